@@ -1,0 +1,19 @@
+// Commands whose windows live above the shell; start-up and the main window fill them.
+#pragma once
+
+#include <functional>
+
+namespace tavu {
+
+struct AppCommands {
+  std::function<void()> editDiceList;      // EditDiceList: the modal dice list editor
+  std::function<void()> showAbout;         // ShowAbout: the modal About window
+  std::function<void()> clickEditDiceMenu; // click of the main menu's EditDiceMenuItem
+};
+
+AppCommands& Commands();
+
+// The EditButton of the other-dice and damage windows: clicks the main menu entry.
+void ClickEditDiceMenuItem();
+
+}  // namespace tavu

@@ -1,0 +1,12 @@
+// Rolling a dice list line for a window: a line that cannot be read is reported in a
+// message box and rolls 0.
+#pragma once
+
+class QString;
+class QWidget;
+
+namespace tavu {
+
+int RollExpression(const QString& line, QWidget* parent = nullptr);
+
+}  // namespace tavu

@@ -1,0 +1,54 @@
+// The text library: every user-visible text, fetched by number from a resource-only
+// PE library beside the executable. The reader trusts nothing in the file.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavu {
+
+inline constexpr std::string_view ApplicationTitle = "Tavu";
+inline constexpr std::size_t kMaxTextLength = 4095;
+
+struct LibraryVersion {
+  std::string fileVersion;         // the FileVersion string, empty when absent
+  std::uint16_t languageId = 0;    // from the Translation entry, 0 when absent
+  bool hasTranslation = false;
+};
+
+class TextLibrary {
+ public:
+  // nullptr when the file cannot be read at all; a damaged file loads with no texts.
+  static std::unique_ptr<TextLibrary> FromFile(const std::string& path);
+  static std::unique_ptr<TextLibrary> FromBytes(std::vector<std::uint8_t> bytes);
+
+  // UTF-8 text of entry n, at most kMaxTextLength characters; empty when missing.
+  std::string Text(int number) const;
+  const LibraryVersion& Version() const { return version_; }
+
+ private:
+  TextLibrary() = default;
+  std::vector<std::uint8_t> bytes_;
+  // ... parsed offsets live in the .cpp
+  struct Index;
+  std::shared_ptr<const Index> index_;
+  LibraryVersion version_;
+};
+
+// Path of the library for an executable: its extension replaced by ".dll".
+std::string TextLibraryPath(std::string_view executablePath);
+
+// The process-wide library used by LoadText. Returns false when loading failed
+// (texts then come back empty).
+bool OpenTextLibrary(const std::string& path);
+void CloseTextLibrary();
+const TextLibrary* CurrentTextLibrary();
+
+std::string LoadText(int number);
+// LoadText(number) + " - " + ApplicationTitle.
+std::string WindowCaption(int number);
+
+}  // namespace tavu

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Tavu with its tests and runs them headless.
+# TAVU_BUILD_DIR and TAVU_CMAKE_ARGS choose another build (the sanitizer build, say).
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/packages.sh
+tavu_install_packages build test
+build_dir="${TAVU_BUILD_DIR:-build}"
+# shellcheck disable=SC2086
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVU_BUILD_TESTS=ON ${TAVU_CMAKE_ARGS:-} >/dev/null
+cmake --build "$build_dir" -j"$(nproc)"
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir "$build_dir" --output-on-failure --no-tests=error -j"$(nproc)"

@@ -1,0 +1,40 @@
+#include "support/scripted_dice.h"
+
+#include <QTest>
+#include <algorithm>
+
+#include "engine/dice_pool.h"
+
+namespace tavu::test {
+
+ScriptedDice::ScriptedDice(std::initializer_list<std::int32_t> faces) : ScriptedDice(std::vector<std::int32_t>(faces)) {}
+
+ScriptedDice::ScriptedDice(std::vector<std::int32_t> faces) : faces_(std::move(faces)) {
+  SetDieSource(&ScriptedDice::Next, this);
+}
+
+ScriptedDice::~ScriptedDice() { SetDieSource(nullptr, nullptr); }
+
+void ScriptedDice::Add(std::initializer_list<std::int32_t> faces) { faces_.insert(faces_.end(), faces); }
+
+std::int32_t ScriptedDice::Next(void* self) {
+  auto* dice = static_cast<ScriptedDice*>(self);
+  if (dice->next_ >= dice->faces_.size()) {
+    QTest::qFail("ScriptedDice: more dice drawn than scripted", __FILE__, __LINE__);
+    return 1;
+  }
+  return dice->faces_[dice->next_++];
+}
+
+std::vector<std::int32_t> FacesFor3d6(int total) {
+  std::vector<std::int32_t> faces;
+  int left = total;
+  for (int remaining = 3; remaining > 0; --remaining) {
+    const int face = std::clamp(left - (remaining - 1), 1, 6);
+    faces.push_back(face);
+    left -= face;
+  }
+  return faces;
+}
+
+}  // namespace tavu::test

@@ -1,0 +1,20 @@
+# Debian packages Tavu needs; installs the missing ones (as root, or through sudo).
+tavu_packages_build=(build-essential cmake ccache qt6-base-dev qt6-svg-dev libgl-dev binutils-mingw-w64-x86-64)
+tavu_packages_test=(xvfb xauth xdotool x11-utils imagemagick clang libclang-rt-14-dev)
+
+tavu_install_packages() {
+  local wanted=() missing=() group
+  for group in "$@"; do
+    local -n list="tavu_packages_${group}"
+    wanted+=("${list[@]}")
+  done
+  for package in "${wanted[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+  done
+  [[ ${#missing[@]} -eq 0 ]] && return 0
+  local sudo=""
+  [[ $(id -u) -ne 0 ]] && sudo="sudo"
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
