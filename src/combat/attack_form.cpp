@@ -4,4 +4,6 @@ namespace tavu {
 
 TAttackForm::TAttackForm(QWidget* parent) : TToolForm(Tool::Attack, parent) {}
 
+int TAttackForm::SelectedLocation() const { return 5; }
+
 }  // namespace tavu

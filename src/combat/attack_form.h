@@ -11,6 +11,8 @@ class TAttackForm : public TToolForm {
 
  public:
   explicit TAttackForm(QWidget* parent = nullptr);
+  // The hit location selected in the location list (the damage window takes it over).
+  int SelectedLocation() const;
 };
 
 }  // namespace tavu

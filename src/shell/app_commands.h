@@ -8,7 +8,10 @@ namespace tavu {
 struct AppCommands {
   std::function<void()> editDiceList;      // EditDiceList: the modal dice list editor
   std::function<void()> showAbout;         // ShowAbout: the modal About window
+  std::function<void()> showPreferences;   // ShowPreferences: the modal preferences window
   std::function<void()> clickEditDiceMenu; // click of the main menu's EditDiceMenuItem
+  std::function<void()> clickHideAllMenu;  // click of the main menu's HideAllMenuItem
+  std::function<void()> applyCaptionColour; // repaint the main caption strip in CaptionColor
 };
 
 AppCommands& Commands();
