@@ -1,41 +1,168 @@
-// Die cost against the floor of the algorithm (1152 bare generator steps), and the
-// time of the largest dice count a line may ask for.
+// Tavu's benchmarks, each a ratio measured in one run:
+//  - RollDie against the floor of its algorithm (1152 bare generator steps);
+//  - the largest dice count a line may ask for;
+//  - start-up to the toolbar's first paint, and peak memory, against a minimal Qt program;
+//  - opening a tool window through its button, including its roll and first paint.
+// Run on a display or with QT_QPA_PLATFORM=offscreen.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "engine/dice_expression.h"
 #include "engine/dice_pool.h"
 
+extern char** environ;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
+volatile std::int32_t sink = 0;
 
 template <typename Work>
 double NanosecondsPer(int repetitions, Work work) {
   const auto start = Clock::now();
   for (int i = 0; i < repetitions; ++i) work();
-  const auto elapsed = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
-  return elapsed / repetitions;
+  return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / repetitions;
 }
 
-volatile std::int32_t sink = 0;
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+long long MonotonicNanoseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+std::string ProgramDir() {
+  char path[4096] = {};
+  const ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
+  std::string dir(path, length > 0 ? static_cast<std::size_t>(length) : 0);
+  return dir.substr(0, dir.find_last_of('/'));
+}
+
+struct ChildRun {
+  std::vector<std::string> lines;
+  long long startNs = 0;
+  long peakKb = 0;
+};
+
+// Starts a program, collects its stdout lines, and its peak resident memory.
+ChildRun RunChild(const std::string& program, const std::vector<std::string>& args) {
+  ChildRun run;
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return run;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  std::vector<char*> argv{const_cast<char*>(program.c_str())};
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  run.startNs = MonotonicNanoseconds();
+  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) return run;
+  close(pipeFds[1]);
+  std::string output;
+  char buffer[4096];
+  for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) output.append(buffer, static_cast<std::size_t>(n));
+  close(pipeFds[0]);
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  posix_spawn_file_actions_destroy(&actions);
+  run.peakKb = usage.ru_maxrss;
+  for (std::size_t start = 0, end; (end = output.find('\n', start)) != std::string::npos; start = end + 1)
+    run.lines.push_back(output.substr(start, end - start));
+  return run;
+}
+
+double PaintDelayMs(const ChildRun& run) {
+  for (const std::string& line : run.lines)
+    if (line.rfind("paint ", 0) == 0) return (std::atoll(line.c_str() + 6) - run.startNs) / 1e6;
+  return 0;
+}
+
+void DieCost() {
+  tavu::SeedDicePool(1700000000);
+  constexpr int kDice = 20000;
+  const double floorNs = NanosecondsPer(kDice, [] {
+    std::int32_t last = 0;
+    for (int i = 0; i < 1152; ++i) {
+      std::int32_t r;
+      do r = tavu::NextRandomValue() % 24; while (r == last);
+      last = r;
+    }
+    sink = last;
+  });
+  const double dieNs = NanosecondsPer(kDice, [] { sink = tavu::RollDie(); });
+  std::printf("RollDie: %.0f ns; 1152 bare generator steps: %.0f ns; ratio %.2f (goal <= 1.3)\n", dieNs, floorNs,
+              dieNs / floorNs);
+  const std::string largest = std::to_string(tavu::kMaxDiceCount) + "d";
+  const double largestNs = NanosecondsPer(20, [&] { sink = tavu::RollExpression(largest).total; });
+  std::printf("Largest allowed roll (%s): %.2f ms (goal well under 50 ms)\n", largest.c_str(), largestNs / 1e6);
+}
+
+void StartupAndMemory(const std::string& dir) {
+  std::vector<double> tavuMs, referenceMs, tavuKb, referenceKb;
+  for (int i = 0; i < 15; ++i) {
+    const ChildRun reference = RunChild(dir + "/tavu_reference_window", {});
+    const ChildRun tavu = RunChild(dir + "/tavu_startup_probe", {});
+    referenceMs.push_back(PaintDelayMs(reference));
+    tavuMs.push_back(PaintDelayMs(tavu));
+    referenceKb.push_back(static_cast<double>(reference.peakKb));
+    tavuKb.push_back(static_cast<double>(tavu.peakKb));
+  }
+  const double t = Median(tavuMs), r = Median(referenceMs);
+  const double m = Median(tavuKb), rm = Median(referenceKb);
+  std::printf("Start to first paint: Tavu %.1f ms, minimal Qt window %.1f ms; ratio %.2f (goal <= 1.5)\n", t, r,
+              r > 0 ? t / r : 0);
+  std::printf("Peak memory: Tavu %.0f KB, minimal Qt window %.0f KB; ratio %.2f (goal <= 1.5)\n", m, rm,
+              rm > 0 ? m / rm : 0);
+}
+
+void ToolOpening(const std::string& dir) {
+  const ChildRun run = RunChild(dir + "/tavu_startup_probe", {"--tools"});
+  std::map<int, std::vector<double>> perTool;
+  std::vector<double> all;
+  for (const std::string& line : run.lines) {
+    int tool = 0;
+    long long ns = 0;
+    if (std::sscanf(line.c_str(), "tool %d %lld", &tool, &ns) == 2) {
+      perTool[tool].push_back(ns / 1e6);
+      all.push_back(ns / 1e6);
+    }
+  }
+  std::printf("Opening a tool window (roll and first paint), median: %.2f ms (goal < 16 ms)\n", Median(all));
+  static const char* names[] = {"roll", "check", "contest", "other", "attack", "defence", "damage", "reaction"};
+  for (const auto& [tool, values] : perTool)
+    if (tool >= 0 && tool < 8) std::printf("  %-9s %.2f ms\n", names[tool], Median(values));
+}
 
 }  // namespace
 
 int main() {
-  tavu::SeedDicePool(1700000000);
-  constexpr int kDice = 20000;
-  const double floorNs = NanosecondsPer(kDice, [] {
-    std::int32_t acc = 0;
-    for (int i = 0; i < 1152; ++i) acc ^= tavu::NextRandomValue() % 24;
-    sink = acc;
-  });
-  const double dieNs = NanosecondsPer(kDice, [] { sink = tavu::RollDie(); });
-  const std::string largest = std::to_string(tavu::kMaxDiceCount) + "d";
-  const double largestNs = NanosecondsPer(20, [&] { sink = tavu::RollExpression(largest).total; });
-  std::printf("RollDie: %.0f ns; 1152 generator steps: %.0f ns; ratio %.2f (goal <= 1.3)\n", dieNs, floorNs,
-              dieNs / floorNs);
-  std::printf("Largest allowed roll (%s): %.2f ms (goal well under 50 ms)\n", largest.c_str(), largestNs / 1e6);
+  char configDir[] = "/tmp/tavu-bench-XXXXXX";
+  if (mkdtemp(configDir) != nullptr) setenv("XDG_CONFIG_HOME", configDir, 1);
+  const std::string dir = ProgramDir();
+  DieCost();
+  StartupAndMemory(dir);
+  ToolOpening(dir);
   return 0;
 }
