@@ -1,9 +1,15 @@
-// The reaction window.
+// The reaction window: a 3d6 reaction roll plus an adjustment, read on the reaction table.
 #pragma once
 
 #include "shell/tool_form.h"
 
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
 namespace tavu {
+
+class SpinEdit;
 
 class TReactionForm : public TToolForm {
   Q_OBJECT
@@ -11,6 +17,31 @@ class TReactionForm : public TToolForm {
 
  public:
   explicit TReactionForm(QWidget* parent = nullptr);
+
+  // Rolls with the current adjustment and shows the band; returns the adjusted roll.
+  int ReactionRoll();
+
+  QWidget* ReactionPanel = nullptr;
+  QLabel* ReactionAdjLabel = nullptr;
+  SpinEdit* ReactionAdjSpinEdit = nullptr;
+  QPushButton* ReactionButton = nullptr;
+  QLabel* ReactionResultLabel = nullptr;
+  QPlainTextEdit* ReactionResultMemo = nullptr;
+
+ public slots:
+  void ReactionButtonClick();
+  void ReactionAdjEditMouseDown(Qt::MouseButton button);
+
+ protected slots:
+  void FormShow() override;
+
+ protected:
+  // Enter rolls from any control, as the window's default button.
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void CreatePanel();
+  void CreateMemo();
 };
 
 }  // namespace tavu
