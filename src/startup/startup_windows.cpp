@@ -1,10 +1,13 @@
 #include "startup/startup_windows.h"
 
+#include "accessory/about_form.h"
+#include "accessory/edit_form.h"
 #include "combat/attack_form.h"
 #include "combat/damage_form.h"
 #include "combat/defence_form.h"
 #include "combat/reaction_form.h"
 #include "shell/app_commands.h"
+#include "shell/config_form.h"
 #include "shell/main_form.h"
 #include "shell/quick_form.h"
 #include "shell/quick_mode.h"
@@ -51,6 +54,10 @@ StartupWindows::StartupWindows(const QString& textLibraryPath) : windows_(std::m
   SlotOf(Tool::Damage).window = w.damage.get();
   SlotOf(Tool::Reaction).window = w.reaction.get();
   SetQuickForm(w.quick.get());
+
+  Commands().editDiceList = EditDiceList;
+  Commands().showAbout = ShowAbout;
+  Commands().showPreferences = ShowPreferences;
 }
 
 StartupWindows::~StartupWindows() {

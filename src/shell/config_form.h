@@ -1,0 +1,55 @@
+// The preferences window: the caption colour and the colour of each kind of result.
+#pragma once
+
+#include <QDialog>
+#include <span>
+
+class QLabel;
+class QPushButton;
+
+namespace tavu {
+
+class ColourComboBox;
+
+class TConfigForm : public QDialog {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(TConfigForm)
+
+ public:
+  explicit TConfigForm(QWidget* parent = nullptr);
+
+ public slots:
+  void FormShow();
+  void FillColourSelectors();
+  void SetDefColorButtonClick();
+  void OkButtonClick();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  struct ColourRow;
+  // The six lines of the window in the order they are filled and copied back.
+  static std::span<const ColourRow> Rows();
+
+  QLabel* CaptionLabel = nullptr;
+  ColourComboBox* CaptionColorComboBox = nullptr;
+  QLabel* NormalLabel = nullptr;
+  ColourComboBox* NormalColorComboBox = nullptr;
+  QLabel* SuccessLabel = nullptr;
+  ColourComboBox* SuccessColorComboBox = nullptr;
+  QLabel* CriticalSuccessLabel = nullptr;
+  ColourComboBox* CriticalSuccessColorComboBox = nullptr;
+  QLabel* FailureLabel = nullptr;
+  ColourComboBox* FailureColorComboBox = nullptr;
+  QLabel* CriticalFailureLabel = nullptr;
+  ColourComboBox* CriticalFailureColorComboBox = nullptr;
+  QPushButton* SetDefColorButton = nullptr;
+  QPushButton* OkButton = nullptr;
+  QPushButton* CancelButton = nullptr;
+};
+
+// Hides every tool window, then shows the preferences window modally and frees it.
+void ShowPreferences();
+
+}  // namespace tavu
