@@ -41,7 +41,8 @@ StartupWindows::StartupWindows(const QString& textLibraryPath) : windows_(std::m
   w.contest = std::make_unique<TContestForm>();
   w.attack = std::make_unique<TAttackForm>();
   w.defence = std::make_unique<TDefenceForm>();
-  w.damage = std::make_unique<TDamageForm>();
+  // The damage window takes over the attack window's location each time it is shown.
+  w.damage = std::make_unique<TDamageForm>([attack = w.attack.get()] { return attack->SelectedLocation(); });
   w.reaction = std::make_unique<TReactionForm>();
   w.quick = std::make_unique<TQuickForm>();
 
