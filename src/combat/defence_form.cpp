@@ -58,6 +58,10 @@ int PositionOfValue(int value) { return kScaleTop + kScaleBottom - value; }
 
 TDefenceForm::TDefenceForm(QWidget* parent) : TToolForm(Tool::Defence, parent) {
   setFixedSize(269, 215);
+  // The compact dialog font keeps the labels beside the fields on the fixed window.
+  QFont compact = font();
+  compact.setPixelSize(11);
+  setFont(compact);
   CreateScale();
   CreateMarks();
   CreateInputs();
@@ -110,6 +114,7 @@ SpinEdit* TDefenceForm::CreateField(const char* name, QLabel* label, int top, co
                                     int value) {
   label->setGeometry(kInputsLeft, top, kInputsWidth - kFieldWidth - 4, kFieldHeight);
   label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  label->setWordWrap(true);
   auto* field = Named(new SpinEdit(this), name);
   field->SetRange(0, kFieldMaximum);
   field->SetValue(value);

@@ -47,6 +47,7 @@ void TReactionForm::CreatePanel() {
   ReactionPanel->setFixedHeight(kPanelHeight);
 
   ReactionAdjLabel = Named(new QLabel(Text(kAdjLabelText), ReactionPanel), "ReactionAdjLabel");
+  ReactionAdjLabel->setWordWrap(true);
 
   ReactionAdjSpinEdit = Named(new SpinEdit(ReactionPanel), "ReactionAdjSpinEdit");
   ReactionAdjSpinEdit->SetRange(-kAdjustmentLimit, kAdjustmentLimit);
