@@ -1,7 +1,11 @@
-// The roll window.
+// The roll window: one, two or three dice and their sum in large digits.
 #pragma once
 
 #include "shell/tool_form.h"
+
+class QLabel;
+class QPushButton;
+class QWidget;
 
 namespace tavu {
 
@@ -11,6 +15,24 @@ class TRollForm : public TToolForm {
 
  public:
   explicit TRollForm(QWidget* parent = nullptr);
+
+ public slots:
+  void Roll1ButtonClick();
+  void Roll2ButtonClick();
+  void Roll3ButtonClick();
+
+ protected slots:
+  void FormShow() override;
+
+ private:
+  void ShowSum(int dice);
+  void ReportRoll();
+
+  QLabel* RollResultLabel = nullptr;
+  QWidget* RollPanel = nullptr;
+  QPushButton* Roll1Button = nullptr;
+  QPushButton* Roll2Button = nullptr;
+  QPushButton* Roll3Button = nullptr;
 };
 
 }  // namespace tavu

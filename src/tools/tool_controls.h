@@ -1,0 +1,23 @@
+// Controls shared by the rolling tools' windows: picture buttons, the default button
+// that Enter presses, and SVG pictures drawn sharp at the screen's pixel ratio.
+#pragma once
+
+#include <QSize>
+
+class QLabel;
+class QPushButton;
+class QString;
+class QWidget;
+
+namespace tavu {
+
+// A button with a picture from the resources and no caption, with the hand cursor.
+QPushButton* MakePictureButton(QWidget* parent, const QString& name, const QString& picture,
+                               QSize pictureSize);
+// Enter or Return anywhere in the window presses `button`, unless the focused control
+// uses the key itself (a focused button presses itself).
+void MakeDefaultButton(QWidget* window, QPushButton* button);
+// A label showing an SVG picture at its own size.
+void ShowPicture(QLabel* label, const QString& picture);
+
+}  // namespace tavu

@@ -1,0 +1,48 @@
+// Checks shared by the rolling tools' window tests: opening a tool through its toolbar
+// button, and what the quick window shows.
+#pragma once
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "shell/colour_qt.h"
+#include "shell/quick_form.h"
+#include "shell/quick_mode.h"
+#include "shell/texts.h"
+#include "shell/tool_table.h"
+#include "support/test_environment.h"
+
+namespace tavu::test {
+
+inline QColor TextColour(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
+inline QColor CategoryColour(ResultCategory category) { return ToQColor(ColourOf(category)); }
+
+// Opens the tool the way the user does; the window is then visible and its button down.
+inline void OpenTool(Tool tool) {
+  if (!SlotOf(tool).window->isVisible()) ClickToolButton(tool);
+}
+
+struct QuickWindowText {
+  QString roll;
+  QString result;
+  QString log;
+};
+
+// The texts the quick window shows (empty where it has no such control).
+inline QuickWindowText QuickWindowShows() {
+  QuickWindowText shown;
+  TQuickForm* quick = QuickForm();
+  if (auto* roll = quick->findChild<QLabel*>(QStringLiteral("RollLabel"))) shown.roll = roll->text();
+  if (auto* result = quick->findChild<QLabel*>(QStringLiteral("ResultLabel"))) shown.result = result->text();
+  if (auto* log = quick->findChild<QPlainTextEdit*>(QStringLiteral("ResultMemo")))
+    shown.log = log->toPlainText();
+  return shown;
+}
+
+inline bool QuickWindowHasLabels() {
+  return QuickForm()->findChild<QLabel*>(QStringLiteral("RollLabel")) != nullptr;
+}
+
+}  // namespace tavu::test
