@@ -2,26 +2,55 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
+
+#include "shell/text_pe_resources.h"
+#include "shell/text_utf16.h"
+#include "shell/text_version_info.h"
 
 namespace tavu {
 
-// Placeholder until the PE reader lands: loads the bytes, finds no texts.
-struct TextLibrary::Index {};
+namespace {
+// A text library is a few hundred kilobytes; a file far larger is not one, and is not
+// read into memory.
+constexpr std::uintmax_t kMaxLibraryBytes = 64u * 1024u * 1024u;
+}  // namespace
+
+// Where each text lies in bytes_, found once at load.
+struct TextLibrary::Index {
+  std::map<int, ByteRange> strings;
+};
 
 std::unique_ptr<TextLibrary> TextLibrary::FromFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
   if (!file) return nullptr;
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::streamoff size = file.tellg();
+  if (size < 0) return nullptr;
+  if (static_cast<std::uintmax_t>(size) > kMaxLibraryBytes) return FromBytes({});
+  file.seekg(0);
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  if (size > 0 && !file.read(reinterpret_cast<char*>(bytes.data()), size)) return nullptr;
   return FromBytes(std::move(bytes));
 }
 
 std::unique_ptr<TextLibrary> TextLibrary::FromBytes(std::vector<std::uint8_t> bytes) {
   std::unique_ptr<TextLibrary> library(new TextLibrary());
   library->bytes_ = std::move(bytes);
+  const ByteReader file(library->bytes_);
+  PeResources resources = ReadPeResources(library->bytes_);
+  auto index = std::make_shared<Index>();
+  index->strings = std::move(resources.strings);
+  library->index_ = std::move(index);
+  if (resources.versionInfo) library->version_ = ReadVersionInfo(file.Slice(*resources.versionInfo));
   return library;
 }
 
-std::string TextLibrary::Text(int) const { return {}; }
+std::string TextLibrary::Text(int number) const {
+  if (!index_) return {};
+  const auto found = index_->strings.find(number);
+  if (found == index_->strings.end()) return {};
+  return Utf16ToUtf8(ByteReader(bytes_).Slice(found->second), kMaxTextLength);
+}
 
 std::string TextLibraryPath(std::string_view executablePath) {
   const std::size_t slash = executablePath.find_last_of("/\\");

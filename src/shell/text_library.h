@@ -21,11 +21,13 @@ struct LibraryVersion {
 
 class TextLibrary {
  public:
-  // nullptr when the file cannot be read at all; a damaged file loads with no texts.
+  // nullptr when the file cannot be read at all; a damaged file (or one far too large to
+  // be a text library) loads with no texts and no version.
   static std::unique_ptr<TextLibrary> FromFile(const std::string& path);
   static std::unique_ptr<TextLibrary> FromBytes(std::vector<std::uint8_t> bytes);
 
-  // UTF-8 text of entry n, at most kMaxTextLength characters; empty when missing.
+  // UTF-8 text of entry n, empty when missing. Cut after kMaxTextLength UTF-16 units of the
+  // entry (a surrogate pair that would be split is left out whole), and at its first NUL.
   std::string Text(int number) const;
   const LibraryVersion& Version() const { return version_; }
 
