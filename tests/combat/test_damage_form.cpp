@@ -149,6 +149,7 @@ class TestDamageForm : public QObject {
   }
 
   void roll_data() {
+    test::LoadBuiltTextLibrary();  // the expected texts below are read now, before init() runs
     QTest::addColumn<int>("location");
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("ht");

@@ -129,6 +129,7 @@ class TestDefenceForm : public QObject {
 
   // Inputs as the picker or the arrows leave them, a roll, and the result shown.
   void roll_data() {
+    test::LoadBuiltTextLibrary();  // the expected texts below are read now, before init() runs
     QTest::addColumn<QString>("armour");
     QTest::addColumn<QString>("dbp");
     QTest::addColumn<QString>("shield");
