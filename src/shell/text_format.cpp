@@ -48,6 +48,24 @@ bool ReadConversion(std::string_view text, std::size_t& pos, Conversion& conv) {
   return conv.kind == 'd' || conv.kind == 'i' || conv.kind == 'u' || conv.kind == 's';
 }
 
+// Widths and precisions count characters, not bytes, so UTF-8 texts line up and are
+// never cut inside a character.
+bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+
+std::size_t CharacterCount(std::string_view text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), StartsCharacter));
+}
+
+void KeepCharacters(std::string& text, std::size_t count) {
+  std::size_t seen = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (StartsCharacter(text[i]) && seen++ == count) {
+      text.resize(i);
+      return;
+    }
+  }
+}
+
 std::string Digits(std::int64_t value, const Conversion& conv, std::string& sign) {
   const bool negative = value < 0;
   std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value)
@@ -65,7 +83,7 @@ std::string Digits(std::int64_t value, const Conversion& conv, std::string& sign
 }
 
 std::string Pad(std::string body, const std::string& sign, const Conversion& conv, bool numeric) {
-  const std::size_t length = sign.size() + body.size();
+  const std::size_t length = sign.size() + CharacterCount(body);
   const std::size_t width = static_cast<std::size_t>(conv.width);
   if (length >= width) return sign + body;
   const std::size_t fill = width - length;
@@ -82,8 +100,7 @@ std::string Fill(const Conversion& conv, const FormatArg& arg) {
                            : Digits(std::get<std::int64_t>(arg), Conversion{}, sign);
     text.insert(0, sign);
     sign.clear();
-    if (conv.precision >= 0 && static_cast<std::size_t>(conv.precision) < text.size())
-      text.resize(static_cast<std::size_t>(conv.precision));
+    if (conv.precision >= 0) KeepCharacters(text, static_cast<std::size_t>(conv.precision));
     return Pad(text, sign, conv, false);
   }
   if (std::holds_alternative<std::string>(arg)) return Pad(std::get<std::string>(arg), sign, conv, false);
