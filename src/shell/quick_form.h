@@ -3,6 +3,9 @@
 
 #include <QWidget>
 
+class QLabel;
+class QPlainTextEdit;
+
 namespace tavu {
 
 class TQuickForm : public QWidget {
@@ -11,8 +14,21 @@ class TQuickForm : public QWidget {
 
  public:
   explicit TQuickForm(QWidget* parent = nullptr);
+
+  // Shows a tool's result: caption text, roll, result and log, each possibly empty.
   void ShowResult(const QString& caption, const QString& roll, const QString& result,
                   const QString& log);
+  int RememberedHeight() const { return rememberedHeight_; }
+
+  static constexpr int kWidth = 310;
+  static constexpr int kPanelHeight = 75;
+
+ private:
+  QWidget* ResultPanel = nullptr;
+  QLabel* RollLabel = nullptr;
+  QLabel* ResultLabel = nullptr;
+  QPlainTextEdit* ResultMemo = nullptr;
+  int rememberedHeight_ = 0;
 };
 
 }  // namespace tavu

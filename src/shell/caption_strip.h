@@ -1,0 +1,42 @@
+// The main window's own caption strip: a filled bar with the title that the user
+// drags to move the window.
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QWidget>
+
+namespace tavu {
+
+class CaptionStrip : public QWidget {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(CaptionStrip)
+
+ public:
+  explicit CaptionStrip(QWidget* parent = nullptr);
+
+  void SetFill(const QColor& colour);
+  QColor Fill() const { return fill_; }
+  void SetTitle(const QString& title);
+  QString Title() const { return title_; }
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
+ signals:
+  // The window's proposed top-left corner on the screen while the strip is dragged.
+  void Dragged(const QPoint& topLeft);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QColor fill_;
+  QString title_;
+  QPoint grabOffset_;
+  bool dragging_ = false;
+};
+
+}  // namespace tavu
