@@ -140,18 +140,18 @@ void TDefenceForm::CreateInputs() {
   connect(DefencePosComboBox, &QComboBox::currentIndexChanged, this, &TDefenceForm::RefreshDefenceMarks);
 
   ShieldPDLabel = Named(new QLabel(Text(kShieldLabelText), this), "ShieldPDLabel");
-  ShieldPDSpinEdit = CreateField("ShieldPDSpinEdit", ShieldPDLabel, 52, ToQColor(kNavy), 0);
+  ShieldPDSpinEdit = CreateField("ShieldPDSpinEdit", ShieldPDLabel, 50, ToQColor(kNavy), 0);
   connect(ShieldPDSpinEdit, &SpinEdit::MouseDown, this, &TDefenceForm::ShieldPDEditMouseDown);
   DBPLabel = Named(new QLabel(Text(kDbpLabelText), this), "DBPLabel");
-  DBPSpinEdit = CreateField("DBPSpinEdit", DBPLabel, 79, ToQColor(kGreen), 10);
+  DBPSpinEdit = CreateField("DBPSpinEdit", DBPLabel, 76, ToQColor(kGreen), 10);
   connect(DBPSpinEdit, &SpinEdit::MouseDown, this, &TDefenceForm::DBPEditMouseDown);
   ArmorPDLabel = Named(new QLabel(Text(kArmourLabelText), this), "ArmorPDLabel");
-  ArmorPDSpinEdit = CreateField("ArmorPDSpinEdit", ArmorPDLabel, 106, kTeal, 0);
+  ArmorPDSpinEdit = CreateField("ArmorPDSpinEdit", ArmorPDLabel, 102, kTeal, 0);
   connect(ArmorPDSpinEdit, &SpinEdit::MouseDown, this, &TDefenceForm::ArmorPDEditMouseDown);
 
   RetreatCheckBox = Named(new QCheckBox(Text(kRetreatText), this), "RetreatCheckBox");
   RetreatCheckBox->setCursor(Qt::PointingHandCursor);
-  RetreatCheckBox->setGeometry(kInputsLeft, 134, kInputsWidth, 20);
+  RetreatCheckBox->setGeometry(kInputsLeft, 129, kInputsWidth, 20);
   connect(RetreatCheckBox, &QCheckBox::toggled, this, &TDefenceForm::RefreshDefenceMarks);
 }
 
@@ -160,12 +160,12 @@ void TDefenceForm::CreateResult() {
   DefenceResultLabel->setAlignment(Qt::AlignCenter);
   DefenceResultLabel->setWordWrap(true);
   SetTextColour(DefenceResultLabel, Qt::black);
-  DefenceResultLabel->setGeometry(kInputsLeft - 4, 156, kInputsWidth - 44, 57);
+  DefenceResultLabel->setGeometry(kInputsLeft - 6, 151, kInputsWidth - 40, 62);
 
   DefenceButton = Named(new QPushButton(this), "DefenceButton");
   DefenceButton->setIcon(QIcon(QStringLiteral(":/icons/defence_roll.svg")));
   DefenceButton->setIconSize(QSize(32, 32));
-  DefenceButton->setGeometry(kInputsLeft + kInputsWidth - 44, 162, 44, 44);
+  DefenceButton->setGeometry(kInputsLeft + kInputsWidth - 44, 160, 44, 44);
   DefenceButton->setDefault(true);
   DefenceButton->setCursor(Qt::PointingHandCursor);
   DefenceButton->setAccessibleName(Text(InfoOf(Tool::Defence).captionText));
