@@ -70,6 +70,7 @@ class TestEditForm : public QObject {
   void placement_surviveEveryWayOfClosing_data();
   void placement_surviveEveryWayOfClosing();
   void placement_hugeStoredSizeIsBounded();
+  void typing_keypadDigitsSignsAndEnter();
 
  private:
   std::unique_ptr<test::StartedApp> app_;
@@ -207,6 +208,35 @@ void TestEditForm::placement_hugeStoredSizeIsBounded() {
   EditDiceList();
   QVERIFY(shown.width() <= 20000);
   QCOMPARE(shown.height(), 200);
+}
+
+// Keypad digits, d and the signs are typed even with the application-wide shortcuts
+// installed; Enter starts a new line instead of pressing OK.
+void TestEditForm::typing_keypadDigitsSignsAndEnter() {
+  QString typed;
+  bool openAfterEnter = false;
+  AnswerModal<TEditForm>([&typed, &openAfterEnter](TEditForm* form) {
+    QPlainTextEdit* memo = Memo(form);
+    memo->clear();
+    memo->setFocus();
+    const auto keypad = [memo](Qt::Key key) { QTest::keyClick(memo, key, Qt::KeypadModifier); };
+    keypad(Qt::Key_2);
+    QTest::keyClick(memo, Qt::Key_D);
+    QTest::keyClick(memo, Qt::Key_Plus);
+    keypad(Qt::Key_1);
+    QTest::keyClick(memo, Qt::Key_Return);
+    openAfterEnter = form->isVisible();
+    keypad(Qt::Key_3);
+    QTest::keyClick(memo, Qt::Key_D);
+    QTest::keyClick(memo, Qt::Key_Minus);
+    keypad(Qt::Key_2);
+    typed = memo->toPlainText();
+    Button(form, "OkButton")->click();
+  });
+  EditDiceList();
+  QVERIFY(openAfterEnter);
+  QCOMPARE(typed, QStringLiteral("2d+1\n3d-2"));
+  QCOMPARE(StoredDice(), QStringLiteral("2d+1\r\n3d-2"));
 }
 
 QTEST_MAIN(TestEditForm)
