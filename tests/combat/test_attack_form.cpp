@@ -201,6 +201,14 @@ class TestAttackForm : public QObject {
     QCOMPARE(Memo(), TableText(10303, LoadText(10801) + LoadText(10301) + LoadText(10909)));
   }
 
+  void enterRollsFromTheLists() {
+    Open(10);
+    ScriptedDice dice(FacesFor3d6(12));
+    QTest::keyClick(List("SizeComboBox"), Qt::Key_Return);
+    QVERIFY(dice.AllDrawn());
+    QCOMPARE(Label("AttackResultLabel")->text(), RollLine(12, 10, false));
+  }
+
   void marks_data() {
     QTest::addColumn<int>("skill");
     QTest::addColumn<int>("location");
