@@ -33,6 +33,7 @@ constexpr int kMarkFontPixels = 13;
 constexpr int kChoiceWidth = 152;
 constexpr int kPictureButtonSize = 34;
 constexpr int kPictureSize = 26;
+constexpr int kListHeight = 23;
 
 constexpr int kLocationListText = 11401;
 constexpr int kSpeedRangeListText = 11415;
@@ -70,6 +71,7 @@ QComboBox* DropDownList(const char* name, QWidget* parent) {
   list->setCursor(Qt::PointingHandCursor);
   list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   list->setMinimumContentsLength(8);
+  list->setFixedHeight(kListHeight);
   return list;
 }
 
@@ -143,8 +145,9 @@ QWidget* TAttackForm::CreateChoicePanel() {
   auto* panel = new QWidget(this);
   panel->setFixedWidth(kChoiceWidth);
   auto* column = new QVBoxLayout(panel);
-  column->setContentsMargins(0, 6, 0, 6);
-  column->setSpacing(2);
+  // Tight rows leave the result four lines above the buttons in the fixed height.
+  column->setContentsMargins(0, 3, 0, 3);
+  column->setSpacing(0);
 
   LocationComboBox = DropDownList("LocationComboBox", panel);
   LocationLabel = ListCaption("LocationLabel", kLocationListText, LocationComboBox, panel);
