@@ -92,11 +92,14 @@ void TDamageForm::FormCreate() {
   DamageRollLabel = Named(new QLabel(this), "DamageRollLabel");
   MakeLargeDigits(DamageRollLabel);
   DamageRollLabel->setFixedHeight(kRollLabelHeight);
+  // A long number or line is clipped rather than widening the window.
+  DamageRollLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   left->addWidget(DamageRollLabel);
 
   CalcStaticText = Named(new QLabel(this), "CalcStaticText");
   CalcStaticText->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   CalcStaticText->setTextFormat(Qt::PlainText);
+  CalcStaticText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   left->addWidget(CalcStaticText);
 
   DiceListBox2 = Named(new QListView(this), "DiceListBox2");

@@ -224,7 +224,7 @@ class TestDamageForm : public QObject {
     QCOMPARE(Number()->text(), QStringLiteral("4"));
   }
 
-  void listClickAndEnter_eachRollOnce() {
+  void clickAndEnter_eachRollOnce() {
     Open();
     ScriptedDice dice{2, 2};
     const QRect second = DiceList()->visualRect(DiceListModel()->index(kTwoDice, 0));
@@ -233,8 +233,12 @@ class TestDamageForm : public QObject {
     QCOMPARE(Number()->text(), QStringLiteral("6"));
     dice.Add({1, 1});
     QTest::keyClick(DiceList(), Qt::Key_Return);
-    QVERIFY(dice.AllDrawn());
+    QCOMPARE(dice.Drawn(), std::size_t{4});
     QCOMPARE(Number()->text(), QStringLiteral("3"));
+    dice.Add({5, 6});  // Enter in a field presses the default button
+    QTest::keyClick(Child<SpinEdit>("DRSpinEdit"), Qt::Key_Enter);
+    QVERIFY(dice.AllDrawn());
+    QCOMPARE(Number()->text(), QStringLiteral("16"));
   }
 
   void diceListRefill_selectsTheFirstLine() {
