@@ -304,7 +304,16 @@ class TestDamageForm : public QObject {
     QCOMPARE(clicks, 1);
   }
 
-  void show_takesOverTheAttackLocation() {
+  void show_takesOverTheAttackWindowsLocation() {
+    auto* attackLocations = app_->windows->Window(Tool::Attack)->findChild<QComboBox*>(QStringLiteral("LocationComboBox"));
+    QVERIFY(attackLocations != nullptr);
+    attackLocations->setCurrentIndex(18);
+    Open();
+    QCOMPARE(Child<QComboBox>("LocationComboBox2")->currentIndex(), 18);
+    QCOMPARE(Line()->text(), QStringLiteral(" 3 x 3 = 9"));
+  }
+
+  void show_keepsItsLocationWhenTheSourceHasNone() {
     int attackLocation = 16;
     TDamageForm form([&attackLocation] { return attackLocation; });
     auto* locations = form.findChild<QComboBox*>(QStringLiteral("LocationComboBox2"));
