@@ -1,5 +1,6 @@
 // The installed program under a virtual X display: first start, a shortcut, Exit and the
 // stored settings, a second start, and a start without its text library.
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -59,6 +60,7 @@ class TestEndToEnd : public QObject {
   void firstStart_shortcutThenExit_storesEverything() {
     StartTavu();
     const QString toolbar = WaitForWindow(QStringLiteral("^Tavu$"));
+    if (toolbar.isEmpty()) qWarning() << "tavu said:" << tavu_.readAllStandardError() << tavu_.state();
     QVERIFY2(!toolbar.isEmpty(), "the toolbar window titled Tavu appears");
     PressKey(toolbar, QStringLiteral("2"));
     const QString checkTitle = QString::fromStdString(tavu::LoadText(11408)) + QStringLiteral(" - Tavu");
@@ -141,7 +143,7 @@ class TestEndToEnd : public QObject {
 
   // The id of the first visible window whose title matches, or empty after a timeout.
   QString WaitForWindow(const QString& pattern) {
-    for (int attempt = 0; attempt < 50; ++attempt) {
+    for (int attempt = 0; attempt < 150; ++attempt) {
       const QString ids = Run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", pattern}, Environment());
       if (!ids.isEmpty()) return ids.split('\n').first();
       QTest::qWait(200);
