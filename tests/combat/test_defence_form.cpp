@@ -3,10 +3,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "combat/defence_form.h"
+#include "shell/main_form.h"
 #include "shell/number_picker.h"
 #include "shell/quick_form.h"
 #include "shell/quick_mode.h"
@@ -16,6 +19,7 @@
 #include "support/scripted_dice.h"
 #include "support/test_environment.h"
 #include "tools/skill_scale_rules.h"
+#include "widgets/column_popup.h"
 #include "widgets/spin_edit.h"
 #include "widgets/track_bar.h"
 
@@ -235,6 +239,20 @@ class TestDefenceForm : public QObject {
     CheckMark(form_->ArmorPDMarkLabel, true, 20, 20);
   }
 
+  void picker_withoutNegativesAndItsChoiceIsUsedUnchanged() {
+    Open(10);
+    auto* picker = app_->windows->Main()->findChild<ColumnPopup*>(QStringLiteral("EditPopupMenu"));
+    QVERIFY(picker != nullptr);
+    QTest::mousePress(form_->DBPSpinEdit, Qt::RightButton);
+    QVERIFY(picker->isVisible());
+    QVERIFY(!picker->ColumnVisible(2) && !picker->ColumnVisible(3));
+    picker->findChild<QToolButton*>(QStringLiteral("mi21"))->click();
+    QCOMPARE(form_->DBPSpinEdit->Text(), QStringLiteral("21"));
+    CheckMark(form_->DBPMarkLabel, true, 21, 21);
+    Roll(16);
+    QCOMPARE(form_->DefenceResultLabel->text(), QStringLiteral("16\n") + Formatted(11102, 5) + Text(11104));
+  }
+
   void rightPress_opensThePickerWithoutNegatives_data() {
     QTest::addColumn<QString>("field");
     QTest::newRow("shield") << "ShieldPDSpinEdit";
@@ -271,8 +289,13 @@ class TestDefenceForm : public QObject {
     Roll(8);
     QVERIFY(!form_->isVisible());
     QVERIFY(!SlotOf(Tool::Defence).button->isChecked());
-    QVERIFY(app_->windows->Quick()->isVisible());
-    QCOMPARE(app_->windows->Quick()->windowTitle(), CaptionOf(Text(11436)));
+    TQuickForm* quick = app_->windows->Quick();
+    QVERIFY(quick->isVisible());
+    QCOMPARE(quick->windowTitle(), CaptionOf(Text(11436)));
+    QCOMPARE(quick->findChild<QLabel*>(QStringLiteral("RollLabel"))->text(), QStringLiteral("8"));
+    QCOMPARE(quick->findChild<QLabel*>(QStringLiteral("ResultLabel"))->text(),
+             QStringLiteral("8\n") + Formatted(11102, 2) + Text(11104));
+    QVERIFY(quick->findChild<QPlainTextEdit*>(QStringLiteral("ResultMemo"))->isHidden());  // no log
   }
 
   void showInQuickMode_isNotReported() {

@@ -5,15 +5,18 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "combat/reaction_form.h"
 #include "shell/colour_qt.h"
+#include "shell/main_form.h"
 #include "shell/number_picker.h"
 #include "shell/quick_form.h"
 #include "shell/quick_mode.h"
 #include "shell/texts.h"
 #include "support/scripted_dice.h"
 #include "support/test_environment.h"
+#include "widgets/column_popup.h"
 #include "widgets/spin_edit.h"
 
 using namespace tavu;
@@ -135,6 +138,22 @@ class TestReactionForm : public QObject {
     QCOMPARE(field->Text(), QStringLiteral("-20"));
   }
 
+  void picker_offersNegativesAndItsChoiceIsRolledUnchanged() {
+    Open(10);
+    auto* picker = app_->windows->Main()->findChild<ColumnPopup*>(QStringLiteral("EditPopupMenu"));
+    QVERIFY(picker != nullptr);
+    QTest::mousePress(form_->ReactionAdjSpinEdit, Qt::RightButton);
+    QVERIFY(picker->isVisible());
+    QVERIFY(picker->ColumnVisible(2) && picker->ColumnVisible(3));
+    auto* entry = picker->findChild<QToolButton*>(QStringLiteral("mi_21"));
+    QVERIFY(entry != nullptr);
+    entry->click();
+    QCOMPARE(form_->ReactionAdjSpinEdit->Text(), QStringLiteral("-21"));
+    ScriptedDice dice(FacesFor3d6(3));
+    form_->ReactionButton->click();
+    QCOMPARE(form_->ReactionResultLabel->text(), Expected(11306, -18));
+  }
+
   void changingTheAdjustment_showsNothingUntilTheNextRoll() {
     Open(10);
     const QString before = form_->ReactionResultLabel->text();
@@ -176,8 +195,12 @@ class TestReactionForm : public QObject {
     QVERIFY(dice.AllDrawn());
     QVERIFY(!form_->isVisible());
     QVERIFY(!SlotOf(Tool::Reaction).button->isChecked());
-    QVERIFY(app_->windows->Quick()->isVisible());
-    QCOMPARE(app_->windows->Quick()->windowTitle(), CaptionOf(Text(11438)));
+    TQuickForm* quick = app_->windows->Quick();
+    QVERIFY(quick->isVisible());
+    QCOMPARE(quick->windowTitle(), CaptionOf(Text(11438)));
+    QCOMPARE(quick->findChild<QLabel*>(QStringLiteral("RollLabel"))->text(), QStringLiteral("5"));
+    QCOMPARE(quick->findChild<QLabel*>(QStringLiteral("ResultLabel"))->text(), Expected(11301, 5));
+    QCOMPARE(quick->findChild<QPlainTextEdit*>(QStringLiteral("ResultMemo"))->toPlainText(), Text(11201));
   }
 
   void showInQuickMode_isNotReported() {
