@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
-#include <QToolButton>
+#include <QAbstractButton>
 
 #include "combat/attack_form.h"
 #include "combat/attack_rules.h"
@@ -46,8 +46,6 @@ class TestAttackForm : public QObject {
 
   std::unique_ptr<tavu::test::StartedApp> app_;
   TAttackForm* form_ = nullptr;
-  // Stands in for the toolbar's button where the main window has none.
-  std::unique_ptr<QToolButton> toolButton_;
 
   template <typename T>
   T* Child(const char* name) const {
@@ -57,6 +55,13 @@ class TestAttackForm : public QObject {
   }
   QComboBox* List(const char* name) const { return Child<QComboBox>(name); }
   QLabel* Label(const char* name) const { return Child<QLabel>(name); }
+  template <typename T>
+  QString QuickText(const char* name) const {
+    T* control = app_->windows->Quick()->findChild<T*>(QString::fromLatin1(name));
+    if (control == nullptr) qFatal("no quick control %s", name);
+    if constexpr (std::is_same_v<T, QPlainTextEdit>) return control->toPlainText();
+    else return control->text();
+  }
   QString Memo() const { return Child<QPlainTextEdit>("AttackResultMemo")->toPlainText(); }
 
   // Opens the window through its toolbar button; the opening roll is scripted.
@@ -89,17 +94,12 @@ class TestAttackForm : public QObject {
     app_ = std::make_unique<tavu::test::StartedApp>();
     form_ = qobject_cast<TAttackForm*>(app_->windows->Window(Tool::Attack));
     QVERIFY(form_ != nullptr);
-    if (SlotOf(Tool::Attack).button == nullptr) {
-      toolButton_ = std::make_unique<QToolButton>();
-      connect(toolButton_.get(), &QToolButton::clicked, form_, [this] { form_->setVisible(!form_->isVisible()); });
-      SlotOf(Tool::Attack).button = toolButton_.get();
-    }
+    QVERIFY(SlotOf(Tool::Attack).button != nullptr);
   }
 
   void cleanup() {
     SetQuickMode(false);
     app_.reset();
-    toolButton_.reset();
   }
 
   void createdWithDefaultsAndSizes() {
@@ -263,15 +263,13 @@ class TestAttackForm : public QObject {
     SetQuickMode(true);
     Roll(Faces({FacesFor3d6(18), FacesFor3d6(6)}));
     QVERIFY(!form_->isVisible());
+    QVERIFY(!SlotOf(Tool::Attack).button->isChecked());
     TQuickForm* quick = app_->windows->Quick();
     QVERIFY(quick->isVisible());
     QCOMPARE(quick->windowTitle(), CaptionOf(Text(11435)));
-    if (auto* rollLabel = quick->findChild<QLabel*>(QStringLiteral("RollLabel"))) {
-      QCOMPARE(rollLabel->text(), QStringLiteral("18"));
-      QCOMPARE(quick->findChild<QLabel*>(QStringLiteral("ResultLabel"))->text(), RollLine(18, 10, false));
-      QCOMPARE(quick->findChild<QPlainTextEdit*>(QStringLiteral("ResultMemo"))->toPlainText(),
-               TableText(10302, LoadText(CriticalMissTextNumber(6))));
-    }
+    QCOMPARE(QuickText<QLabel>("RollLabel"), QStringLiteral("18"));
+    QCOMPARE(QuickText<QLabel>("ResultLabel"), RollLine(18, 10, false));
+    QCOMPARE(QuickText<QPlainTextEdit>("ResultMemo"), TableText(10302, LoadText(CriticalMissTextNumber(6))));
   }
 
   void quickModeReportsTheCriticalHitTable() {
@@ -281,8 +279,10 @@ class TestAttackForm : public QObject {
     Child<QPushButton>("HitButton")->click();
     QVERIFY(!form_->isVisible());
     QCOMPARE(app_->windows->Quick()->windowTitle(), CaptionOf(Text(10303)));
-    if (auto* rollLabel = app_->windows->Quick()->findChild<QLabel*>(QStringLiteral("RollLabel")))
-      QCOMPARE(rollLabel->text(), QStringLiteral("7"));
+    QCOMPARE(QuickText<QLabel>("RollLabel"), QStringLiteral("7"));
+    QCOMPARE(QuickText<QLabel>("ResultLabel"), Text(10303));
+    QCOMPARE(QuickText<QPlainTextEdit>("ResultMemo"),
+             TableText(10303, LoadText(10805) + LoadText(10301) + LoadText(11004)));
   }
 
   void openingRollIsNeverReported() {
