@@ -52,14 +52,19 @@ int DefenceNote(const DefenceInputs& inputs, int roll) {
 std::string DefenceVerdictText(const DefenceInputs& inputs, int roll) {
   const std::int64_t margin = ShownDefenceMargin(inputs, roll);
   switch (JudgeDefenceRoll(DefenceTotal(inputs), roll)) {
-    case SuccessVerdict::RollCriticalFailure: return LoadText(kDefenceCriticalFailureText);
-    case SuccessVerdict::OrdinaryFailure: return FormatText(LoadText(kDefenceFailureText), {margin});
+    case SuccessVerdict::RollCriticalFailure:
+      return LoadText(kDefenceCriticalFailureText);
+    case SuccessVerdict::OrdinaryFailure:
+      return FormatText(LoadText(kDefenceFailureText), {margin});
     case SuccessVerdict::OrdinarySuccess: {
       const int note = DefenceNote(inputs, roll);
-      return FormatText(LoadText(kDefenceSuccessText), {margin}) + (note != 0 ? LoadText(note) : std::string());
+      return FormatText(LoadText(kDefenceSuccessText), {margin}) +
+             (note != 0 ? LoadText(note) : std::string());
     }
-    case SuccessVerdict::RollCriticalSuccess: return LoadText(kDefenceCriticalSuccessText);
-    case SuccessVerdict::MarginCriticalFailure: break;
+    case SuccessVerdict::RollCriticalSuccess:
+      return LoadText(kDefenceCriticalSuccessText);
+    case SuccessVerdict::MarginCriticalFailure:
+      break;
   }
   return {};
 }

@@ -6,7 +6,7 @@
 namespace tavu {
 
 struct ReactionBand {
-  int upTo;             // highest n of the band (the last band is open upwards)
+  int upTo;  // highest n of the band (the last band is open upwards)
   int verdictText;
   int descriptionText;
   ResultCategory category;

@@ -115,15 +115,14 @@ class TestDefenceForm : public QObject {
       const int row = bar->y() + bar->RowOf(21 - value);
       QVERIFY(qAbs(label->geometry().center().y() - row) <= 1);
     }
-    for (QLabel* mark : {form_->ArmorPDMarkLabel, form_->DBPMarkLabel, form_->ShieldPDMarkLabel,
-                         form_->RetreatMarkLabel})
+    for (QLabel* mark :
+         {form_->ArmorPDMarkLabel, form_->DBPMarkLabel, form_->ShieldPDMarkLabel, form_->RetreatMarkLabel})
       QVERIFY(mark->isHidden());
   }
 
   void show_rollsOncePlacesMarksAndBand() {
     Open(10);
-    QCOMPARE(form_->DefenceResultLabel->text(),
-             QStringLiteral("10\n") + Formatted(11102, 0) + Text(11104));
+    QCOMPARE(form_->DefenceResultLabel->text(), QStringLiteral("10\n") + Formatted(11102, 0) + Text(11104));
     QCOMPARE(form_->DefenceTrackBar->SelectionStart(), 11);
     QCOMPARE(form_->DefenceTrackBar->SelectionEnd(), 18);
     CheckMark(form_->DBPMarkLabel, true, 10, 10);
@@ -141,21 +140,36 @@ class TestDefenceForm : public QObject {
     QTest::addColumn<bool>("retreat");
     QTest::addColumn<int>("roll");
     QTest::addColumn<QString>("verdict");
-    QTest::newRow("defaults fail") << "0" << "10" << "0" << 0 << false << 11 << Formatted(11101, -1);
-    QTest::newRow("armour 12 vs 11") << "12" << "10" << "3" << 0 << false << 11
-                                     << Formatted(11102, 14) + Text(11103);
-    QTest::newRow("retreat saves 12") << "0" << "10" << "0" << 0 << true << 12
-                                      << Formatted(11102, -2) + Text(11107);
-    QTest::newRow("retreat fails 14") << "0" << "10" << "0" << 0 << true << 14 << Formatted(11101, -4);
-    QTest::newRow("posture empties dbp") << "0" << "2" << "5" << 3 << false << 5
-                                         << Formatted(11102, 0) + Text(11105);
-    QTest::newRow("posture lowers dbp") << "0" << "12" << "0" << 2 << false << 10
-                                        << Formatted(11102, 0) + Text(11104);
-    QTest::newRow("picked 21 used unchanged") << "0" << "21" << "0" << 0 << false << 16
-                                              << Formatted(11102, 5) + Text(11104);
-    QTest::newRow("total 20 fails on 17") << "10" << "10" << "0" << 0 << false << 17 << Text(11100);
-    QTest::newRow("total 0 saves on 4") << "0" << "0" << "0" << 0 << false << 4 << Text(11106);
-    QTest::newRow("not a number reads 0") << "x" << "x" << "0" << 0 << false << 5 << Formatted(11101, -5);
+    QTest::newRow("defaults fail") << "0"
+                                   << "10"
+                                   << "0" << 0 << false << 11 << Formatted(11101, -1);
+    QTest::newRow("armour 12 vs 11") << "12"
+                                     << "10"
+                                     << "3" << 0 << false << 11 << Formatted(11102, 14) + Text(11103);
+    QTest::newRow("retreat saves 12") << "0"
+                                      << "10"
+                                      << "0" << 0 << true << 12 << Formatted(11102, -2) + Text(11107);
+    QTest::newRow("retreat fails 14") << "0"
+                                      << "10"
+                                      << "0" << 0 << true << 14 << Formatted(11101, -4);
+    QTest::newRow("posture empties dbp") << "0"
+                                         << "2"
+                                         << "5" << 3 << false << 5 << Formatted(11102, 0) + Text(11105);
+    QTest::newRow("posture lowers dbp") << "0"
+                                        << "12"
+                                        << "0" << 2 << false << 10 << Formatted(11102, 0) + Text(11104);
+    QTest::newRow("picked 21 used unchanged") << "0"
+                                              << "21"
+                                              << "0" << 0 << false << 16 << Formatted(11102, 5) + Text(11104);
+    QTest::newRow("total 20 fails on 17") << "10"
+                                          << "10"
+                                          << "0" << 0 << false << 17 << Text(11100);
+    QTest::newRow("total 0 saves on 4") << "0"
+                                        << "0"
+                                        << "0" << 0 << false << 4 << Text(11106);
+    QTest::newRow("not a number reads 0") << "x"
+                                          << "x"
+                                          << "0" << 0 << false << 5 << Formatted(11101, -5);
   }
   void roll() {
     QFETCH(QString, armour);

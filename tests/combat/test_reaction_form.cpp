@@ -70,8 +70,8 @@ class TestReactionForm : public QObject {
     QCOMPARE(form_->minimumSize(), QSize(320, 200));
     QVERIFY(form_->ReactionResultMemo->isReadOnly());
     QCOMPARE(LabelColour(form_->ReactionResultLabel), QColor(Qt::black));
-    for (QWidget* control : {static_cast<QWidget*>(form_->ReactionAdjSpinEdit),
-                             static_cast<QWidget*>(form_->ReactionButton)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(form_->ReactionAdjSpinEdit), static_cast<QWidget*>(form_->ReactionButton)})
       QCOMPARE(control->cursor().shape(), Qt::PointingHandCursor);
   }
 
