@@ -1,5 +1,6 @@
 #include "shell/text_library.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -22,6 +23,9 @@ struct TextLibrary::Index {
 };
 
 std::unique_ptr<TextLibrary> TextLibrary::FromFile(const std::string& path) {
+  // A folder or a device under the library's name is no file to load.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return nullptr;
   std::ifstream file(path, std::ios::binary | std::ios::ate);
   if (!file) return nullptr;
   const std::streamoff size = file.tellg();

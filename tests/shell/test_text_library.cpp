@@ -1,4 +1,5 @@
 // The text library: the built library, fixture libraries, and damaged or hostile files.
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -172,8 +173,18 @@ class TestTextLibrary : public QObject {
     for (int n : {-1, 0, 9999, 11422, 65536, 1048560, INT_MAX, INT_MIN}) QVERIFY2(LoadText(n).empty(), qPrintable(QString::number(n)));
   }
 
+  void noLibrary_givesEmptyText_data() {
+    QTest::addColumn<QString>("what");
+    QTest::newRow("missing file") << "missing";
+    QTest::newRow("a folder named like the library") << "folder";
+  }
   void noLibrary_givesEmptyText() {
-    QVERIFY(!OpenTextLibrary("/nonexistent/tavu.dll"));
+    QFETCH(QString, what);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tavu.dll");
+    if (what == "folder") QVERIFY(QDir().mkdir(path));
+    QVERIFY(TextLibrary::FromFile(path.toStdString()) == nullptr);
+    QVERIFY(!OpenTextLibrary(path.toStdString()));
     QVERIFY(LoadText(11408).empty());
     QCOMPARE(WindowCaption(11408), std::string(" - Tavu"));
   }
