@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "shell/dice_list.h"
+#include "shell/settings_store.h"
 #include "shell/texts.h"
 
 namespace tavu {
@@ -21,23 +22,6 @@ namespace {
 
 constexpr int kDesignWidth = 170;
 constexpr int kDesignHeight = 200;
-
-std::unique_ptr<QSettings> OpenStore() {
-#ifdef _WIN32
-  return std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\Software\\Tavu"),
-                                     QSettings::NativeFormat);
-#else
-  return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tavu"),
-                                     QStringLiteral("Tavu"));
-#endif
-}
-
-// A stored integer: a number, or a text holding one; the fallback otherwise.
-int ReadInteger(const QSettings& store, const QString& key, int fallback) {
-  bool ok = false;
-  const int value = store.value(key).toString().trimmed().toInt(&ok);
-  return ok ? value : fallback;
-}
 
 QPushButton* PictureButton(QWidget* parent, const char* name, const QString& icon) {
   auto* button = new QPushButton(parent);
@@ -49,12 +33,23 @@ QPushButton* PictureButton(QWidget* parent, const char* name, const QString& ico
   return button;
 }
 
+const QString kSection = QStringLiteral("EditForm");
+
 // Stored sizes are used as found, but never beyond the desktop: a huge stored size
 // would only ask for a huge window buffer.
 QSize BoundedSize(QSize size) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QSize desktop = screen != nullptr ? screen->virtualSize() : QSize(4096, 4096);
   return size.boundedTo(desktop.expandedTo(QSize(kDesignWidth, kDesignHeight)));
+}
+
+// A modal editor placed beyond every screen could not be seen, yet would block the
+// program: such a place is not taken.
+bool OnSomeScreen(const QRect& rect) {
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    if (screen->geometry().intersects(rect)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -105,17 +100,17 @@ void TEditForm::showEvent(QShowEvent* event) {
 
 void TEditForm::FormShow() {
   setWindowTitle(Caption(11421));
-  const auto store = OpenStore();
-  store->beginGroup(QStringLiteral("EditForm"));
-  const int top = ReadInteger(*store, QStringLiteral("Top"), y());
-  const int left = ReadInteger(*store, QStringLiteral("Left"), x());
-  const int height = ReadInteger(*store, QStringLiteral("Height"), this->height());
-  const int width = ReadInteger(*store, QStringLiteral("Width"), this->width());
-  store->endGroup();
+  const std::unique_ptr<QSettings> store = OpenSettingsStore();
+  const QPoint design = pos();
+  const int top = ReadInteger(*store, kSection, QStringLiteral("Top"), y());
+  const int left = ReadInteger(*store, kSection, QStringLiteral("Left"), x());
+  const int height = ReadInteger(*store, kSection, QStringLiteral("Height"), this->height());
+  const int width = ReadInteger(*store, kSection, QStringLiteral("Width"), this->width());
   move(left, top);
   resize(BoundedSize(QSize(width, height)));
+  if (!OnSomeScreen(QRect(pos(), size()))) move(design);
 
-  QString dice = store->value(QStringLiteral("Preferences/Dice")).toString();
+  QString dice = ReadText(*store, QStringLiteral("Preferences"), QStringLiteral("Dice"), QString());
   dice.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
   DiceMemo->clear();
   DiceMemo->setPlainText(dice);
@@ -125,7 +120,9 @@ void TEditForm::FormShow() {
 void TEditForm::OkButtonClick() {
   QString text = DiceMemo->toPlainText();
   text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-  OpenStore()->setValue(QStringLiteral("Preferences/Dice"), text);
+  const std::unique_ptr<QSettings> store = OpenSettingsStore();
+  WriteText(*store, QStringLiteral("Preferences"), QStringLiteral("Dice"), text);
+  store->sync();
   FillDiceLists(text);
   accept();
 }
@@ -136,13 +133,11 @@ void TEditForm::done(int result) {
 }
 
 void TEditForm::FormClose() {
-  const auto store = OpenStore();
-  store->beginGroup(QStringLiteral("EditForm"));
-  store->setValue(QStringLiteral("Top"), y());
-  store->setValue(QStringLiteral("Left"), x());
-  store->setValue(QStringLiteral("Height"), height());
-  store->setValue(QStringLiteral("Width"), width());
-  store->endGroup();
+  const std::unique_ptr<QSettings> store = OpenSettingsStore();
+  WriteInteger(*store, kSection, QStringLiteral("Top"), y());
+  WriteInteger(*store, kSection, QStringLiteral("Left"), x());
+  WriteInteger(*store, kSection, QStringLiteral("Height"), height());
+  WriteInteger(*store, kSection, QStringLiteral("Width"), width());
 }
 
 void EditDiceList() {

@@ -1,5 +1,6 @@
 // The dice list editor: what OK, Cancel and the close box store, what both dice lists
 // show afterwards, and the editor's own place and size.
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -11,6 +12,8 @@
 
 #include "accessory/edit_form.h"
 #include "shell/dice_list.h"
+#include "shell/app_commands.h"
+#include "shell/main_form.h"
 #include "shell/texts.h"
 #include "shell/tool_table.h"
 #include "support/modal_answer.h"
@@ -71,6 +74,9 @@ class TestEditForm : public QObject {
   void placement_surviveEveryWayOfClosing();
   void placement_hugeStoredSizeIsBounded();
   void typing_keypadDigitsSignsAndEnter();
+  void shortcuts_actInsideTheMemo();
+  void everyWayIn_showsTheSameList();
+  void placement_offScreenKeepsTheDesignPlace();
 
  private:
   std::unique_ptr<test::StartedApp> app_;
@@ -237,6 +243,69 @@ void TestEditForm::typing_keypadDigitsSignsAndEnter() {
   QVERIFY(openAfterEnter);
   QCOMPARE(typed, QStringLiteral("2d+1\n3d-2"));
   QCOMPARE(StoredDice(), QStringLiteral("2d+1\r\n3d-2"));
+}
+
+// With the main window's shortcuts installed, a main-row digit or a command letter
+// typed into the memo acts and is not typed.
+void TestEditForm::shortcuts_actInsideTheMemo() {
+  app_->windows->Main()->show();
+  QVERIFY(!SlotOf(Tool::Check).window->isVisible());
+  QString typed;
+  bool checkOpened = false;
+  bool checkHiddenAgain = false;
+  AnswerModal<TEditForm>([&](TEditForm* form) {
+    QPlainTextEdit* memo = Memo(form);
+    memo->clear();
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_2);
+    checkOpened = SlotOf(Tool::Check).window->isVisible() && SlotOf(Tool::Check).button->isChecked();
+    QTest::keyClick(memo, Qt::Key_D);
+    QTest::keyClick(memo, Qt::Key_H, Qt::ShiftModifier);
+    checkHiddenAgain = !SlotOf(Tool::Check).window->isVisible();
+    QTest::keyClick(memo, Qt::Key_3, Qt::KeypadModifier);
+    typed = memo->toPlainText();
+    form->close();
+  });
+  EditDiceList();
+  QVERIFY(checkOpened);
+  QVERIFY(checkHiddenAgain);
+  QCOMPARE(typed, QStringLiteral("d3"));
+}
+
+// The main menu entry, the other-dice window's and the damage window's edit buttons
+// all open the one editor on the one stored list.
+void TestEditForm::everyWayIn_showsTheSameList() {
+  StoreDice(QStringLiteral("4d\r\n5d+1"));
+  QWidget* other = SlotOf(Tool::Other).window;
+  QWidget* damage = SlotOf(Tool::Damage).window;
+  const std::vector<std::function<void()>> ways = {
+      [] { ClickEditDiceMenuItem(); },
+      [other] { other->findChild<QAbstractButton*>(QStringLiteral("EditButton"))->click(); },
+      [damage] { damage->findChild<QAbstractButton*>(QStringLiteral("EditButton"))->click(); },
+  };
+  for (const auto& openEditor : ways) {
+    QString shown;
+    AnswerModal<TEditForm>([&shown](TEditForm* form) {
+      shown = Memo(form)->toPlainText();
+      form->close();
+    });
+    openEditor();
+    QCOMPARE(shown, QStringLiteral("4d\n5d+1"));
+  }
+}
+
+void TestEditForm::placement_offScreenKeepsTheDesignPlace() {
+  QSettings store = Store();
+  store.setValue(QStringLiteral("EditForm/Left"), -50000);
+  store.setValue(QStringLiteral("EditForm/Top"), 90000);
+  store.sync();
+  bool visibleOnScreen = false;
+  AnswerModal<TEditForm>([&visibleOnScreen](TEditForm* form) {
+    visibleOnScreen = form->screen()->geometry().intersects(form->frameGeometry());
+    form->close();
+  });
+  EditDiceList();
+  QVERIFY(visibleOnScreen);
 }
 
 QTEST_MAIN(TestEditForm)

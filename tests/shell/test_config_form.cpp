@@ -8,8 +8,13 @@
 #include <memory>
 
 #include "shell/app_commands.h"
+#include "shell/caption_strip.h"
+#include "shell/colour_qt.h"
+#include "shell/main_form.h"
 #include "shell/colour_settings.h"
 #include "shell/config_form.h"
+#include "shell/quick_form.h"
+#include "shell/quick_mode.h"
 #include "shell/texts.h"
 #include "shell/tool_table.h"
 #include "support/modal_answer.h"
@@ -73,15 +78,15 @@ class TestConfigForm : public QObject {
   void opening_hidesEveryToolWindow();
 
  private:
+  // The fill of the main window's caption strip.
+  QColor StripFill() const { return app_->windows->Main()->findChild<CaptionStrip*>()->Fill(); }
+
   std::unique_ptr<test::StartedApp> app_;
-  int captionRepaints_ = 0;
 };
 
 void TestConfigForm::init() {
   app_ = std::make_unique<test::StartedApp>();
   ResetColourSettings();
-  captionRepaints_ = 0;
-  Commands().applyCaptionColour = [this] { ++captionRepaints_; };
 }
 
 void TestConfigForm::cleanup() {
@@ -130,7 +135,7 @@ void TestConfigForm::ok_copiesEverySelector() {
   QCOMPARE(Colours().FailureColor, kBlue);
   QCOMPARE(ColourOf(ResultCategory::Failure), kBlue);
   QCOMPARE(Colours().CriticalFailureColor, ColourValue{0xFF00FF});
-  QCOMPARE(captionRepaints_, 1);
+  QCOMPARE(StripFill(), ToQColor(kYellow));
 }
 
 void TestConfigForm::cancel_copiesNothing_data() {
@@ -150,11 +155,12 @@ void TestConfigForm::cancel_copiesNothing() {
   });
   ShowPreferences();
   QVERIFY(SameColours(Colours(), Customised()));
-  QCOMPARE(captionRepaints_, 0);
+  QCOMPARE(StripFill(), ToQColor(kNavy));
 }
 
 void TestConfigForm::defaultsThenCancel_keepsDefaults() {
   Colours() = Customised();
+  Commands().applyCaptionColour();
   ColourValue shownAfterReset = 0;
   AnswerModal<TConfigForm>([&shownAfterReset](TConfigForm* form) {
     Button(form, "SetDefColorButton")->click();
@@ -165,7 +171,7 @@ void TestConfigForm::defaultsThenCancel_keepsDefaults() {
   QVERIFY(SameColours(Colours(), ColourSettings{}));
   QCOMPARE(shownAfterReset, kRed);
   // The caption strip keeps its old fill until the next OK.
-  QCOMPARE(captionRepaints_, 0);
+  QCOMPARE(StripFill(), ToQColor(kYellow));
 }
 
 void TestConfigForm::colourOutsideTheSixteen_isKept() {
@@ -189,17 +195,19 @@ void TestConfigForm::colourOutsideTheSixteen_isKept() {
 }
 
 void TestConfigForm::opening_hidesEveryToolWindow() {
-  if (!Commands().clickHideAllMenu) QSKIP("the main window's Hide all entry is not wired");
   ClickToolButton(Tool::Roll);
   ClickToolButton(Tool::Damage);
+  ShowQuickResult(QStringLiteral("caption"), QStringLiteral("7"), QStringLiteral("result"), QString());
+  QVERIFY(QuickForm()->isVisible());
   bool anyVisibleWhileOpen = true;
   AnswerModal<TConfigForm>([&anyVisibleWhileOpen](TConfigForm* form) {
-    anyVisibleWhileOpen = false;
+    anyVisibleWhileOpen = QuickForm()->isVisible();
     for (const ToolInfo& info : kTools) anyVisibleWhileOpen |= SlotOf(info.tool).window->isVisible();
     Button(form, "CancelButton")->click();
   });
   ShowPreferences();
   QVERIFY(!anyVisibleWhileOpen);
+  QVERIFY(!QuickForm()->isVisible());
   for (const ToolInfo& info : kTools) {
     QVERIFY(!SlotOf(info.tool).window->isVisible());
     QVERIFY(!SlotOf(info.tool).button->isChecked());
