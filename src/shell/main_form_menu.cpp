@@ -169,7 +169,14 @@ void TMainForm::LayOutButtons() {
     const int width = autoSize_ ? std::max(buttonSize_.width(), button->sizeHint().width()) : widest;
     button->setFixedSize(width, tallest);
   }
-  if (layout() != nullptr) layout()->activate();
+  // Fit the bar and the window at once, not at the next layout pass.
+  MainToolBar->layout()->invalidate();
+  MainToolBar->layout()->activate();
+  MainToolBar->adjustSize();
+  if (layout() != nullptr) {
+    layout()->invalidate();
+    layout()->activate();
+  }
 }
 
 }  // namespace tavu

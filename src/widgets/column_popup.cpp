@@ -31,7 +31,7 @@ QWidget* MakeBar(QWidget* parent) {
 
 }  // namespace
 
-ColumnPopup::ColumnPopup(QWidget* parent) : QFrame(parent, Qt::Popup) {
+ColumnPopup::ColumnPopup(QWidget* parent) : QFrame(parent, Qt::Popup | Qt::FramelessWindowHint) {
   setFrameShape(QFrame::StyledPanel);
   setFrameShadow(QFrame::Raised);
   setAutoFillBackground(true);

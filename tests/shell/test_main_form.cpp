@@ -3,12 +3,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QMenu>
 #include <QStyle>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
+#include "shell/caption_strip.h"
 #include "shell/main_form.h"
 #include "shell/quick_form.h"
 #include "shell/quick_mode.h"
@@ -214,7 +217,61 @@ class TestMainForm : public QObject {
     QVERIFY(!QuickForm()->isVisible());
   }
 
+  void draggingTheStripSnapsToTheTop() {
+    auto* strip = main_->findChild<CaptionStrip*>(QStringLiteral("GradientCaption"));
+    QVERIFY(strip);
+    main_->VerticalModeMenuItemClick();  // narrow enough to float on the small test screen
+    const QRect area = main_->screen()->availableGeometry();
+    main_->move(area.left() + 200, area.top() + 100);
+    const QPoint grab = strip->mapToGlobal(QPoint(10, 5));
+    SendMouse(strip, QEvent::MouseButtonPress, grab, Qt::LeftButton);
+    SendMouse(strip, QEvent::MouseMove, grab - QPoint(0, 40), Qt::LeftButton);
+    QCOMPARE(main_->pos(), QPoint(area.left() + 200, area.top() + 60));
+    SendMouse(strip, QEvent::MouseMove, grab - QPoint(0, 71), Qt::LeftButton);  // 29 from the top
+    QCOMPARE(main_->pos(), QPoint(area.left() + 200, area.top()));
+    QCOMPARE(main_->Snap().snapState, 1);
+    SendMouse(strip, QEvent::MouseButtonRelease, grab - QPoint(0, 71), Qt::NoButton);
+    SendMouse(strip, QEvent::MouseMove, grab + QPoint(0, 50), Qt::NoButton);  // no drag
+    QCOMPARE(main_->pos(), QPoint(area.left() + 200, area.top()));
+  }
+
+  void cascadeStartsBesideASnappedBar_data() {
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<bool>("snapLeft");
+    QTest::newRow("floating") << false << false;
+    QTest::newRow("left edge, horizontal") << false << true;
+    QTest::newRow("left edge, vertical") << true << true;
+  }
+  void cascadeStartsBesideASnappedBar() {
+    QFETCH(bool, vertical);
+    QFETCH(bool, snapLeft);
+    if (vertical) main_->VerticalModeMenuItemClick();
+    main_->ShowCaptionsMenuItemClick();  // icons only: narrow enough for the small test screen
+    const QRect area = main_->screen()->availableGeometry();
+    main_->move(area.left() + 100, area.top() + 150);
+    main_->MoveByCaption(QPoint(area.left() + 60, area.top() + 150));
+    if (snapLeft) main_->MoveByCaption(QPoint(area.left() + 10, area.top() + 150));
+    QCOMPARE(main_->Snap().snapState, snapLeft ? 7 : 0);
+    ButtonOf(Tool::Damage)->click();
+    ButtonOf(Tool::Check)->click();
+    main_->CascadeMenuItemClick();
+    const QRect bar = main_->frameGeometry();
+    const QPoint start = !snapLeft ? area.topLeft()
+                         : vertical ? QPoint(bar.left() + bar.width(), bar.top())
+                                    : QPoint(bar.left(), bar.top() + bar.height());
+    const int step = main_->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, main_);
+    QCOMPARE(WindowOf(Tool::Check)->pos(), start);
+    QCOMPARE(WindowOf(Tool::Damage)->pos(), start + QPoint(step, step));
+    QVERIFY(ButtonsMatchWindows());
+  }
+
  private:
+  static void SendMouse(QWidget* widget, QEvent::Type type, const QPoint& global, Qt::MouseButtons buttons) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, widget->mapFromGlobal(global), global, button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+  }
+
   std::unique_ptr<test::StartedApp> app_;
   TMainForm* main_ = nullptr;
 };
