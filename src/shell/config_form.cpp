@@ -1,9 +1,11 @@
 #include "shell/config_form.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <array>
 #include <memory>
@@ -96,6 +98,9 @@ TConfigForm::TConfigForm(QWidget* parent)
   connect(OkButton, &QPushButton::clicked, this, &TConfigForm::OkButtonClick);
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
   setFixedSize(166, 298);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
 }
 
 void TConfigForm::showEvent(QShowEvent* event) {
