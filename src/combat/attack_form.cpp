@@ -112,12 +112,14 @@ void TAttackForm::CreateControls() {
 // the plain skill mark beside that, all placed by the scale's pixel rules.
 QWidget* TAttackForm::CreateSliderPanel() {
   auto* panel = new QWidget(this);
-  skillSlider_ = new SkillSlider(panel, SkillSliderNames{QStringLiteral("AttackTrackBar"), QString(), QString()},
+  const QString tickPrefix = QStringLiteral("Attack");
+  skillSlider_ = new SkillSlider(panel, SkillSliderNames{QStringLiteral("AttackTrackBar"), tickPrefix, QString()},
                                  kSliderLeft);
-  // The scale's labels are named after their value: Attack30Label ... Attack3Label.
+  // This window's scale labels carry the value in the middle: Attack30Label ... Attack3Label.
   for (const int value : SkillSlider::kTickValues) {
-    if (auto* tick = panel->findChild<QLabel*>(QString::number(value), Qt::FindDirectChildrenOnly))
-      tick->setObjectName(QStringLiteral("Attack%1Label").arg(value));
+    const QString name = tickPrefix + QString::number(value);
+    if (auto* tick = panel->findChild<QLabel*>(name, Qt::FindDirectChildrenOnly))
+      tick->setObjectName(name + QStringLiteral("Label"));
   }
   skillSlider_->Bar()->setCursor(Qt::PointingHandCursor);
 
@@ -155,10 +157,9 @@ QWidget* TAttackForm::CreateChoicePanel() {
   SpeedRangeLabel = ListCaption("SpeedRangeLabel", kSpeedRangeListText, SpeedRangeComboBox, panel);
   SizeComboBox = DropDownList("SizeComboBox", panel);
   SizeLabel = ListCaption("SizeLabel", kSizeListText, SizeComboBox, panel);
-  for (QWidget* widget : {static_cast<QWidget*>(LocationLabel), static_cast<QWidget*>(LocationComboBox),
-                          static_cast<QWidget*>(SpeedRangeLabel), static_cast<QWidget*>(SpeedRangeComboBox),
-                          static_cast<QWidget*>(SizeLabel), static_cast<QWidget*>(SizeComboBox)})
-    column->addWidget(widget);
+  const std::initializer_list<QWidget*> rows{LocationLabel,   LocationComboBox, SpeedRangeLabel,
+                                             SpeedRangeComboBox, SizeLabel,    SizeComboBox};
+  for (QWidget* widget : rows) column->addWidget(widget);
 
   InanimatedCheckBox = new QCheckBox(Text(kInanimateText), panel);
   InanimatedCheckBox->setObjectName(QStringLiteral("InanimatedCheckBox"));
