@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots of the real program under Xvfb, with a small window
+# manager for the frames: the toolbar, then each tool window opened by its shortcut.
+# Usage: tools/screenshots.sh [build dir] [output dir]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${1:-build}"
+out="${2:-docs/screenshots}"
+source tools/packages.sh
+tavu_packages_shots=(xvfb xauth xdotool imagemagick openbox)
+tavu_install_packages shots
+mkdir -p "$out"
+config="$(mktemp -d)"
+trap 'rm -rf "$config"' EXIT
+export XDG_CONFIG_HOME="$config" TAVU_OUT="$out" TAVU_BIN="$build/bin/tavu"
+
+xvfb-run -a -s '-screen 0 1280x1024x24' bash -c '
+  set -u
+  openbox >/dev/null 2>&1 &
+  sleep 1
+  "$TAVU_BIN" >/dev/null 2>&1 &
+  sleep 3
+  bar=$(xdotool search --onlyvisible --name "^Tavu$" | head -1)
+  press() { xdotool windowactivate --sync "$bar" >/dev/null 2>&1 || true; xdotool key --clearmodifiers "$1"; sleep 0.8; }
+  shoot() { import -window "$1" "$TAVU_OUT/$2.png"; }
+  shoot "$bar" toolbar
+  names=(roll check contest other attack defence damage reaction)
+  for i in 1 2 3 4 5 6 7 8; do
+    press "$i"
+    win=$(xdotool getactivewindow)
+    xdotool windowmove --sync "$win" 40 400 >/dev/null 2>&1 || true
+    sleep 0.5
+    shoot "$win" "${names[$((i-1))]}"
+    press "$i"
+  done
+  press v; shoot "$bar" toolbar-vertical; press v
+  press x
+'
+echo "Screenshots in $out"
