@@ -6,7 +6,20 @@
 #include "startup/run_tavu.h"
 #include "startup/tavu_application.h"
 
+namespace {
+
+// Tavu places its own windows and keeps the toolbar on top, which Wayland does not allow
+// clients to do: run through X11 (XWayland) when it is there and no platform is forced.
+void PreferX11OnWayland() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+      !qEnvironmentVariableIsEmpty("DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  PreferX11OnWayland();
   tavu::TavuApplication app(argc, argv);
   try {
     const QString libraryPath = QString::fromStdString(
