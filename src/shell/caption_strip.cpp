@@ -42,7 +42,7 @@ void CaptionStrip::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), fill_);
   painter.setPen(palette().color(QPalette::Active, QPalette::HighlightedText));
   painter.setFont(font());
-  const QRect textArea = rect().adjusted(4, 0, -4, 0);
+  const QRect textArea = rect().adjusted(3, 0, -1, 0);
   const QString shown = fontMetrics().elidedText(title_, Qt::ElideRight, textArea.width());
   painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter, shown);
 }

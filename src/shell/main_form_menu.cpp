@@ -40,6 +40,7 @@ QAction* TMainForm::AddMenuItem(const char* name, int captionText, const char* s
 void TMainForm::BuildMainMenu() {
   MainPopupMenu = new QMenu(this);
   MainPopupMenu->setObjectName(QStringLiteral("MainPopupMenu"));
+  MainPopupMenu->setCursor(Qt::PointingHandCursor);
   VerticalModeMenuItem = AddMenuItem("VerticalModeMenuItem", 16008, "Ctrl+V");
   ShowIconsMenuItem = AddMenuItem("ShowIconsMenuItem", 16005, "Ctrl+I");
   ShowCaptionsMenuItem = AddMenuItem("ShowCaptionsMenuItem", 16007, "Ctrl+S");
