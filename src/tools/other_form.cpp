@@ -67,7 +67,6 @@ void TOtherForm::CreateControls() {
   EditButton = MakePictureButton(OtherPanel, QStringLiteral("EditButton"),
                                  QStringLiteral(":/icons/edit_dice.svg"), QSize(24, 24));
   EditButton->setFlat(true);
-  EditButton->setAutoDefault(false);
   EditButton->setFixedSize(kPanelHeight, kPanelHeight);
   panelLayout->addWidget(OtherButton);
   panelLayout->addWidget(EditButton);

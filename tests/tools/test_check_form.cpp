@@ -142,12 +142,10 @@ class TestCheckForm : public QObject {
     QVERIFY(!SlotOf(Tool::Check).button->isChecked());
     QVERIFY(QuickForm()->isVisible());
     QCOMPARE(QuickForm()->windowTitle(), CaptionOf(Text(11432)));
-    if (QuickWindowHasLabels()) {
-      const QuickWindowText shown = QuickWindowShows();
-      QCOMPARE(shown.roll, QStringLiteral("8"));
-      QCOMPARE(shown.result, QString::fromStdString(VerdictText(10, 8)));
-      QCOMPARE(shown.log, QString());
-    }
+    const QuickWindowText shown = QuickWindowShows();
+    QCOMPARE(shown.roll, QStringLiteral("8"));
+    QCOMPARE(shown.result, QString::fromStdString(VerdictText(10, 8)));
+    QCOMPARE(shown.log, QString());
   }
 };
 

@@ -142,12 +142,10 @@ class TestContestForm : public QObject {
     QVERIFY(!SlotOf(Tool::Contest).button->isChecked());
     QVERIFY(QuickForm()->isVisible());
     QCOMPARE(QuickForm()->windowTitle(), CaptionOf(Text(11433)));
-    if (QuickWindowHasLabels()) {
-      const QuickWindowText shown = QuickWindowShows();
-      QCOMPARE(shown.roll, QStringLiteral("9:8"));
-      QCOMPARE(shown.result, Shown());
-      QCOMPARE(shown.log, QString());
-    }
+    const QuickWindowText shown = QuickWindowShows();
+    QCOMPARE(shown.roll, QStringLiteral("9:8"));
+    QCOMPARE(shown.result, Shown());
+    QCOMPARE(shown.log, QString());
   }
 };
 

@@ -164,12 +164,10 @@ class TestOtherForm : public QObject {
     QVERIFY(!SlotOf(Tool::Other).button->isChecked());
     QVERIFY(QuickForm()->isVisible());
     QCOMPARE(QuickForm()->windowTitle(), CaptionOf(Text(11434)));
-    if (QuickWindowHasLabels()) {
-      const QuickWindowText shown = QuickWindowShows();
-      QCOMPARE(shown.roll, QStringLiteral("3"));
-      QCOMPARE(shown.result, QString());
-      QCOMPARE(shown.log, QString());
-    }
+    const QuickWindowText shown = QuickWindowShows();
+    QCOMPARE(shown.roll, QStringLiteral("3"));
+    QCOMPARE(shown.result, QString());
+    QCOMPARE(shown.log, QString());
   }
 
   void showing_rollsWithoutReporting() {

@@ -109,12 +109,10 @@ class TestRollForm : public QObject {
     QVERIFY(!SlotOf(Tool::Roll).button->isChecked());
     QVERIFY(QuickForm()->isVisible());
     QCOMPARE(QuickForm()->windowTitle(), CaptionOf(Text(11431)));
-    if (QuickWindowHasLabels()) {
-      const QuickWindowText shown = QuickWindowShows();
-      QCOMPARE(shown.roll, QStringLiteral("7"));
-      QCOMPARE(shown.result, QString());
-      QCOMPARE(shown.log, QString());
-    }
+    const QuickWindowText shown = QuickWindowShows();
+    QCOMPARE(shown.roll, QStringLiteral("7"));
+    QCOMPARE(shown.result, QString());
+    QCOMPARE(shown.log, QString());
     // Opened again: a new three-dice sum, and the quick window closes.
     ScriptedDice dice({6, 6, 5});
     ClickToolButton(Tool::Roll);

@@ -30,19 +30,14 @@ struct QuickWindowText {
   QString log;
 };
 
-// The texts the quick window shows (empty where it has no such control).
+// The texts the quick window shows.
 inline QuickWindowText QuickWindowShows() {
-  QuickWindowText shown;
-  TQuickForm* quick = QuickForm();
-  if (auto* roll = quick->findChild<QLabel*>(QStringLiteral("RollLabel"))) shown.roll = roll->text();
-  if (auto* result = quick->findChild<QLabel*>(QStringLiteral("ResultLabel"))) shown.result = result->text();
-  if (auto* log = quick->findChild<QPlainTextEdit*>(QStringLiteral("ResultMemo")))
-    shown.log = log->toPlainText();
-  return shown;
-}
-
-inline bool QuickWindowHasLabels() {
-  return QuickForm()->findChild<QLabel*>(QStringLiteral("RollLabel")) != nullptr;
+  QWidget* quick = QuickForm();
+  auto* roll = quick->findChild<QLabel*>(QStringLiteral("RollLabel"));
+  auto* result = quick->findChild<QLabel*>(QStringLiteral("ResultLabel"));
+  auto* log = quick->findChild<QPlainTextEdit*>(QStringLiteral("ResultMemo"));
+  if (roll == nullptr || result == nullptr || log == nullptr) qFatal("the quick window lacks its controls");
+  return {roll->text(), result->text(), log->toPlainText()};
 }
 
 }  // namespace tavu::test
