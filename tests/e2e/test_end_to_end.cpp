@@ -60,7 +60,6 @@ class TestEndToEnd : public QObject {
   void firstStart_shortcutThenExit_storesEverything() {
     StartTavu();
     const QString toolbar = WaitForWindow(QStringLiteral("^Tavu$"));
-    if (toolbar.isEmpty()) qWarning() << "tavu said:" << tavu_.readAllStandardError() << tavu_.state();
     QVERIFY2(!toolbar.isEmpty(), "the toolbar window titled Tavu appears");
     PressKey(toolbar, QStringLiteral("2"));
     const QString checkTitle = QString::fromStdString(tavu::LoadText(11408)) + QStringLiteral(" - Tavu");
@@ -124,7 +123,9 @@ class TestEndToEnd : public QObject {
 
   void StartDisplay() {
     xvfb_.setProgram(QStringLiteral("Xvfb"));
-    xvfb_.setArguments({"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+    // -noreset: the server would otherwise reset whenever its last client leaves, refusing
+    // the next program that connects meanwhile.
+    xvfb_.setArguments({"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"});
     xvfb_.start();
     QVERIFY(xvfb_.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(xvfb_.canReadLine(), 20000);
@@ -148,6 +149,8 @@ class TestEndToEnd : public QObject {
       if (!ids.isEmpty()) return ids.split('\n').first();
       QTest::qWait(200);
     }
+    qWarning() << "no window matches" << pattern << "; Tavu is" << tavu_.state() << "exit code" << tavu_.exitCode()
+               << "and said" << tavu_.readAllStandardError();
     return {};
   }
 
