@@ -28,6 +28,7 @@ extern char** environ;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr std::uint64_t kMultiplier = (std::uint64_t{0x15A} << 32) | 0x4E35;
 volatile std::int32_t sink = 0;
 
 template <typename Work>
@@ -102,11 +103,16 @@ double PaintDelayMs(const ChildRun& run) {
 void DieCost() {
   tavu::SeedDicePool(1700000000);
   constexpr int kDice = 20000;
+  // The floor: the same generator arithmetic and no-repeat draw, 1152 times, inline.
   const double floorNs = NanosecondsPer(kDice, [] {
+    static std::uint64_t state = 1700000000;
     std::int32_t last = 0;
     for (int i = 0; i < 1152; ++i) {
       std::int32_t r;
-      do r = tavu::NextRandomValue() % 24; while (r == last);
+      do {
+        state = state * kMultiplier + 1;
+        r = static_cast<std::int32_t>((state >> 32) & 0x7FFFFFFF) % 24;
+      } while (r == last);
       last = r;
     }
     sink = last;
