@@ -20,6 +20,7 @@
 #include "shell/texts.h"
 #include "widgets/frame_animation.h"
 #include "widgets/large_digits.h"
+#include "widgets/svg_icon.h"
 
 namespace tavu {
 
@@ -82,7 +83,7 @@ TAboutForm::TAboutForm(QWidget* parent)
 
   OkButton = new QPushButton(this);
   OkButton->setObjectName(QStringLiteral("OkButton"));
-  OkButton->setIcon(QIcon(QStringLiteral(":/icons/tick.svg")));
+  OkButton->setIcon(SvgIcon(QStringLiteral(":/icons/tick.svg")));
   OkButton->setIconSize(QSize(20, 20));
   OkButton->setFixedSize(75, 27);
   OkButton->setCursor(Qt::PointingHandCursor);

@@ -20,6 +20,7 @@
 #include "tools/skill_scale_rules.h"
 #include "tools/skill_slider.h"
 #include "tools/success_rules.h"
+#include "widgets/svg_icon.h"
 #include "widgets/track_bar.h"
 
 namespace tavu {
@@ -56,7 +57,7 @@ QString MarkText(int value) { return QStringLiteral("<") + QString::number(value
 QPushButton* PictureButton(const char* name, const char* picture, QWidget* parent) {
   auto* button = new QPushButton(parent);
   button->setObjectName(QString::fromLatin1(name));
-  button->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QString::fromLatin1(picture))));
+  button->setIcon(SvgIcon(QStringLiteral(":/icons/%1.svg").arg(QString::fromLatin1(picture))));
   button->setIconSize(QSize(kPictureSize, kPictureSize));
   button->setFixedSize(kPictureButtonSize, kPictureButtonSize);
   button->setCursor(Qt::PointingHandCursor);

@@ -25,6 +25,7 @@
 #include "shell/texts.h"
 #include "widgets/large_digits.h"
 #include "widgets/spin_edit.h"
+#include "widgets/svg_icon.h"
 
 namespace tavu {
 namespace {
@@ -159,14 +160,14 @@ QWidget* TDamageForm::CreateInputPanel() {
   DRLabel = RightLabel(panel, "DRLabel", kDRLabelText, DRSpinEdit);
 
   DamageButton = Named(new QPushButton(panel), "DamageButton");
-  DamageButton->setIcon(QIcon(QStringLiteral(":/icons/damage_roll.svg")));
+  DamageButton->setIcon(SvgIcon(QStringLiteral(":/icons/damage_roll.svg")));
   DamageButton->setIconSize(QSize(66, 22));
   DamageButton->setDefault(true);
   DamageButton->setCursor(Qt::PointingHandCursor);
   DamageButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
   EditButton = Named(new QToolButton(panel), "EditButton");
-  EditButton->setIcon(QIcon(QStringLiteral(":/icons/damage_edit.svg")));
+  EditButton->setIcon(SvgIcon(QStringLiteral(":/icons/damage_edit.svg")));
   EditButton->setIconSize(QSize(28, 28));
   EditButton->setAutoRaise(true);
   EditButton->setFixedSize(36, 36);

@@ -12,6 +12,7 @@
 #include "shell/texts.h"
 #include "tools/skill_scale_rules.h"
 #include "widgets/spin_edit.h"
+#include "widgets/svg_icon.h"
 #include "widgets/track_bar.h"
 
 namespace tavu {
@@ -163,7 +164,7 @@ void TDefenceForm::CreateResult() {
   DefenceResultLabel->setGeometry(kInputsLeft - 6, 151, kInputsWidth - 40, 62);
 
   DefenceButton = Named(new QPushButton(this), "DefenceButton");
-  DefenceButton->setIcon(QIcon(QStringLiteral(":/icons/defence_roll.svg")));
+  DefenceButton->setIcon(SvgIcon(QStringLiteral(":/icons/defence_roll.svg")));
   DefenceButton->setIconSize(QSize(32, 32));
   DefenceButton->setGeometry(kInputsLeft + kInputsWidth - 44, 160, 44, 44);
   DefenceButton->setDefault(true);

@@ -13,6 +13,7 @@
 #include "shell/number_picker.h"
 #include "shell/texts.h"
 #include "widgets/spin_edit.h"
+#include "widgets/svg_icon.h"
 
 namespace tavu {
 namespace {
@@ -61,7 +62,7 @@ void TReactionForm::CreatePanel() {
   connect(ReactionAdjSpinEdit, &SpinEdit::MouseDown, this, &TReactionForm::ReactionAdjEditMouseDown);
 
   ReactionButton = Named(new QPushButton(ReactionPanel), "ReactionButton");
-  ReactionButton->setIcon(QIcon(QStringLiteral(":/icons/reaction_roll.svg")));
+  ReactionButton->setIcon(SvgIcon(QStringLiteral(":/icons/reaction_roll.svg")));
   ReactionButton->setIconSize(QSize(32, 32));
   ReactionButton->setFixedSize(44, 44);
   ReactionButton->setDefault(true);

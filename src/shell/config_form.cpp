@@ -14,6 +14,7 @@
 #include "shell/colour_settings.h"
 #include "shell/texts.h"
 #include "widgets/colour_combo_box.h"
+#include "widgets/svg_icon.h"
 
 namespace tavu {
 
@@ -49,7 +50,7 @@ namespace {
 QPushButton* PictureButton(QWidget* parent, const char* name, const QString& icon) {
   auto* button = new QPushButton(parent);
   button->setObjectName(QString::fromLatin1(name));
-  button->setIcon(QIcon(icon));
+  button->setIcon(SvgIcon(icon));
   button->setIconSize(QSize(20, 20));
   button->setCursor(Qt::PointingHandCursor);
   return button;

@@ -8,6 +8,7 @@
 #include "shell/main_form.h"
 #include "shell/quick_mode.h"
 #include "shell/texts.h"
+#include "widgets/svg_icon.h"
 #include "widgets/toolbar_button.h"
 
 namespace tavu {
@@ -18,11 +19,11 @@ QIcon ToolIcon(Tool tool) {
       ":/icons/tool_roll.svg",   ":/icons/tool_check.svg",   ":/icons/tool_contest.svg",
       ":/icons/tool_other.svg",  ":/icons/tool_attack.svg",  ":/icons/tool_defence.svg",
       ":/icons/tool_damage.svg", ":/icons/tool_reaction.svg"};
-  return QIcon(QString::fromLatin1(kIcons[static_cast<std::size_t>(tool)]));
+  return SvgIcon(QString::fromLatin1(kIcons[static_cast<std::size_t>(tool)]));
 }
 
 QIcon MenuIcon(bool vertical) {
-  return QIcon(vertical ? QStringLiteral(":/icons/menu_vertical.svg")
+  return SvgIcon(vertical ? QStringLiteral(":/icons/menu_vertical.svg")
                         : QStringLiteral(":/icons/menu_horizontal.svg"));
 }
 

@@ -1,5 +1,7 @@
 #include "startup/tavu_application.h"
 
+#include "startup/tavu_style.h"
+
 #include <QMessageBox>
 #include <exception>
 
@@ -8,6 +10,7 @@ namespace tavu {
 TavuApplication::TavuApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Tavu"));
   setOrganizationName(QStringLiteral("Tavu"));
+  setStyle(new TavuStyle);
 }
 
 bool TavuApplication::notify(QObject* receiver, QEvent* event) {

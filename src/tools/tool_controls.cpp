@@ -10,6 +10,8 @@
 #include <QSvgRenderer>
 #include <cmath>
 
+#include "widgets/svg_icon.h"
+
 namespace tavu {
 namespace {
 
@@ -37,7 +39,7 @@ QPushButton* MakePictureButton(QWidget* parent, const QString& name, const QStri
                                QSize pictureSize) {
   auto* button = new QPushButton(parent);
   button->setObjectName(name);
-  button->setIcon(QIcon(picture));
+  button->setIcon(SvgIcon(picture));
   button->setIconSize(pictureSize);
   button->setCursor(Qt::PointingHandCursor);
   button->setAutoDefault(true);

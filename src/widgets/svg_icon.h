@@ -1,0 +1,11 @@
+// Icons drawn from our SVG pictures at whatever size and pixel ratio they are shown,
+// without Qt's icon and image plugins (which cost start-up time to find and load).
+#pragma once
+
+#include <QIcon>
+
+namespace tavu {
+
+QIcon SvgIcon(const QString& path);
+
+}  // namespace tavu
