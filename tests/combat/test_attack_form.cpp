@@ -49,9 +49,7 @@ class TestAttackForm : public QObject {
 
   template <typename T>
   T* Child(const char* name) const {
-    T* child = form_->findChild<T*>(QString::fromLatin1(name));
-    if (child == nullptr) qFatal("no control %s", name);
-    return child;
+    return test::Control<T>(form_, name);
   }
   QComboBox* List(const char* name) const { return Child<QComboBox>(name); }
   QLabel* Label(const char* name) const { return Child<QLabel>(name); }

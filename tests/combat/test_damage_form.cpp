@@ -69,9 +69,7 @@ class TestDamageForm : public QObject {
 
   template <typename T>
   T* Child(const char* name) const {
-    T* child = form_->findChild<T*>(QString::fromLatin1(name));
-    if (child == nullptr) qFatal("missing control %s", name);
-    return child;
+    return test::Control<T>(form_, name);
   }
   QLabel* Number() const { return Child<QLabel>("DamageRollLabel"); }
   QLabel* Line() const { return Child<QLabel>("CalcStaticText"); }

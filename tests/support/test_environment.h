@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QWidget>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -32,5 +33,13 @@ struct StartedApp {
   std::unique_ptr<StartupWindows> windows;
   StartedApp();
 };
+
+// The control of the window with that objectName; a missing control ends the test run.
+template <typename T>
+T* Control(const QWidget* window, const char* name) {
+  T* control = window->findChild<T*>(QString::fromLatin1(name));
+  if (control == nullptr) qFatal("no control %s", name);
+  return control;
+}
 
 }  // namespace tavu::test

@@ -24,9 +24,7 @@ class TestCheckForm : public QObject {
 
   template <typename T>
   T* Child(const char* name) const {
-    T* child = window_->findChild<T*>(QString::fromLatin1(name));
-    if (child == nullptr) qFatal("no control %s", name);
-    return child;
+    return test::Control<T>(window_, name);
   }
   void OpenWithRoll(int roll) {
     ScriptedDice dice(FacesFor3d6(roll));

@@ -22,9 +22,7 @@ class TestContestForm : public QObject {
 
   template <typename T>
   T* Child(const char* name) const {
-    T* child = window_->findChild<T*>(QString::fromLatin1(name));
-    if (child == nullptr) qFatal("no control %s", name);
-    return child;
+    return test::Control<T>(window_, name);
   }
   static std::vector<std::int32_t> Rolls(int roll1, int roll2) {
     std::vector<std::int32_t> faces = FacesFor3d6(roll1);

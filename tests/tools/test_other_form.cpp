@@ -28,9 +28,7 @@ class TestOtherForm : public QObject {
 
   template <typename T>
   T* Child(const char* name) const {
-    T* child = window_->findChild<T*>(QString::fromLatin1(name));
-    if (child == nullptr) qFatal("no control %s", name);
-    return child;
+    return test::Control<T>(window_, name);
   }
   QLabel* Total() const { return Child<QLabel>("RollResultLabel"); }
   QListView* List() const { return Child<QListView>("DiceListBox"); }

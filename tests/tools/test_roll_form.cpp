@@ -18,9 +18,7 @@ class TestRollForm : public QObject {
 
   template <typename T>
   T* Child(const char* name) const {
-    T* child = window_->findChild<T*>(QString::fromLatin1(name));
-    if (child == nullptr) qFatal("no control %s", name);
-    return child;
+    return test::Control<T>(window_, name);
   }
   QLabel* Sum() const { return Child<QLabel>("RollResultLabel"); }
   void Open() {
