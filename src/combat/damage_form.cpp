@@ -24,6 +24,7 @@
 #include "shell/number_picker.h"
 #include "shell/texts.h"
 #include "widgets/large_digits.h"
+#include "widgets/named.h"
 #include "widgets/spin_edit.h"
 #include "widgets/svg_icon.h"
 
@@ -42,11 +43,6 @@ constexpr int kMemoWidth = 152;
 constexpr int kInputPanelHeight = 126;
 constexpr int kRollLabelHeight = 75;
 
-template <typename Widget>
-Widget* Named(Widget* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
 
 QLabel* RightLabel(QWidget* parent, const char* name, int text, QWidget* buddy) {
   auto* label = Named(new QLabel(Text(text), parent), name);

@@ -11,6 +11,7 @@
 #include "shell/number_picker.h"
 #include "shell/texts.h"
 #include "tools/skill_scale_rules.h"
+#include "widgets/named.h"
 #include "widgets/spin_edit.h"
 #include "widgets/svg_icon.h"
 #include "widgets/track_bar.h"
@@ -47,11 +48,6 @@ constexpr int kRetreatText = 11417;
 const QColor kTeal(0, 128, 128);
 const QColor kBlue(0, 0, 255);
 
-template <typename T>
-T* Named(T* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
 
 int PositionOfValue(int value) { return kScaleTop + kScaleBottom - value; }
 

@@ -12,6 +12,7 @@
 #include "shell/colour_qt.h"
 #include "shell/number_picker.h"
 #include "shell/texts.h"
+#include "widgets/named.h"
 #include "widgets/spin_edit.h"
 #include "widgets/svg_icon.h"
 
@@ -23,11 +24,6 @@ constexpr int kResultWidth = 122;
 constexpr int kAdjustmentLimit = 20;
 constexpr int kAdjLabelText = 11406;
 
-template <typename T>
-T* Named(T* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
 
 }  // namespace
 
