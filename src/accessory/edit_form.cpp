@@ -15,7 +15,7 @@
 #include "shell/dice_list.h"
 #include "shell/settings_store.h"
 #include "shell/texts.h"
-#include "widgets/svg_icon.h"
+#include "widgets/picture_button.h"
 
 namespace tavu {
 
@@ -25,12 +25,8 @@ constexpr int kDesignWidth = 170;
 constexpr int kDesignHeight = 200;
 
 QPushButton* PictureButton(QWidget* parent, const char* name, const QString& icon) {
-  auto* button = new QPushButton(parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setIcon(SvgIcon(icon));
-  button->setIconSize(QSize(18, 18));
+  QPushButton* button = MakePictureButton(parent, name, icon, QSize(18, 18));
   button->setFixedSize(27, 25);
-  button->setCursor(Qt::PointingHandCursor);
   return button;
 }
 

@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,7 +19,7 @@
 #include "tools/skill_scale_rules.h"
 #include "tools/skill_slider.h"
 #include "tools/success_rules.h"
-#include "widgets/svg_icon.h"
+#include "widgets/picture_button.h"
 #include "widgets/track_bar.h"
 
 namespace tavu {
@@ -55,13 +54,9 @@ const QString kBlankLine = QStringLiteral("\n\n");
 QString MarkText(int value) { return QStringLiteral("<") + QString::number(value); }
 
 QPushButton* PictureButton(const char* name, const char* picture, QWidget* parent) {
-  auto* button = new QPushButton(parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setIcon(SvgIcon(QStringLiteral(":/icons/%1.svg").arg(QString::fromLatin1(picture))));
-  button->setIconSize(QSize(kPictureSize, kPictureSize));
+  QPushButton* button = MakePictureButton(parent, name, QStringLiteral(":/icons/%1.svg").arg(QLatin1String(picture)),
+                                          QSize(kPictureSize, kPictureSize));
   button->setFixedSize(kPictureButtonSize, kPictureButtonSize);
-  button->setCursor(Qt::PointingHandCursor);
-  button->setAutoDefault(true);
   return button;
 }
 
@@ -183,7 +178,7 @@ QWidget* TAttackForm::CreateButtonRow() {
   auto* buttons = new QHBoxLayout(row);
   buttons->setContentsMargins(0, 0, 0, 0);
   AttackButton = PictureButton("AttackButton", "attack_roll", row);
-  AttackButton->setDefault(true);
+  MakeDefaultButton(this, AttackButton);
   HitButton = PictureButton("HitButton", "critical_hit", row);
   MissButton = PictureButton("MissButton", "critical_miss", row);
   RndHitButton = PictureButton("RndHitButton", "random_location", row);
@@ -309,14 +304,5 @@ void TAttackForm::RndHitButtonClick() {
   RefreshAttackMarks();
 }
 
-// Enter rolls the attack from anywhere in the window, as a dialog's default button would;
-// a focused button or the memo takes its own Enter first.
-void TAttackForm::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    AttackButton->click();
-    return;
-  }
-  TToolForm::keyPressEvent(event);
-}
 
 }  // namespace tavu

@@ -46,9 +46,6 @@ class TAttackForm : public TToolForm {
   void MissButtonClick();
   void RndHitButtonClick();
 
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-
  private:
   void CreateControls();
   QWidget* CreateSliderPanel();

@@ -25,6 +25,7 @@
 #include "shell/texts.h"
 #include "widgets/large_digits.h"
 #include "widgets/named.h"
+#include "widgets/picture_button.h"
 #include "widgets/spin_edit.h"
 #include "widgets/svg_icon.h"
 
@@ -158,7 +159,7 @@ QWidget* TDamageForm::CreateInputPanel() {
   DamageButton = Named(new QPushButton(panel), "DamageButton");
   DamageButton->setIcon(SvgIcon(QStringLiteral(":/icons/damage_roll.svg")));
   DamageButton->setIconSize(QSize(66, 22));
-  DamageButton->setDefault(true);
+  MakeDefaultButton(this, DamageButton);
   DamageButton->setCursor(Qt::PointingHandCursor);
   DamageButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
@@ -259,15 +260,6 @@ bool TDamageForm::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return TToolForm::eventFilter(watched, event);
-}
-
-// Enter that no control takes rolls, as the window's default button.
-void TDamageForm::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    DamageButtonClick();
-    return;
-  }
-  TToolForm::keyPressEvent(event);
 }
 
 }  // namespace tavu

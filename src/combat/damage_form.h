@@ -40,7 +40,6 @@ class TDamageForm : public TToolForm {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void FormCreate();

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -12,6 +11,7 @@
 #include "shell/texts.h"
 #include "tools/skill_scale_rules.h"
 #include "widgets/named.h"
+#include "widgets/picture_button.h"
 #include "widgets/spin_edit.h"
 #include "widgets/svg_icon.h"
 #include "widgets/track_bar.h"
@@ -163,7 +163,7 @@ void TDefenceForm::CreateResult() {
   DefenceButton->setIcon(SvgIcon(QStringLiteral(":/icons/defence_roll.svg")));
   DefenceButton->setIconSize(QSize(32, 32));
   DefenceButton->setGeometry(kInputsLeft + kInputsWidth - 44, 160, 44, 44);
-  DefenceButton->setDefault(true);
+  MakeDefaultButton(this, DefenceButton);
   DefenceButton->setCursor(Qt::PointingHandCursor);
   DefenceButton->setAccessibleName(Text(InfoOf(Tool::Defence).captionText));
   connect(DefenceButton, &QPushButton::clicked, this, &TDefenceForm::DefenceButtonClick);
@@ -220,14 +220,6 @@ void TDefenceForm::ArmorPDEditMouseDown(Qt::MouseButton button) {
 void TDefenceForm::FormShow() {
   DefenceButton->setFocus();
   DefenceRoll();
-}
-
-void TDefenceForm::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    DefenceButton->click();
-    return;
-  }
-  TToolForm::keyPressEvent(event);
 }
 
 }  // namespace tavu

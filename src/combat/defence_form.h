@@ -57,10 +57,6 @@ class TDefenceForm : public TToolForm {
  protected slots:
   void FormShow() override;
 
- protected:
-  // Enter rolls from any control, as the window's default button.
-  void keyPressEvent(QKeyEvent* event) override;
-
  private:
   void CreateScale();
   void CreateMarks();

@@ -1,7 +1,6 @@
 #include "combat/reaction_form.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,6 +12,7 @@
 #include "shell/number_picker.h"
 #include "shell/texts.h"
 #include "widgets/named.h"
+#include "widgets/picture_button.h"
 #include "widgets/spin_edit.h"
 #include "widgets/svg_icon.h"
 
@@ -61,7 +61,7 @@ void TReactionForm::CreatePanel() {
   ReactionButton->setIcon(SvgIcon(QStringLiteral(":/icons/reaction_roll.svg")));
   ReactionButton->setIconSize(QSize(32, 32));
   ReactionButton->setFixedSize(44, 44);
-  ReactionButton->setDefault(true);
+  MakeDefaultButton(this, ReactionButton);
   ReactionButton->setCursor(Qt::PointingHandCursor);
   ReactionButton->setAccessibleName(Text(InfoOf(Tool::Reaction).captionText));
   connect(ReactionButton, &QPushButton::clicked, this, &TReactionForm::ReactionButtonClick);
@@ -118,14 +118,6 @@ void TReactionForm::ReactionAdjEditMouseDown(Qt::MouseButton button) {
 void TReactionForm::FormShow() {
   ReactionButton->setFocus();
   ReactionRoll();
-}
-
-void TReactionForm::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    ReactionButton->click();
-    return;
-  }
-  TToolForm::keyPressEvent(event);
 }
 
 }  // namespace tavu

@@ -35,10 +35,6 @@ class TReactionForm : public TToolForm {
  protected slots:
   void FormShow() override;
 
- protected:
-  // Enter rolls from any control, as the window's default button.
-  void keyPressEvent(QKeyEvent* event) override;
-
  private:
   void CreatePanel();
   void CreateMemo();

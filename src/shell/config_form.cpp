@@ -14,7 +14,7 @@
 #include "shell/colour_settings.h"
 #include "shell/texts.h"
 #include "widgets/colour_combo_box.h"
-#include "widgets/svg_icon.h"
+#include "widgets/picture_button.h"
 
 namespace tavu {
 
@@ -46,16 +46,6 @@ std::span<const TConfigForm::ColourRow> TConfigForm::Rows() {
   return rows;
 }
 
-namespace {
-QPushButton* PictureButton(QWidget* parent, const char* name, const QString& icon) {
-  auto* button = new QPushButton(parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setIcon(SvgIcon(icon));
-  button->setIconSize(QSize(20, 20));
-  button->setCursor(Qt::PointingHandCursor);
-  return button;
-}
-}  // namespace
 
 TConfigForm::TConfigForm(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint) {
@@ -85,9 +75,9 @@ TConfigForm::TConfigForm(QWidget* parent)
   layout->addWidget(SetDefColorButton);
   layout->addSpacing(4);
 
-  OkButton = PictureButton(this, "OkButton", QStringLiteral(":/icons/tick.svg"));
+  OkButton = MakePictureButton(this, "OkButton", QStringLiteral(":/icons/tick.svg"), QSize(20, 20));
   OkButton->setDefault(true);
-  CancelButton = PictureButton(this, "CancelButton", QStringLiteral(":/icons/cross.svg"));
+  CancelButton = MakePictureButton(this, "CancelButton", QStringLiteral(":/icons/cross.svg"), QSize(20, 20));
   CancelButton->setAutoDefault(false);
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(8);

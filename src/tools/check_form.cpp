@@ -8,8 +8,8 @@
 #include "shell/texts.h"
 #include "tools/skill_slider.h"
 #include "tools/success_rules.h"
-#include "tools/tool_controls.h"
 #include "widgets/large_digits.h"
+#include "widgets/picture_button.h"
 #include "widgets/track_bar.h"
 
 namespace tavu {

@@ -9,7 +9,7 @@
 #include "shell/texts.h"
 #include "tools/contest_rules.h"
 #include "tools/skill_slider.h"
-#include "tools/tool_controls.h"
+#include "widgets/picture_button.h"
 #include "widgets/track_bar.h"
 
 namespace tavu {

@@ -15,8 +15,8 @@
 #include "shell/dice_list.h"
 #include "shell/expression_message.h"
 #include "shell/texts.h"
-#include "tools/tool_controls.h"
 #include "widgets/large_digits.h"
+#include "widgets/picture_button.h"
 
 namespace tavu {
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/dice_pool.h"
 #include "shell/colour_qt.h"
 #include "shell/texts.h"
-#include "tools/tool_controls.h"
 #include "widgets/large_digits.h"
+#include "widgets/picture_button.h"
 
 namespace tavu {
 namespace {

@@ -1,5 +1,5 @@
-// Controls shared by the rolling tools' windows: picture buttons, the default button
-// that Enter presses, and SVG pictures drawn sharp at the screen's pixel ratio.
+// Picture buttons, the default button that Enter presses in a plain window, and SVG
+// pictures drawn sharp at the screen's pixel ratio: shared by every window.
 #pragma once
 
 #include <QSize>
@@ -14,6 +14,8 @@ namespace tavu {
 // A button with a picture from the resources and no caption, with the hand cursor.
 QPushButton* MakePictureButton(QWidget* parent, const QString& name, const QString& picture,
                                QSize pictureSize);
+// The same for a name given as a literal.
+QPushButton* MakePictureButton(QWidget* parent, const char* name, const QString& picture, QSize pictureSize);
 // Enter or Return anywhere in the window presses `button`, unless the focused control
 // uses the key itself (a focused button presses itself).
 void MakeDefaultButton(QWidget* window, QPushButton* button);

@@ -1,4 +1,4 @@
-#include "tools/tool_controls.h"
+#include "widgets/picture_button.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -44,6 +44,10 @@ QPushButton* MakePictureButton(QWidget* parent, const QString& name, const QStri
   button->setCursor(Qt::PointingHandCursor);
   button->setAutoDefault(true);
   return button;
+}
+
+QPushButton* MakePictureButton(QWidget* parent, const char* name, const QString& picture, QSize pictureSize) {
+  return MakePictureButton(parent, QString::fromLatin1(name), picture, pictureSize);
 }
 
 void MakeDefaultButton(QWidget* window, QPushButton* button) {
