@@ -7,10 +7,10 @@
 #include <cstring>
 
 #include "first_paint.h"
-#include "shell/main_form.h"
-#include "shell/tool_table.h"
-#include "startup/startup_windows.h"
-#include "startup/tavu_application.h"
+#include "ui/shell/main_form.h"
+#include "ui/shell/tool_slots.h"
+#include "app/startup_windows.h"
+#include "app/tavu_application.h"
 
 namespace {
 

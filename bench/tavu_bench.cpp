@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/dice_expression.h"
-#include "engine/dice_pool.h"
+#include "core/engine/dice_expression.h"
+#include "core/engine/dice_pool.h"
 
 extern char** environ;
 

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "shell/text_library.h"
+#include "textlib/text_library.h"
 #include "support/test_environment.h"
 
 namespace {

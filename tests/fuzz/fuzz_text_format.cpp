@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/text_format.h"
+#include "textlib/text_format.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view pattern(reinterpret_cast<const char*>(data), size);

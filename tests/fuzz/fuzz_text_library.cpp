@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/text_library.h"
+#include "textlib/text_library.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto library = tavu::TextLibrary::FromBytes(std::vector<std::uint8_t>(data, data + size));

@@ -3,7 +3,7 @@
 #include <QTest>
 #include <algorithm>
 
-#include "engine/dice_pool.h"
+#include "core/engine/dice_pool.h"
 
 namespace tavu::test {
 

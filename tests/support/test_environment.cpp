@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QSettings>
 
-#include "shell/text_library.h"
+#include "textlib/text_library.h"
 
 namespace tavu::test {
 

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "startup/startup_windows.h"
+#include "app/startup_windows.h"
 
 namespace tavu::test {
 

@@ -1,0 +1,32 @@
+#include "core/rules/reaction_rules.h"
+
+#include <array>
+#include <climits>
+
+namespace tavu {
+namespace {
+
+constexpr std::array<ReactionBand, 8> kReactionBands = {{
+    {0, 11306, 11207, ResultCategory::CriticalFailure},
+    {3, 11300, 11200, ResultCategory::CriticalFailure},
+    {6, 11301, 11201, ResultCategory::Failure},
+    {9, 11302, 11202, ResultCategory::Failure},
+    {12, 11303, 11203, ResultCategory::Success},
+    {15, 11304, 11204, ResultCategory::Success},
+    {18, 11305, 11205, ResultCategory::CriticalSuccess},
+    {INT_MAX, 11307, 11208, ResultCategory::CriticalSuccess},
+}};
+
+}  // namespace
+
+const ReactionBand& ReactionBandOf(int n) {
+  for (const ReactionBand& band : kReactionBands)
+    if (n <= band.upTo) return band;
+  return kReactionBands.back();
+}
+
+ResultCategory ReactionCategory(int n) { return ReactionBandOf(n).category; }
+
+ColourValue ReactionColour(int n) { return ColourOf(ReactionCategory(n)); }
+
+}  // namespace tavu

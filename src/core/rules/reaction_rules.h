@@ -1,0 +1,21 @@
+// Reaction table: the band of an adjusted 3d6 reaction roll, its texts and its colour.
+#pragma once
+
+#include "core/colour_settings.h"
+
+namespace tavu {
+
+struct ReactionBand {
+  int upTo;  // highest n of the band (the last band is open upwards)
+  int verdictText;
+  int descriptionText;
+  ResultCategory category;
+};
+
+// The band an adjusted roll n falls into; the first and last bands are open-ended.
+const ReactionBand& ReactionBandOf(int n);
+ResultCategory ReactionCategory(int n);
+// The colour currently held for the band's category.
+ColourValue ReactionColour(int n);
+
+}  // namespace tavu

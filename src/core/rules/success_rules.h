@@ -1,0 +1,29 @@
+// The three-dice success roll: verdicts, margins, texts and colour categories.
+#pragma once
+
+#include <string>
+
+#include "core/colour_settings.h"
+
+namespace tavu {
+
+// Numbered so that the verdict's text is 10000 + verdict.
+enum class SuccessVerdict {
+  MarginCriticalFailure = 0,
+  RollCriticalFailure = 1,
+  OrdinaryFailure = 2,
+  OrdinarySuccess = 3,
+  RollCriticalSuccess = 4,
+};
+
+inline constexpr int kVerdictTextBase = 10000;
+
+SuccessVerdict JudgeSuccessRoll(int skill, int roll);
+bool IsSuccess(SuccessVerdict verdict);
+inline int Margin(int skill, int roll) { return skill - roll; }
+// LoadText(10000 + verdict), the two ordinary verdicts filled with the margin.
+std::string VerdictText(int skill, int roll);
+ResultCategory VerdictCategory(int skill, int roll);
+ResultCategory CategoryOf(SuccessVerdict verdict);
+
+}  // namespace tavu

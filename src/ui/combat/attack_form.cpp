@@ -1,0 +1,308 @@
+#include "ui/combat/attack_form.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/rules/attack_rules.h"
+#include "core/engine/dice_pool.h"
+#include "ui/widgets/colour_qt.h"
+#include "ui/shell/texts.h"
+#include "core/rules/skill_scale_rules.h"
+#include "ui/tools/skill_slider.h"
+#include "core/rules/success_rules.h"
+#include "ui/widgets/picture_button.h"
+#include "ui/widgets/track_bar.h"
+
+namespace tavu {
+namespace {
+
+constexpr int kWindowWidth = 400;
+constexpr int kWindowHeight = 240;
+constexpr int kSliderLeft = 2;
+constexpr int kMarkWidth = 26;
+constexpr int kMarkFontPixels = 13;
+constexpr int kChoiceWidth = 152;
+constexpr int kPictureButtonSize = 34;
+constexpr int kPictureSize = 26;
+constexpr int kListHeight = 23;
+
+constexpr int kLocationListText = 11401;
+constexpr int kSpeedRangeListText = 11415;
+constexpr int kSizeListText = 11416;
+constexpr int kInanimateText = 11418;
+constexpr int kCriticalMissHeading = 10302;
+constexpr int kCriticalHitHeading = 10303;
+constexpr int kQuickCaptionText = 11435;
+
+// A modifier this large moves the effective-skill mark away from the plain skill mark.
+constexpr int kSkillMarkShownFrom = 2;
+// Above this skill the two marks would crowd the top of the scale.
+constexpr int kSkillMarkShownUpTo = 28;
+
+// Multi-line table texts, with the line breaks of this platform.
+const QString kBlankLine = QStringLiteral("\n\n");
+
+QString MarkText(int value) { return QStringLiteral("<") + QString::number(value); }
+
+QPushButton* PictureButton(const char* name, const char* picture, QWidget* parent) {
+  QPushButton* button = MakePictureButton(parent, name, QStringLiteral(":/icons/%1.svg").arg(QLatin1String(picture)),
+                                          QSize(kPictureSize, kPictureSize));
+  button->setFixedSize(kPictureButtonSize, kPictureButtonSize);
+  return button;
+}
+
+QComboBox* DropDownList(const char* name, QWidget* parent) {
+  auto* list = new QComboBox(parent);
+  list->setObjectName(QString::fromLatin1(name));
+  list->setEditable(false);
+  list->setCursor(Qt::PointingHandCursor);
+  list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  list->setMinimumContentsLength(8);
+  list->setFixedHeight(kListHeight);
+  return list;
+}
+
+QLabel* ListCaption(const char* name, int text, QComboBox* buddy, QWidget* parent) {
+  auto* label = new QLabel(Text(text), parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setBuddy(buddy);
+  return label;
+}
+
+}  // namespace
+
+TAttackForm::TAttackForm(QWidget* parent) : TToolForm(Tool::Attack, parent) {
+  setMinimumSize(kWindowWidth, kWindowHeight);
+  setMaximumHeight(kWindowHeight);
+  resize(kWindowWidth, kWindowHeight);
+  CreateControls();
+  FillLists();
+  ConnectHandlers();
+  RefreshAttackMarks();
+}
+
+void TAttackForm::CreateControls() {
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(6);
+  layout->addWidget(CreateSliderPanel());
+  layout->addWidget(CreateChoicePanel());
+  AttackResultMemo = new QPlainTextEdit(this);
+  AttackResultMemo->setObjectName(QStringLiteral("AttackResultMemo"));
+  AttackResultMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  AttackResultMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  SetTextColour(AttackResultMemo, ToQColor(kNavy));
+  layout->addWidget(AttackResultMemo, 1);
+}
+
+// The slider with its tick labels, the effective-skill mark beside the track bar and
+// the plain skill mark beside that, all placed by the scale's pixel rules.
+QWidget* TAttackForm::CreateSliderPanel() {
+  auto* panel = new QWidget(this);
+  const QString tickPrefix = QStringLiteral("Attack");
+  skillSlider_ = new SkillSlider(panel, SkillSliderNames{QStringLiteral("AttackTrackBar"), tickPrefix, QString()},
+                                 kSliderLeft);
+  // This window's scale labels carry the value in the middle: Attack30Label ... Attack3Label.
+  for (const int value : SkillSlider::kTickValues) {
+    const QString name = tickPrefix + QString::number(value);
+    if (auto* tick = panel->findChild<QLabel*>(name, Qt::FindDirectChildrenOnly))
+      tick->setObjectName(name + QStringLiteral("Label"));
+  }
+  skillSlider_->Bar()->setCursor(Qt::PointingHandCursor);
+
+  QFont markFont = font();
+  markFont.setPixelSize(kMarkFontPixels);
+  AttackMarkLabel = new QLabel(panel);
+  AttackMarkLabel->setObjectName(QStringLiteral("AttackMarkLabel"));
+  AttackMarkLabel->setFont(markFont);
+  SetTextColour(AttackMarkLabel, ToQColor(kNavy));
+  AttackMarkLabel->setGeometry(skillSlider_->BarRight(), SkillMarkTop(kSkillMinimum), kMarkWidth,
+                               SkillSlider::kMarkLabelHeight);
+
+  AttackSkillLabel = new QLabel(panel);
+  AttackSkillLabel->setObjectName(QStringLiteral("AttackSkillLabel"));
+  AttackSkillLabel->setGeometry(skillSlider_->BarRight() + kMarkWidth, SkillMarkTop(kSkillMinimum), kMarkWidth,
+                                SkillSlider::kMarkLabelHeight);
+  AttackSkillLabel->hide();
+
+  panel->setFixedSize(skillSlider_->BarRight() + 2 * kMarkWidth, kWindowHeight);
+  return panel;
+}
+
+// The three lists with their captions, the inanimate box, the result and the buttons.
+QWidget* TAttackForm::CreateChoicePanel() {
+  auto* panel = new QWidget(this);
+  panel->setFixedWidth(kChoiceWidth);
+  auto* column = new QVBoxLayout(panel);
+  // Tight rows leave the result four lines above the buttons in the fixed height.
+  column->setContentsMargins(0, 3, 0, 3);
+  column->setSpacing(0);
+
+  LocationComboBox = DropDownList("LocationComboBox", panel);
+  LocationLabel = ListCaption("LocationLabel", kLocationListText, LocationComboBox, panel);
+  SpeedRangeComboBox = DropDownList("SpeedRangeComboBox", panel);
+  SpeedRangeLabel = ListCaption("SpeedRangeLabel", kSpeedRangeListText, SpeedRangeComboBox, panel);
+  SizeComboBox = DropDownList("SizeComboBox", panel);
+  SizeLabel = ListCaption("SizeLabel", kSizeListText, SizeComboBox, panel);
+  const std::initializer_list<QWidget*> rows{LocationLabel,   LocationComboBox, SpeedRangeLabel,
+                                             SpeedRangeComboBox, SizeLabel,    SizeComboBox};
+  for (QWidget* widget : rows) column->addWidget(widget);
+
+  InanimatedCheckBox = new QCheckBox(Text(kInanimateText), panel);
+  InanimatedCheckBox->setObjectName(QStringLiteral("InanimatedCheckBox"));
+  InanimatedCheckBox->setCursor(Qt::PointingHandCursor);
+  column->addWidget(InanimatedCheckBox);
+
+  AttackResultLabel = new QLabel(panel);
+  AttackResultLabel->setObjectName(QStringLiteral("AttackResultLabel"));
+  AttackResultLabel->setAlignment(Qt::AlignCenter);
+  AttackResultLabel->setWordWrap(true);
+  SetTextColour(AttackResultLabel, Qt::black);
+  column->addWidget(AttackResultLabel, 1);
+
+  column->addWidget(CreateButtonRow());
+  return panel;
+}
+
+QWidget* TAttackForm::CreateButtonRow() {
+  auto* row = new QWidget(this);
+  auto* buttons = new QHBoxLayout(row);
+  buttons->setContentsMargins(0, 0, 0, 0);
+  AttackButton = PictureButton("AttackButton", "attack_roll", row);
+  MakeDefaultButton(this, AttackButton);
+  HitButton = PictureButton("HitButton", "critical_hit", row);
+  MissButton = PictureButton("MissButton", "critical_miss", row);
+  RndHitButton = PictureButton("RndHitButton", "random_location", row);
+  for (QPushButton* button : {AttackButton, HitButton, MissButton, RndHitButton}) buttons->addWidget(button);
+  return row;
+}
+
+void TAttackForm::FillLists() {
+  for (int location = 0; location < kHitLocationCount; ++location)
+    LocationComboBox->addItem(Text(LocationCaptionText(location)));
+  for (int row = 0; row < kSpeedRangeRowCount; ++row) {
+    SpeedRangeComboBox->addItem(Text(kSpeedRangeCaptionTextBase + row));
+    SizeComboBox->addItem(Text(kSizeCaptionTextBase + row));
+  }
+  // The drop-down shows whole captions even where the closed list is narrower.
+  for (QComboBox* list : {LocationComboBox, SpeedRangeComboBox, SizeComboBox})
+    list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0) + list->view()->frameWidth() * 2);
+  LocationComboBox->setCurrentIndex(kDefaultHitLocation);
+  SpeedRangeComboBox->setCurrentIndex(kDefaultSpeedRangeRow);
+  SizeComboBox->setCurrentIndex(kDefaultSizeRow);
+}
+
+// Lists and the check box report only the user's choices (activated, clicked), so that
+// selecting a row from code raises no change.
+void TAttackForm::ConnectHandlers() {
+  connect(skillSlider_, &SkillSlider::Changed, this, &TAttackForm::AttackTrackBarChange);
+  connect(LocationComboBox, &QComboBox::activated, this, &TAttackForm::LocationComboBoxChange);
+  connect(SpeedRangeComboBox, &QComboBox::activated, this, &TAttackForm::SpeedRangeComboBoxChange);
+  connect(SizeComboBox, &QComboBox::activated, this, &TAttackForm::SizeComboBoxChange);
+  connect(InanimatedCheckBox, &QCheckBox::clicked, this, &TAttackForm::InanimatedCheckBoxClick);
+  connect(AttackButton, &QPushButton::clicked, this, &TAttackForm::AttackButtonClick);
+  connect(HitButton, &QPushButton::clicked, this, &TAttackForm::HitButtonClick);
+  connect(MissButton, &QPushButton::clicked, this, &TAttackForm::MissButtonClick);
+  connect(RndHitButton, &QPushButton::clicked, this, &TAttackForm::RndHitButtonClick);
+}
+
+int TAttackForm::SelectedLocation() const { return LocationComboBox->currentIndex(); }
+
+int TAttackForm::AttackModifierNow() const {
+  return AttackModifier(SelectedLocation(), SpeedRangeComboBox->currentIndex(), SizeComboBox->currentIndex(),
+                        InanimatedCheckBox->isChecked());
+}
+
+void TAttackForm::RefreshAttackMarks() {
+  const int skill = skillSlider_->Value();
+  const int modifier = AttackModifierNow();
+  const int shown = std::max(0, skill + modifier);
+  AttackMarkLabel->move(AttackMarkLabel->x(), SkillMarkTop(shown));
+  AttackMarkLabel->setText(MarkText(shown));
+  AttackSkillLabel->move(AttackSkillLabel->x(), SkillMarkTop(skill));
+  AttackSkillLabel->setText(MarkText(skill));
+  AttackSkillLabel->setVisible(std::abs(modifier) >= kSkillMarkShownFrom && skill <= kSkillMarkShownUpTo);
+}
+
+int TAttackForm::AttackRoll() {
+  const int roll = Roll3d6();
+  const int skill = skillSlider_->Value();
+  const int modifier = AttackModifierNow();
+  AttackResultMemo->clear();
+  skillSlider_->ShowRollBand(roll);
+  RefreshAttackMarks();
+  const int effectiveSkill = skill + modifier;
+  const int aimed = SelectedLocation();
+  const int struck = MissByOneLocation(aimed, effectiveSkill, roll);
+  const QString verdict = QString::fromStdString(AttackVerdictText(effectiveSkill, roll, struck != aimed));
+  AttackResultLabel->setText(QString::number(roll) + QLatin1Char('\n') + verdict);
+  LocationComboBox->setCurrentIndex(struck);
+  ShowCriticalResult(effectiveSkill, roll, struck);
+  return roll;
+}
+
+void TAttackForm::ShowCriticalResult(int effectiveSkill, int roll, int location) {
+  switch (JudgeSuccessRoll(effectiveSkill, roll)) {
+    case SuccessVerdict::MarginCriticalFailure:
+    case SuccessVerdict::RollCriticalFailure: ShowTableText(kCriticalMissHeading, CriticalMissText().text); break;
+    case SuccessVerdict::RollCriticalSuccess:
+      ShowTableText(kCriticalHitHeading, CriticalHitText(location).text);
+      break;
+    case SuccessVerdict::OrdinaryFailure:
+    case SuccessVerdict::OrdinarySuccess: break;
+  }
+}
+
+// The memo holds one table result at a time.
+void TAttackForm::ShowTableText(int headingText, const std::string& tableText) {
+  AttackResultMemo->setPlainText(Text(headingText) + kBlankLine + QString::fromStdString(tableText));
+}
+
+void TAttackForm::FormShow() {
+  AttackResultMemo->clear();
+  AttackButton->setFocus();
+  AttackRoll();
+}
+
+void TAttackForm::AttackTrackBarChange() { RefreshAttackMarks(); }
+void TAttackForm::LocationComboBoxChange() { RefreshAttackMarks(); }
+void TAttackForm::SpeedRangeComboBoxChange() { RefreshAttackMarks(); }
+void TAttackForm::SizeComboBoxChange() { RefreshAttackMarks(); }
+void TAttackForm::InanimatedCheckBoxClick() { RefreshAttackMarks(); }
+
+void TAttackForm::AttackButtonClick() {
+  const int roll = AttackRoll();
+  ReportQuickResult(Text(kQuickCaptionText), QString::number(roll), AttackResultLabel->text(),
+                    AttackResultMemo->toPlainText());
+}
+
+void TAttackForm::HitButtonClick() {
+  const TableRoll result = CriticalHitText(SelectedLocation());
+  ShowTableText(kCriticalHitHeading, result.text);
+  ReportQuickResult(Text(kCriticalHitHeading), QString::number(result.roll), Text(kCriticalHitHeading),
+                    AttackResultMemo->toPlainText());
+}
+
+void TAttackForm::MissButtonClick() {
+  const TableRoll result = CriticalMissText();
+  ShowTableText(kCriticalMissHeading, result.text);
+  ReportQuickResult(Text(kCriticalMissHeading), QString::number(result.roll), Text(kCriticalMissHeading),
+                    AttackResultMemo->toPlainText());
+}
+
+void TAttackForm::RndHitButtonClick() {
+  LocationComboBox->setCurrentIndex(RandomHitLocation());
+  RefreshAttackMarks();
+}
+
+
+}  // namespace tavu

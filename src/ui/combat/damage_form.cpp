@@ -1,0 +1,265 @@
+#include "ui/combat/damage_form.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringListModel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/rules/attack_rules.h"
+#include "core/rules/damage_rules.h"
+#include "ui/shell/app_commands.h"
+#include "ui/widgets/colour_qt.h"
+#include "ui/shell/dice_list.h"
+#include "ui/shell/expression_message.h"
+#include "ui/shell/number_picker.h"
+#include "ui/shell/texts.h"
+#include "ui/widgets/large_digits.h"
+#include "ui/widgets/named.h"
+#include "ui/widgets/picture_button.h"
+#include "ui/widgets/spin_edit.h"
+#include "ui/widgets/svg_icon.h"
+
+namespace tavu {
+namespace {
+
+constexpr int kLocationLabelText = 11401;
+constexpr int kDamageTypeLabelText = 11420;
+constexpr int kFlamingIcyText = 11423;
+constexpr int kHTLabelText = 11424;
+constexpr int kDRLabelText = 11425;
+constexpr int kNotesHeadingText = 10304;
+constexpr int kQuickCaptionText = 11437;
+
+constexpr int kMemoWidth = 152;
+constexpr int kInputPanelHeight = 126;
+constexpr int kRollLabelHeight = 75;
+
+
+QLabel* RightLabel(QWidget* parent, const char* name, int text, QWidget* buddy) {
+  auto* label = Named(new QLabel(Text(text), parent), name);
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  label->setBuddy(buddy);
+  return label;
+}
+
+QComboBox* DropDownList(QWidget* parent, const char* name, int firstText, int count, int selected) {
+  auto* combo = Named(new QComboBox(parent), name);
+  combo->setCursor(Qt::PointingHandCursor);
+  for (int i = 0; i < count; ++i) combo->addItem(Text(firstText + i));
+  combo->setCurrentIndex(selected);
+  return combo;
+}
+
+SpinEdit* NumberField(QWidget* parent, const char* name, int maximum, int value) {
+  auto* edit = Named(new SpinEdit(parent), name);
+  edit->SetRange(0, maximum);
+  edit->SetValue(value);
+  QFont font = edit->font();
+  font.setBold(true);
+  edit->setFont(font);
+  SetTextColour(edit, ToQColor(kNavy));
+  edit->setMinimumWidth(52);
+  return edit;
+}
+
+// The memo text keeps CR LF between its parts; the editor shows plain line breaks.
+QString MemoDisplay(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+}  // namespace
+
+TDamageForm::TDamageForm(std::function<int()> attackLocation, QWidget* parent)
+    : TToolForm(Tool::Damage, parent), attackLocation_(std::move(attackLocation)) {
+  FormCreate();
+}
+
+void TDamageForm::FormCreate() {
+  auto* left = new QVBoxLayout;
+  left->setSpacing(4);
+  left->addWidget(CreateInputPanel());
+
+  DamageRollLabel = Named(new QLabel(this), "DamageRollLabel");
+  MakeLargeDigits(DamageRollLabel);
+  DamageRollLabel->setFixedHeight(kRollLabelHeight);
+  // A long number or line is clipped rather than widening the window.
+  DamageRollLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  left->addWidget(DamageRollLabel);
+
+  CalcStaticText = Named(new QLabel(this), "CalcStaticText");
+  CalcStaticText->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  CalcStaticText->setTextFormat(Qt::PlainText);
+  CalcStaticText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  left->addWidget(CalcStaticText);
+
+  DiceListBox2 = Named(new QListView(this), "DiceListBox2");
+  DiceListBox2->setModel(DiceListModel());
+  DiceListBox2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  DiceListBox2->setSelectionMode(QAbstractItemView::SingleSelection);
+  DiceListBox2->setCursor(Qt::PointingHandCursor);
+  DiceListBox2->viewport()->setCursor(Qt::PointingHandCursor);
+  DiceListBox2->installEventFilter(this);
+  left->addWidget(DiceListBox2, 1);
+
+  DamageResultMemo = Named(new QPlainTextEdit(this), "DamageResultMemo");
+  DamageResultMemo->setFixedWidth(kMemoWidth);
+  DamageResultMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  QPalette memoPalette = DamageResultMemo->palette();
+  memoPalette.setColor(QPalette::Base, memoPalette.color(QPalette::Button));
+  memoPalette.setColor(QPalette::Text, ToQColor(kNavy));
+  DamageResultMemo->setPalette(memoPalette);
+
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->setSpacing(4);
+  layout->addLayout(left, 1);
+  layout->addWidget(DamageResultMemo);
+  setMinimumSize(400, 350);
+  resize(420, 380);
+
+  connect(DamageButton, &QPushButton::clicked, this, &TDamageForm::DamageButtonClick);
+  connect(EditButton, &QToolButton::clicked, this, &TDamageForm::EditButtonClick);
+  connect(DiceListBox2, &QListView::clicked, this, &TDamageForm::DiceListBox2Click);
+  connect(DiceListBox2, &QListView::doubleClicked, this, &TDamageForm::DiceListBox2DblClick);
+  connect(LocationComboBox2, &QComboBox::activated, this, &TDamageForm::LocationComboBox2Change);
+  connect(HTSpinEdit, &SpinEdit::MouseDown, this, &TDamageForm::HTEditMouseDown);
+  connect(DRSpinEdit, &SpinEdit::MouseDown, this, &TDamageForm::DREditMouseDown);
+  connect(DiceListModel(), &QAbstractItemModel::modelReset, this, &TDamageForm::SelectFirstDiceLine);
+  SelectFirstDiceLine();
+}
+
+// Lists at the top, the check box under them, HT and DR at the lower left with the
+// damage button beside them and the edit button at the right end.
+QWidget* TDamageForm::CreateInputPanel() {
+  auto* panel = Named(new QWidget(this), "InputPanel");
+  panel->setFixedHeight(kInputPanelHeight);
+
+  LocationComboBox2 = DropDownList(panel, "LocationComboBox2", kLocationCaptionTextBase,
+                                   kHitLocationCount, kDefaultHitLocation);
+  DamageTypeComboBox = DropDownList(panel, "DamageTypeComboBox", kDamageTypeTextBase, kDamageTypeCount, 0);
+  LocationLabel2 = RightLabel(panel, "LocationLabel2", kLocationLabelText, LocationComboBox2);
+  DamageTypeLabel = RightLabel(panel, "DamageTypeLabel", kDamageTypeLabelText, DamageTypeComboBox);
+
+  FlamingIcyCheckBox = Named(new QCheckBox(Text(kFlamingIcyText), panel), "FlamingIcyCheckBox");
+  FlamingIcyCheckBox->setCursor(Qt::PointingHandCursor);
+
+  HTSpinEdit = NumberField(panel, "HTSpinEdit", 20, 10);
+  DRSpinEdit = NumberField(panel, "DRSpinEdit", 100, 0);
+  HTLabel = RightLabel(panel, "HTLabel", kHTLabelText, HTSpinEdit);
+  DRLabel = RightLabel(panel, "DRLabel", kDRLabelText, DRSpinEdit);
+
+  DamageButton = Named(new QPushButton(panel), "DamageButton");
+  DamageButton->setIcon(SvgIcon(QStringLiteral(":/icons/damage_roll.svg")));
+  DamageButton->setIconSize(QSize(66, 22));
+  MakeDefaultButton(this, DamageButton);
+  DamageButton->setCursor(Qt::PointingHandCursor);
+  DamageButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+  EditButton = Named(new QToolButton(panel), "EditButton");
+  EditButton->setIcon(SvgIcon(QStringLiteral(":/icons/damage_edit.svg")));
+  EditButton->setIconSize(QSize(28, 28));
+  EditButton->setAutoRaise(true);
+  EditButton->setFixedSize(36, 36);
+  EditButton->setCursor(Qt::PointingHandCursor);
+
+  auto* grid = new QGridLayout(panel);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setHorizontalSpacing(6);
+  grid->setVerticalSpacing(3);
+  grid->addWidget(LocationLabel2, 0, 0);
+  grid->addWidget(LocationComboBox2, 0, 1, 1, 4);
+  grid->addWidget(DamageTypeLabel, 1, 0);
+  grid->addWidget(DamageTypeComboBox, 1, 1, 1, 4);
+  grid->addWidget(FlamingIcyCheckBox, 2, 1, 1, 4);
+  grid->addWidget(HTLabel, 3, 0);
+  grid->addWidget(HTSpinEdit, 3, 1);
+  grid->addWidget(DRLabel, 4, 0);
+  grid->addWidget(DRSpinEdit, 4, 1);
+  grid->addWidget(DamageButton, 3, 2, 2, 1);
+  grid->addWidget(EditButton, 3, 4, 2, 1, Qt::AlignRight | Qt::AlignVCenter);
+  grid->setColumnStretch(2, 1);
+  return panel;
+}
+
+void TDamageForm::FormShow() {
+  const int location = attackLocation_ ? attackLocation_() : -1;
+  if (IsHitLocation(location)) LocationComboBox2->setCurrentIndex(location);
+  DiceListBox2->setFocus();
+  RollDamage();
+}
+
+void TDamageForm::DamageButtonClick() { DiceListBox2DblClick(); }
+void TDamageForm::DiceListBox2Click() { DiceListBox2DblClick(); }
+
+void TDamageForm::DiceListBox2DblClick() {
+  if (!RollDamage()) return;
+  ReportQuickResult(Text(kQuickCaptionText), DamageRollLabel->text(), CalcStaticText->text(),
+                    DamageResultMemo->toPlainText());
+}
+
+void TDamageForm::LocationComboBox2Change() {
+  const std::string note = WoundNotes(LocationComboBox2->currentIndex(), DamageTypeComboBox->currentIndex(), -1, -1, -1);
+  ShowNotes(QString::fromStdString(note));
+}
+
+void TDamageForm::HTEditMouseDown(Qt::MouseButton button) {
+  if (button == Qt::RightButton) ShowNumberPicker(this, HTSpinEdit, false);
+}
+
+void TDamageForm::DREditMouseDown(Qt::MouseButton button) {
+  if (button == Qt::RightButton) ShowNumberPicker(this, DRSpinEdit, false);
+}
+
+void TDamageForm::EditButtonClick() { ClickEditDiceMenuItem(); }
+
+bool TDamageForm::RollDamage() {
+  const QModelIndexList selected = DiceListBox2->selectionModel()->selectedIndexes();
+  if (selected.isEmpty()) return false;
+  const int dr = DRSpinEdit->Value();
+  const int ht = HTSpinEdit->Value();
+  const int location = LocationComboBox2->currentIndex();
+  const int type = DamageTypeComboBox->currentIndex();
+  DamageInput input;
+  input.multiplier = LocationMultiplier(location, type);
+  input.cap = LocationCap(location, type, ht);
+  input.rolled = RollExpression(selected.first().data().toString(), this);
+  input.dr = dr;
+  input.flamingIcy = FlamingIcyCheckBox->isChecked();
+
+  const DamageCalculation damage = CalculateDamage(input);
+  CalcStaticText->setText(QString::fromStdString(damage.line));
+  DamageRollLabel->setText(QString::number(damage.damage));
+  PaintResult(DamageRollLabel, damage.category);
+  ShowNotes(QString::fromStdString(WoundNotes(location, type, damage.total, damage.excess, ht)));
+  return true;
+}
+
+void TDamageForm::ShowNotes(const QString& notes) {
+  DamageResultMemo->setPlainText(MemoDisplay(Text(kNotesHeadingText) + QStringLiteral("\r\n\r\n") + notes));
+}
+
+void TDamageForm::SelectFirstDiceLine() {
+  const QModelIndex first = DiceListModel()->index(0, 0);
+  if (first.isValid()) DiceListBox2->setCurrentIndex(first);
+}
+
+bool TDamageForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == DiceListBox2 && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      DiceListBox2DblClick();
+      return true;
+    }
+  }
+  return TToolForm::eventFilter(watched, event);
+}
+
+}  // namespace tavu

@@ -1,0 +1,225 @@
+#include "ui/combat/defence_form.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/engine/dice_pool.h"
+#include "ui/widgets/colour_qt.h"
+#include "ui/shell/number_picker.h"
+#include "ui/shell/texts.h"
+#include "core/rules/skill_scale_rules.h"
+#include "ui/widgets/named.h"
+#include "ui/widgets/picture_button.h"
+#include "ui/widgets/spin_edit.h"
+#include "ui/widgets/svg_icon.h"
+#include "ui/widgets/track_bar.h"
+
+namespace tavu {
+namespace {
+
+constexpr int kScaleTop = 3;
+constexpr int kScaleBottom = 18;  // the bar's positions; the value shown is 21 - position
+constexpr int kScaleLabelLeft = 4;
+constexpr int kScaleLabelWidth = 18;
+constexpr int kScaleLabelHeight = 13;
+constexpr int kScaleLabelFirstTop = 12;
+constexpr int kScaleStep = 12;
+constexpr int kBarTop = 8;
+constexpr int kBarWidth = 34;
+constexpr int kBarHeight = 203;  // twelve pixels a step, level with the labels
+constexpr int kMarkLeft = kScaleLabelLeft + kScaleLabelWidth + kBarWidth;
+constexpr int kMarkWidth = 30;
+constexpr int kMarkHeight = 16;
+constexpr int kMarkFontPixels = 13;
+constexpr int kInputsLeft = 92;
+constexpr int kInputsWidth = 171;
+constexpr int kFieldWidth = 56;
+constexpr int kFieldHeight = 24;
+constexpr int kFieldMaximum = 20;
+
+constexpr int kPosLabelText = 11402;
+constexpr int kShieldLabelText = 11403;
+constexpr int kDbpLabelText = 11404;
+constexpr int kArmourLabelText = 11405;
+constexpr int kRetreatText = 11417;
+
+const QColor kTeal(0, 128, 128);
+const QColor kBlue(0, 0, 255);
+
+
+int PositionOfValue(int value) { return kScaleTop + kScaleBottom - value; }
+
+}  // namespace
+
+TDefenceForm::TDefenceForm(QWidget* parent) : TToolForm(Tool::Defence, parent) {
+  setFixedSize(269, 215);
+  // The compact dialog font keeps the labels beside the fields on the fixed window.
+  QFont compact = font();
+  compact.setPixelSize(11);
+  setFont(compact);
+  CreateScale();
+  CreateMarks();
+  CreateInputs();
+  CreateResult();
+}
+
+void TDefenceForm::CreateScale() {
+  DefenceTrackBar = Named(new TrackBar(this), "DefenceTrackBar");
+  DefenceTrackBar->setRange(kScaleTop, kScaleBottom);
+  DefenceTrackBar->setPageStep(1);
+  DefenceTrackBar->setTickInterval(1);
+  DefenceTrackBar->setTickPosition(QSlider::TicksBothSides);
+  DefenceTrackBar->SetThumbVisible(false);
+  DefenceTrackBar->setGeometry(kScaleLabelLeft + kScaleLabelWidth, kBarTop, kBarWidth, kBarHeight);
+
+  QFont font = this->font();
+  font.setPixelSize(11);
+  for (int i = 0; i < 16; ++i) {
+    const int value = kScaleBottom - i;
+    auto* label = new QLabel(QString::number(value), this);
+    label->setObjectName(QStringLiteral("Defence%1Label").arg(value));
+    label->setFont(font);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setGeometry(kScaleLabelLeft, kScaleLabelFirstTop + i * kScaleStep, kScaleLabelWidth,
+                       kScaleLabelHeight);
+    DefenceScaleLabels[static_cast<std::size_t>(i)] = label;
+  }
+}
+
+QLabel* TDefenceForm::CreateMark(const char* name, const QColor& colour) {
+  auto* mark = Named(new QLabel(this), name);
+  QFont font = this->font();
+  font.setPixelSize(kMarkFontPixels);
+  mark->setFont(font);
+  mark->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  SetTextColour(mark, colour);
+  mark->resize(kMarkWidth, kMarkHeight);
+  mark->hide();  // placed by the first refresh
+  return mark;
+}
+
+void TDefenceForm::CreateMarks() {
+  ArmorPDMarkLabel = CreateMark("ArmorPDMarkLabel", kTeal);
+  DBPMarkLabel = CreateMark("DBPMarkLabel", ToQColor(kGreen));
+  ShieldPDMarkLabel = CreateMark("ShieldPDMarkLabel", ToQColor(kNavy));
+  RetreatMarkLabel = CreateMark("RetreatMarkLabel", kBlue);
+}
+
+SpinEdit* TDefenceForm::CreateField(const char* name, QLabel* label, int top, const QColor& colour,
+                                    int value) {
+  label->setGeometry(kInputsLeft, top, kInputsWidth - kFieldWidth - 4, kFieldHeight);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  label->setWordWrap(true);
+  auto* field = Named(new SpinEdit(this), name);
+  field->SetRange(0, kFieldMaximum);
+  field->SetValue(value);
+  QFont bold = field->font();
+  bold.setBold(true);
+  field->setFont(bold);
+  SetTextColour(field, colour);
+  field->setGeometry(kInputsLeft + kInputsWidth - kFieldWidth, top, kFieldWidth, kFieldHeight);
+  label->setBuddy(field);
+  connect(field, &SpinEdit::Changed, this, &TDefenceForm::RefreshDefenceMarks);
+  return field;
+}
+
+void TDefenceForm::CreateInputs() {
+  DefencePosLabel = Named(new QLabel(Text(kPosLabelText), this), "DefencePosLabel");
+  DefencePosLabel->setGeometry(kInputsLeft, 4, kInputsWidth, 16);
+  DefencePosComboBox = Named(new QComboBox(this), "DefencePosComboBox");
+  for (int row = 0; row < kPostureCount; ++row) DefencePosComboBox->addItem(Text(kPostureTextBase + row));
+  DefencePosComboBox->setCurrentIndex(0);
+  DefencePosComboBox->setCursor(Qt::PointingHandCursor);
+  DefencePosComboBox->setGeometry(kInputsLeft, 21, kInputsWidth, kFieldHeight);
+  DefencePosLabel->setBuddy(DefencePosComboBox);
+  connect(DefencePosComboBox, &QComboBox::currentIndexChanged, this, &TDefenceForm::RefreshDefenceMarks);
+
+  ShieldPDLabel = Named(new QLabel(Text(kShieldLabelText), this), "ShieldPDLabel");
+  ShieldPDSpinEdit = CreateField("ShieldPDSpinEdit", ShieldPDLabel, 50, ToQColor(kNavy), 0);
+  connect(ShieldPDSpinEdit, &SpinEdit::MouseDown, this, &TDefenceForm::ShieldPDEditMouseDown);
+  DBPLabel = Named(new QLabel(Text(kDbpLabelText), this), "DBPLabel");
+  DBPSpinEdit = CreateField("DBPSpinEdit", DBPLabel, 76, ToQColor(kGreen), 10);
+  connect(DBPSpinEdit, &SpinEdit::MouseDown, this, &TDefenceForm::DBPEditMouseDown);
+  ArmorPDLabel = Named(new QLabel(Text(kArmourLabelText), this), "ArmorPDLabel");
+  ArmorPDSpinEdit = CreateField("ArmorPDSpinEdit", ArmorPDLabel, 102, kTeal, 0);
+  connect(ArmorPDSpinEdit, &SpinEdit::MouseDown, this, &TDefenceForm::ArmorPDEditMouseDown);
+
+  RetreatCheckBox = Named(new QCheckBox(Text(kRetreatText), this), "RetreatCheckBox");
+  RetreatCheckBox->setCursor(Qt::PointingHandCursor);
+  RetreatCheckBox->setGeometry(kInputsLeft, 129, kInputsWidth, 20);
+  connect(RetreatCheckBox, &QCheckBox::toggled, this, &TDefenceForm::RefreshDefenceMarks);
+}
+
+void TDefenceForm::CreateResult() {
+  DefenceResultLabel = Named(new QLabel(this), "DefenceResultLabel");
+  DefenceResultLabel->setAlignment(Qt::AlignCenter);
+  DefenceResultLabel->setWordWrap(true);
+  SetTextColour(DefenceResultLabel, Qt::black);
+  DefenceResultLabel->setGeometry(kInputsLeft - 6, 151, kInputsWidth - 40, 62);
+
+  DefenceButton = Named(new QPushButton(this), "DefenceButton");
+  DefenceButton->setIcon(SvgIcon(QStringLiteral(":/icons/defence_roll.svg")));
+  DefenceButton->setIconSize(QSize(32, 32));
+  DefenceButton->setGeometry(kInputsLeft + kInputsWidth - 44, 160, 44, 44);
+  MakeDefaultButton(this, DefenceButton);
+  DefenceButton->setCursor(Qt::PointingHandCursor);
+  DefenceButton->setAccessibleName(Text(InfoOf(Tool::Defence).captionText));
+  connect(DefenceButton, &QPushButton::clicked, this, &TDefenceForm::DefenceButtonClick);
+}
+
+DefenceInputs TDefenceForm::ReadInputs() const {
+  return DefenceInputs{ArmorPDSpinEdit->Value(), DBPSpinEdit->Value(),
+                       PositionModifier(DefencePosComboBox->currentIndex()),
+                       RetreatBonus(RetreatCheckBox->isChecked()), ShieldPDSpinEdit->Value()};
+}
+
+void TDefenceForm::RefreshDefenceMarks() {
+  const auto marks = DefenceMarks(ReadInputs());
+  const std::array<QLabel*, 4> labels = {ArmorPDMarkLabel, DBPMarkLabel, ShieldPDMarkLabel, RetreatMarkLabel};
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    QLabel* label = labels[i];
+    // A hidden mark keeps its last place and text.
+    if (marks[i].visible) {
+      label->move(kMarkLeft, DefenceMarkTop(marks[i].placedAt));
+      label->setText(QStringLiteral("<") + QString::number(marks[i].shown));
+    }
+    label->setVisible(marks[i].visible);
+  }
+}
+
+int TDefenceForm::DefenceRoll() {
+  const int roll = Roll3d6();
+  const DefenceInputs inputs = ReadInputs();
+  DefenceTrackBar->SetSelection(PositionOfValue(roll), kScaleBottom);
+  RefreshDefenceMarks();
+  DefenceResultLabel->setText(QString::number(roll) + QStringLiteral("\n") +
+                              QString::fromStdString(DefenceVerdictText(inputs, roll)));
+  return roll;
+}
+
+void TDefenceForm::DefenceButtonClick() {
+  const int roll = DefenceRoll();
+  ReportQuickResult(Text(InfoOf(Tool::Defence).quickCaptionText), QString::number(roll),
+                    DefenceResultLabel->text(), QString());
+}
+
+void TDefenceForm::ShieldPDEditMouseDown(Qt::MouseButton button) {
+  if (button == Qt::RightButton) ShowNumberPicker(this, ShieldPDSpinEdit, false);
+}
+
+void TDefenceForm::DBPEditMouseDown(Qt::MouseButton button) {
+  if (button == Qt::RightButton) ShowNumberPicker(this, DBPSpinEdit, false);
+}
+
+void TDefenceForm::ArmorPDEditMouseDown(Qt::MouseButton button) {
+  if (button == Qt::RightButton) ShowNumberPicker(this, ArmorPDSpinEdit, false);
+}
+
+void TDefenceForm::FormShow() {
+  DefenceButton->setFocus();
+  DefenceRoll();
+}
+
+}  // namespace tavu

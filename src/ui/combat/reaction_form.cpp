@@ -1,0 +1,123 @@
+#include "ui/combat/reaction_form.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/rules/reaction_rules.h"
+#include "core/engine/dice_pool.h"
+#include "ui/widgets/colour_qt.h"
+#include "ui/shell/number_picker.h"
+#include "ui/shell/texts.h"
+#include "ui/widgets/named.h"
+#include "ui/widgets/picture_button.h"
+#include "ui/widgets/spin_edit.h"
+#include "ui/widgets/svg_icon.h"
+
+namespace tavu {
+namespace {
+
+constexpr int kPanelHeight = 51;
+constexpr int kResultWidth = 122;
+constexpr int kAdjustmentLimit = 20;
+constexpr int kAdjLabelText = 11406;
+
+
+}  // namespace
+
+TReactionForm::TReactionForm(QWidget* parent) : TToolForm(Tool::Reaction, parent) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  CreatePanel();
+  CreateMemo();
+  layout->addWidget(ReactionPanel);
+  layout->addWidget(ReactionResultMemo, 1);
+  setMinimumSize(320, 200);
+  resize(320, 200);
+}
+
+void TReactionForm::CreatePanel() {
+  ReactionPanel = Named(new QWidget(this), "ReactionPanel");
+  ReactionPanel->setFixedHeight(kPanelHeight);
+
+  ReactionAdjLabel = Named(new QLabel(Text(kAdjLabelText), ReactionPanel), "ReactionAdjLabel");
+  ReactionAdjLabel->setWordWrap(true);
+
+  ReactionAdjSpinEdit = Named(new SpinEdit(ReactionPanel), "ReactionAdjSpinEdit");
+  ReactionAdjSpinEdit->SetRange(-kAdjustmentLimit, kAdjustmentLimit);
+  ReactionAdjSpinEdit->SetValue(0);
+  QFont bold = ReactionAdjSpinEdit->font();
+  bold.setBold(true);
+  ReactionAdjSpinEdit->setFont(bold);
+  SetTextColour(ReactionAdjSpinEdit, ToQColor(kNavy));
+  ReactionAdjSpinEdit->setFixedWidth(58);
+  ReactionAdjLabel->setBuddy(ReactionAdjSpinEdit);
+  connect(ReactionAdjSpinEdit, &SpinEdit::MouseDown, this, &TReactionForm::ReactionAdjEditMouseDown);
+
+  ReactionButton = Named(new QPushButton(ReactionPanel), "ReactionButton");
+  ReactionButton->setIcon(SvgIcon(QStringLiteral(":/icons/reaction_roll.svg")));
+  ReactionButton->setIconSize(QSize(32, 32));
+  ReactionButton->setFixedSize(44, 44);
+  MakeDefaultButton(this, ReactionButton);
+  ReactionButton->setCursor(Qt::PointingHandCursor);
+  ReactionButton->setAccessibleName(Text(InfoOf(Tool::Reaction).captionText));
+  connect(ReactionButton, &QPushButton::clicked, this, &TReactionForm::ReactionButtonClick);
+
+  ReactionResultLabel = Named(new QLabel(ReactionPanel), "ReactionResultLabel");
+  ReactionResultLabel->setFixedWidth(kResultWidth);
+  ReactionResultLabel->setWordWrap(true);
+  ReactionResultLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  QFont strong = ReactionResultLabel->font();
+  strong.setBold(true);
+  ReactionResultLabel->setFont(strong);
+  SetTextColour(ReactionResultLabel, Qt::black);
+
+  auto* row = new QHBoxLayout(ReactionPanel);
+  row->setContentsMargins(8, 0, 4, 0);
+  row->setSpacing(6);
+  row->addWidget(ReactionAdjLabel);
+  row->addWidget(ReactionAdjSpinEdit);
+  row->addSpacing(4);
+  row->addWidget(ReactionButton);
+  row->addStretch(1);
+  row->addWidget(ReactionResultLabel);
+}
+
+void TReactionForm::CreateMemo() {
+  ReactionResultMemo = Named(new QPlainTextEdit(this), "ReactionResultMemo");
+  ReactionResultMemo->setReadOnly(true);
+  ReactionResultMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  ReactionResultMemo->setFocusPolicy(Qt::ClickFocus);
+  SetTextColour(ReactionResultMemo, ToQColor(kNavy));
+}
+
+int TReactionForm::ReactionRoll() {
+  const int adjustment = ReactionAdjSpinEdit->Value();
+  const int n = adjustment + Roll3d6();
+  SetTextColour(ReactionResultLabel, ToQColor(ReactionColour(n)));
+  const ReactionBand& band = ReactionBandOf(n);
+  ReactionResultLabel->setText(Text(band.verdictText) + QStringLiteral(" (") + QString::number(n) +
+                               QStringLiteral(")"));
+  ReactionResultMemo->setPlainText(Text(band.descriptionText));
+  return n;
+}
+
+void TReactionForm::ReactionButtonClick() {
+  const int n = ReactionRoll();
+  ReportQuickResult(Text(InfoOf(Tool::Reaction).quickCaptionText), QString::number(n),
+                    ReactionResultLabel->text(), ReactionResultMemo->toPlainText());
+}
+
+void TReactionForm::ReactionAdjEditMouseDown(Qt::MouseButton button) {
+  if (button == Qt::RightButton) ShowNumberPicker(this, ReactionAdjSpinEdit, true);
+}
+
+void TReactionForm::FormShow() {
+  ReactionButton->setFocus();
+  ReactionRoll();
+}
+
+}  // namespace tavu

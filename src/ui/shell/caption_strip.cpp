@@ -1,0 +1,66 @@
+#include "ui/shell/caption_strip.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+
+namespace tavu {
+namespace {
+
+QFont TitleFont() {
+  QFont font(QStringLiteral("Arial"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setBold(true);
+  font.setPixelSize(13);
+  return font;
+}
+
+}  // namespace
+
+CaptionStrip::CaptionStrip(QWidget* parent) : QWidget(parent), fill_(0, 0, 128) {
+  setObjectName(QStringLiteral("GradientCaption"));
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  setFont(TitleFont());
+}
+
+void CaptionStrip::SetFill(const QColor& colour) {
+  fill_ = colour;
+  update();
+}
+
+void CaptionStrip::SetTitle(const QString& title) {
+  title_ = title;
+  update();
+}
+
+QSize CaptionStrip::sizeHint() const {
+  return {1, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this)};
+}
+
+void CaptionStrip::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), fill_);
+  painter.setPen(palette().color(QPalette::Active, QPalette::HighlightedText));
+  painter.setFont(font());
+  const QRect textArea = rect().adjusted(3, 0, -1, 0);
+  const QString shown = fontMetrics().elidedText(title_, Qt::ElideRight, textArea.width());
+  painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter, shown);
+}
+
+void CaptionStrip::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  dragging_ = true;
+  grabOffset_ = event->globalPosition().toPoint() - window()->frameGeometry().topLeft();
+}
+
+void CaptionStrip::mouseMoveEvent(QMouseEvent* event) {
+  if (dragging_ && (event->buttons() & Qt::LeftButton)) {
+    emit Dragged(event->globalPosition().toPoint() - grabOffset_);
+  }
+}
+
+void CaptionStrip::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) dragging_ = false;
+}
+
+}  // namespace tavu

@@ -1,0 +1,133 @@
+#include "ui/shell/config_form.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <array>
+#include <memory>
+
+#include "ui/shell/app_commands.h"
+#include "core/colour_settings.h"
+#include "ui/shell/texts.h"
+#include "ui/widgets/colour_combo_box.h"
+#include "ui/widgets/picture_button.h"
+
+namespace tavu {
+
+// One line of the window: its label, its selector and the setting the selector holds.
+struct TConfigForm::ColourRow {
+  const char* labelName;
+  const char* comboName;
+  int text;
+  QLabel* TConfigForm::*label;
+  ColourComboBox* TConfigForm::*combo;
+  ColourValue ColourSettings::*setting;
+};
+
+std::span<const TConfigForm::ColourRow> TConfigForm::Rows() {
+  static const std::array<ColourRow, 6> rows = {{
+      {"CaptionLabel", "CaptionColorComboBox", 11439, &TConfigForm::CaptionLabel,
+       &TConfigForm::CaptionColorComboBox, &ColourSettings::CaptionColor},
+      {"NormalLabel", "NormalColorComboBox", 11440, &TConfigForm::NormalLabel,
+       &TConfigForm::NormalColorComboBox, &ColourSettings::NormalColor},
+      {"SuccessLabel", "SuccessColorComboBox", 11441, &TConfigForm::SuccessLabel,
+       &TConfigForm::SuccessColorComboBox, &ColourSettings::SuccessColor},
+      {"CriticalSuccessLabel", "CriticalSuccessColorComboBox", 11442, &TConfigForm::CriticalSuccessLabel,
+       &TConfigForm::CriticalSuccessColorComboBox, &ColourSettings::CriticalSuccessColor},
+      {"FailureLabel", "FailureColorComboBox", 11443, &TConfigForm::FailureLabel,
+       &TConfigForm::FailureColorComboBox, &ColourSettings::FailureColor},
+      {"CriticalFailureLabel", "CriticalFailureColorComboBox", 11444, &TConfigForm::CriticalFailureLabel,
+       &TConfigForm::CriticalFailureColorComboBox, &ColourSettings::CriticalFailureColor},
+  }};
+  return rows;
+}
+
+
+TConfigForm::TConfigForm(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint) {
+  setObjectName(QStringLiteral("ConfigForm"));
+  setWindowTitle(Caption(11427));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(8, 6, 8, 8);
+  layout->setSpacing(1);
+  const std::span<const ColourRow> rows = Rows();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    auto* label = new QLabel(Text(rows[i].text), this);
+    label->setObjectName(QString::fromLatin1(rows[i].labelName));
+    auto* combo = new ColourComboBox(this);
+    combo->setObjectName(QString::fromLatin1(rows[i].comboName));
+    label->setBuddy(combo);
+    this->*rows[i].label = label;
+    this->*rows[i].combo = combo;
+    layout->addWidget(label);
+    layout->addWidget(combo);
+    if (i + 1 < rows.size()) layout->addSpacing(3);
+  }
+  layout->addStretch(1);
+  SetDefColorButton = new QPushButton(Text(11430), this);
+  SetDefColorButton->setObjectName(QStringLiteral("SetDefColorButton"));
+  SetDefColorButton->setCursor(Qt::PointingHandCursor);
+  SetDefColorButton->setAutoDefault(false);
+  layout->addWidget(SetDefColorButton);
+  layout->addSpacing(4);
+
+  OkButton = MakePictureButton(this, "OkButton", QStringLiteral(":/icons/tick.svg"), QSize(20, 20));
+  OkButton->setDefault(true);
+  CancelButton = MakePictureButton(this, "CancelButton", QStringLiteral(":/icons/cross.svg"), QSize(20, 20));
+  CancelButton->setAutoDefault(false);
+  auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(8);
+  buttons->addWidget(OkButton);
+  buttons->addWidget(CancelButton);
+  layout->addLayout(buttons);
+
+  connect(SetDefColorButton, &QPushButton::clicked, this, &TConfigForm::SetDefColorButtonClick);
+  connect(OkButton, &QPushButton::clicked, this, &TConfigForm::OkButtonClick);
+  connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  setFixedSize(166, 298);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+}
+
+void TConfigForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FormShow();
+}
+
+void TConfigForm::FormShow() {
+  if (Commands().clickHideAllMenu) Commands().clickHideAllMenu();
+  FillColourSelectors();
+  OkButton->setFocus();
+}
+
+void TConfigForm::FillColourSelectors() {
+  for (const ColourRow& row : Rows()) (this->*row.combo)->SetColour(Colours().*row.setting);
+}
+
+// The settings change at once, so Cancel afterwards keeps the defaults.
+void TConfigForm::SetDefColorButtonClick() {
+  ResetColourSettings();
+  FillColourSelectors();
+}
+
+void TConfigForm::OkButtonClick() {
+  for (const ColourRow& row : Rows()) {
+    Colours().*row.setting = (this->*row.combo)->Colour();
+    if (row.setting == &ColourSettings::CaptionColor && Commands().applyCaptionColour) {
+      Commands().applyCaptionColour();
+    }
+  }
+  accept();
+}
+
+void ShowPreferences() {
+  const auto form = std::make_unique<TConfigForm>();
+  form->exec();
+}
+
+}  // namespace tavu

@@ -1,0 +1,115 @@
+// The main toolbar window: opens and closes the tool windows, holds the command menu,
+// the shortcuts and the number picker.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+
+#include "core/rules/snap_rules.h"
+#include "ui/shell/tool_slots.h"
+#include "ui/widgets/spin_edit.h"
+
+class QAbstractButton;
+class QAction;
+class QKeyEvent;
+class QMenu;
+class QToolBar;
+
+namespace tavu {
+
+class CaptionStrip;
+class ColumnPopup;
+class ToolbarButton;
+
+class TMainForm : public QWidget {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(TMainForm)
+
+ public:
+  // Loads the text library at libraryPath (reporting a missing one), seeds the dice.
+  explicit TMainForm(const QString& libraryPath, QWidget* parent = nullptr);
+  ~TMainForm() override;
+
+  bool TextLibraryLoaded() const { return libraryLoaded_; }
+
+  // Display settings, held in the check marks of their menu entries.
+  bool VerticalMode() const;
+  bool ShowIcons() const;
+  bool ShowCaptions() const;
+  void SetVerticalModeCheck(bool on);
+  void SetShowIconsCheck(bool on);
+  void SetShowCaptionsCheck(bool on);
+  void SetQuickModeCheck(bool on);
+  bool ToolbarHintsShown() const { return hintsShown_; }
+  const SnapMemory& Snap() const { return snap_; }
+  SpinEdit* PickerTarget() const { return PickerTarget_; }
+
+  // The window's rectangle for a proposed top-left corner while its strip is dragged.
+  void MoveByCaption(const QPoint& topLeft);
+
+ public slots:
+  void ToggleToolWindow(tavu::Tool tool);
+  void RaiseToolWindow(tavu::Tool tool, Qt::MouseButton button);
+  bool HandleShortcut(const QKeyEvent& event);
+  void MenuButtonClick();
+  void VerticalModeMenuItemClick();
+  void ShowIconsMenuItemClick();
+  void ShowCaptionsMenuItemClick();
+  void QuickModeMenuItemClick();
+  void PreferencesMenuItemClick();
+  void EditDiceMenuItemClick();
+  void CascadeMenuItemClick();
+  void HideAllMenuItemClick();
+  void AboutMenuItemClick();
+  void ExitMenuItemClick();
+  void ApplyCaptionMode(bool captions);
+  void ApplyVerticalMode(bool vertical);
+  void ApplyIcons(bool icons);
+  void UpdateToolbarHints();
+  void ApplyCaptionColour();
+  void ShowNumberPicker(QWidget* window, tavu::SpinEdit* control, bool negatives);
+  void miXClick(QAbstractButton* entry);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildToolBar();
+  ToolbarButton* AddButton(const char* name, int captionText);
+  void BuildMainMenu();
+  QAction* AddMenuItem(const char* name, int captionText, const char* shortcut);
+  void BuildNumberPicker();
+  void LayOutButtons();
+  QList<ToolbarButton*> AllButtons() const;
+
+  CaptionStrip* GradientCaption = nullptr;
+  QToolBar* MainToolBar = nullptr;
+  ToolbarButton* MenuButton = nullptr;
+  QWidget* SeparatorButton = nullptr;
+  std::array<ToolbarButton*, kToolCount> toolButtons_{};
+  QMenu* MainPopupMenu = nullptr;
+  QAction* VerticalModeMenuItem = nullptr;
+  QAction* ShowIconsMenuItem = nullptr;
+  QAction* ShowCaptionsMenuItem = nullptr;
+  QAction* QuickModeMenuItem = nullptr;
+  QAction* PreferencesMenuItem = nullptr;
+  QAction* EditDiceMenuItem = nullptr;
+  QAction* CascadeMenuItem = nullptr;
+  QAction* HideAllMenuItem = nullptr;
+  QAction* AboutMenuItem = nullptr;
+  QAction* ExitMenuItem = nullptr;
+  ColumnPopup* EditPopupMenu = nullptr;
+  QPointer<SpinEdit> PickerTarget_;
+
+  SnapMemory snap_;
+  QSize buttonSize_{81, 52};
+  bool autoSize_ = true;
+  bool hintsShown_ = false;
+  bool libraryLoaded_ = false;
+  bool shown_ = false;
+};
+
+}  // namespace tavu

@@ -1,0 +1,88 @@
+#include "ui/shell/quick_form.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include "ui/widgets/colour_qt.h"
+#include "ui/shell/texts.h"
+#include "ui/widgets/large_digits.h"
+
+namespace tavu {
+namespace {
+
+QPlainTextEdit* MakeMemo(QWidget* parent) {
+  auto* memo = new QPlainTextEdit(parent);
+  memo->setObjectName(QStringLiteral("ResultMemo"));
+  memo->setReadOnly(true);
+  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  QPalette palette = memo->palette();
+  palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+  palette.setColor(QPalette::Text, ToQColor(kNavy));
+  memo->setPalette(palette);
+  QFont font = memo->font();
+  font.setPointSize(8);
+  memo->setFont(font);
+  return memo;
+}
+
+}  // namespace
+
+TQuickForm::TQuickForm(QWidget* parent) : QWidget(parent, Qt::Tool) {
+  setObjectName(QStringLiteral("QuickForm"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+
+  ResultPanel = new QWidget(this);
+  ResultPanel->setObjectName(QStringLiteral("ResultPanel"));
+  ResultPanel->setFixedHeight(kPanelHeight);
+  auto* panelLayout = new QHBoxLayout(ResultPanel);
+  panelLayout->setContentsMargins(0, 0, 0, 0);
+  panelLayout->setSpacing(0);
+  RollLabel = new QLabel(ResultPanel);
+  RollLabel->setObjectName(QStringLiteral("RollLabel"));
+  MakeLargeDigits(RollLabel);
+  RollLabel->setAlignment(Qt::AlignCenter);
+  ResultLabel = new QLabel(ResultPanel);
+  ResultLabel->setObjectName(QStringLiteral("ResultLabel"));
+  ResultLabel->setFixedSize(122, kPanelHeight);
+  ResultLabel->setAlignment(Qt::AlignCenter);
+  ResultLabel->setWordWrap(true);
+  panelLayout->addWidget(RollLabel, 1);
+  panelLayout->addWidget(ResultLabel);
+  layout->addWidget(ResultPanel);
+
+  ResultMemo = MakeMemo(this);
+  layout->addWidget(ResultMemo, 1);
+
+  setFixedWidth(kWidth);
+  resize(kWidth, 329);
+  move(279, 180);
+  rememberedHeight_ = height();
+  setMinimumHeight(kPanelHeight);
+}
+
+void TQuickForm::ShowResult(const QString& caption, const QString& roll, const QString& result,
+                            const QString& log) {
+  setWindowTitle(CaptionOf(caption));
+  PaintResult(RollLabel, ResultCategory::Normal);
+  RollLabel->setText(roll);
+  ResultLabel->setText(result);
+  ResultLabel->setVisible(!result.isEmpty());
+  ResultMemo->setPlainText(log);
+  ResultMemo->setVisible(!log.isEmpty());
+  if (log.isEmpty()) {
+    if (height() > kPanelHeight) rememberedHeight_ = height();
+    setMaximumHeight(minimumHeight());
+    resize(width(), kPanelHeight);
+  } else {
+    setMaximumHeight(QWIDGETSIZE_MAX);
+    resize(width(), rememberedHeight_);
+  }
+  show();
+  raise();
+}
+
+}  // namespace tavu

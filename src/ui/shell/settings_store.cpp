@@ -1,0 +1,174 @@
+#include "ui/shell/settings_store.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QWidget>
+#include <array>
+
+#include "core/engine/dice_expression.h"
+#include "core/colour_settings.h"
+#include "ui/shell/dice_list.h"
+#include "ui/shell/main_form.h"
+#include "ui/shell/quick_form.h"
+#include "ui/shell/quick_mode.h"
+#include "ui/shell/tool_slots.h"
+
+namespace tavu {
+namespace {
+
+const QString kPreferences = QStringLiteral("Preferences");
+
+QString Key(const QString& section, const QString& name) { return section + QLatin1Char('/') + name; }
+
+// The six colours in the order they are read and written.
+struct ColourValueName {
+  const char* name;
+  ColourValue ColourSettings::*member;
+};
+constexpr std::array<ColourValueName, 6> kColourValues = {{
+    {"CaptionColor", &ColourSettings::CaptionColor},
+    {"NormalColor", &ColourSettings::NormalColor},
+    {"SuccessColor", &ColourSettings::SuccessColor},
+    {"CriticalSuccessColor", &ColourSettings::CriticalSuccessColor},
+    {"FailureColor", &ColourSettings::FailureColor},
+    {"CriticalFailureColor", &ColourSettings::CriticalFailureColor},
+}};
+
+// A window's placement section is its objectName.
+QString SectionOf(const QWidget* window) { return window->objectName(); }
+
+bool OnSomeScreen(const QRect& rect) {
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    if (screen->geometry().intersects(rect)) return true;
+  }
+  return false;
+}
+
+QString DefaultDiceText() { return QString::fromStdString(std::string(kDefaultDiceList)); }
+
+}  // namespace
+
+std::unique_ptr<QSettings> OpenSettingsStore() {
+#ifdef Q_OS_WIN
+  return std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\Software\\Tavu"), QSettings::NativeFormat);
+#else
+  return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tavu"),
+                                     QStringLiteral("Tavu"));
+#endif
+}
+
+int ReadInteger(QSettings& store, const QString& section, const QString& name, int fallback) {
+  const QVariant value = store.value(Key(section, name));
+  if (!value.isValid()) return fallback;
+  if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::UInt ||
+      value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::ULongLong) {
+    return static_cast<int>(value.toLongLong());
+  }
+  if (value.typeId() != QMetaType::QString && value.typeId() != QMetaType::QByteArray) return fallback;
+  bool ok = false;
+  const int number = value.toString().trimmed().toInt(&ok);
+  return ok ? number : fallback;
+}
+
+void WriteInteger(QSettings& store, const QString& section, const QString& name, int value) {
+  store.setValue(Key(section, name), value);
+}
+
+bool ReadBoolean(QSettings& store, const QString& section, const QString& name, bool fallback) {
+  return ReadInteger(store, section, name, fallback ? 1 : 0) != 0;
+}
+
+void WriteBoolean(QSettings& store, const QString& section, const QString& name, bool value) {
+  store.setValue(Key(section, name), value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+QString ReadText(QSettings& store, const QString& section, const QString& name, const QString& fallback) {
+  const QVariant value = store.value(Key(section, name));
+  if (!value.isValid()) return fallback;
+  // An INI line with bare commas reads back as a list: it was one text.
+  if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(QLatin1Char(','));
+  return value.toString();
+}
+
+void WriteText(QSettings& store, const QString& section, const QString& name, const QString& value) {
+  store.setValue(Key(section, name), value);
+}
+
+void RestorePlacement(QSettings& store, QWidget* window, QAbstractButton* button, bool sizeRestored) {
+  if (window == nullptr) return;
+  const QString section = SectionOf(window);
+  const QPoint design = window->pos();
+  const int top = ReadInteger(store, section, QStringLiteral("Top"), window->y());
+  const int left = ReadInteger(store, section, QStringLiteral("Left"), window->x());
+  window->move(left, top);
+  if (sizeRestored) {
+    const int height = ReadInteger(store, section, QStringLiteral("Height"), window->height());
+    const int width = ReadInteger(store, section, QStringLiteral("Width"), window->width());
+    window->resize(width, height);
+  }
+  // A toolbar or tool stored beyond every screen would have no way back.
+  if (!OnSomeScreen(QRect(window->pos(), window->frameGeometry().size()))) window->move(design);
+  if (ReadBoolean(store, section, QStringLiteral("Visible"), false) && button != nullptr) button->click();
+}
+
+void SavePlacement(QSettings& store, const QWidget* window) {
+  if (window == nullptr) return;
+  const QString section = SectionOf(window);
+  WriteBoolean(store, section, QStringLiteral("Visible"), window->isVisible());
+  WriteInteger(store, section, QStringLiteral("Top"), window->y());
+  WriteInteger(store, section, QStringLiteral("Left"), window->x());
+  // Sizes are the inside sizes that resize() takes back, so nothing grows by its
+  // frame from run to run.
+  WriteInteger(store, section, QStringLiteral("Height"), window->height());
+  WriteInteger(store, section, QStringLiteral("Width"), window->width());
+}
+
+void LoadSettings(TMainForm& main) {
+  const std::unique_ptr<QSettings> store = OpenSettingsStore();
+  const QString dice = ReadText(*store, kPreferences, QStringLiteral("Dice"), DefaultDiceText());
+  WriteText(*store, kPreferences, QStringLiteral("Dice"), dice);
+  FillDiceLists(dice);
+
+  RestorePlacement(*store, &main, nullptr, false);
+  for (const ToolInfo& info : kTools) {
+    RestorePlacement(*store, SlotOf(info.tool).window, SlotOf(info.tool).button, info.sizeRestored);
+  }
+  RestorePlacement(*store, QuickForm(), nullptr, true);
+
+  ColourSettings& colours = Colours();
+  for (const ColourValueName& value : kColourValues) {
+    colours.*value.member = static_cast<ColourValue>(
+        ReadInteger(*store, kPreferences, QString::fromLatin1(value.name), static_cast<int>(colours.*value.member)));
+    if (value.member == &ColourSettings::CaptionColor) main.ApplyCaptionColour();
+  }
+
+  main.SetQuickModeCheck(ReadBoolean(*store, kPreferences, QStringLiteral("QuickMode"), QuickMode()));
+  main.SetVerticalModeCheck(ReadBoolean(*store, kPreferences, QStringLiteral("VerticalMode"), main.VerticalMode()));
+  main.ApplyVerticalMode(main.VerticalMode());
+  main.SetShowIconsCheck(ReadBoolean(*store, kPreferences, QStringLiteral("ShowIcons"), main.ShowIcons()));
+  main.ApplyIcons(main.ShowIcons());
+  main.SetShowCaptionsCheck(ReadBoolean(*store, kPreferences, QStringLiteral("ShowCaptions"), main.ShowCaptions()));
+  main.ApplyCaptionMode(main.ShowCaptions());
+  main.UpdateToolbarHints();
+}
+
+void SaveSettings(const TMainForm& main) {
+  const std::unique_ptr<QSettings> store = OpenSettingsStore();
+  SavePlacement(*store, &main);
+  for (const ToolInfo& info : kTools) SavePlacement(*store, SlotOf(info.tool).window);
+  SavePlacement(*store, QuickForm());
+
+  const ColourSettings& colours = Colours();
+  for (const ColourValueName& value : kColourValues) {
+    WriteInteger(*store, kPreferences, QString::fromLatin1(value.name), static_cast<int>(colours.*value.member));
+  }
+  WriteBoolean(*store, kPreferences, QStringLiteral("QuickMode"), QuickMode());
+  WriteBoolean(*store, kPreferences, QStringLiteral("ShowIcons"), main.ShowIcons());
+  WriteBoolean(*store, kPreferences, QStringLiteral("ShowCaptions"), main.ShowCaptions());
+  WriteBoolean(*store, kPreferences, QStringLiteral("VerticalMode"), main.VerticalMode());
+  store->sync();
+}
+
+}  // namespace tavu

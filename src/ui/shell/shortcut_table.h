@@ -1,0 +1,54 @@
+// The application-wide keys: digits of the main row open the tools, letters run the
+// main menu's commands, modifiers are ignored.
+#pragma once
+
+#include "ui/shell/tool_slots.h"
+
+class QKeyEvent;
+
+namespace tavu {
+
+enum class Command {
+  None,
+  ToggleTool,
+  Cascade,
+  HideAll,
+  ShowIcons,
+  QuickMode,
+  ShowCaptions,
+  VerticalMode,
+  Exit,
+  OpenMenu,
+};
+
+struct Shortcut {
+  Command command = Command::None;
+  Tool tool = Tool::Roll;  // for ToggleTool
+};
+
+// The shortcut a key press stands for; Command::None for every other key, including
+// the digits of the numeric keypad.
+Shortcut ShortcutOf(const QKeyEvent& event);
+
+}  // namespace tavu
+
+#include <QObject>
+#include <functional>
+
+namespace tavu {
+
+// Sees every key press of the application before the focused control; a press its
+// handler reports as handled is consumed.
+class ShortcutHook : public QObject {
+ public:
+  using Handler = std::function<bool(const QKeyEvent&)>;
+  ShortcutHook(Handler handler, QObject* parent);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  Handler handler_;
+};
+
+}  // namespace tavu

@@ -1,0 +1,36 @@
+// Base of the eight tool windows: a tool-window frame whose visibility only its
+// toolbar button changes, and the quick-mode report.
+#pragma once
+
+#include <QWidget>
+
+#include "ui/shell/tool_slots.h"
+
+namespace tavu {
+
+class TToolForm : public QWidget {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(TToolForm)
+
+ public:
+  explicit TToolForm(Tool tool, QWidget* parent = nullptr);
+  Tool ToolId() const { return tool_; }
+
+ protected slots:
+  // Runs each time the window becomes visible.
+  virtual void FormShow() {}
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  // The close box clicks the toolbar button instead and cancels the close.
+  void closeEvent(QCloseEvent* event) override;
+  // In quick mode: hands the result to the quick window, then hides this tool
+  // through its button. Does nothing with quick mode off.
+  void ReportQuickResult(const QString& caption, const QString& roll, const QString& result,
+                         const QString& log);
+
+ private:
+  Tool tool_;
+};
+
+}  // namespace tavu

@@ -1,0 +1,73 @@
+#include "ui/tools/check_form.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/engine/dice_pool.h"
+#include "ui/widgets/colour_qt.h"
+#include "ui/shell/texts.h"
+#include "ui/tools/skill_slider.h"
+#include "core/rules/success_rules.h"
+#include "ui/widgets/large_digits.h"
+#include "ui/widgets/picture_button.h"
+#include "ui/widgets/track_bar.h"
+
+namespace tavu {
+namespace {
+constexpr int kQuickCaptionText = 11432;
+constexpr int kWidth = 230;
+constexpr int kHeight = 219;
+constexpr int kColumnLeft = 86;
+constexpr int kColumnWidth = kWidth - kColumnLeft - 8;
+}  // namespace
+
+TCheckForm::TCheckForm(QWidget* parent) : TToolForm(Tool::Check, parent) {
+  slider_ = new SkillSlider(this, QStringLiteral("Check"), 8);
+  CheckTrackBar = slider_->Bar();
+  CheckMarkLabel = slider_->MarkLabel();
+
+  CheckRollLabel = new QLabel(this);
+  CheckRollLabel->setObjectName(QStringLiteral("CheckRollLabel"));
+  MakeLargeDigits(CheckRollLabel);
+  CheckRollLabel->setGeometry(kColumnLeft, 8, kColumnWidth, 75);
+
+  CheckResultLabel = new QLabel(this);
+  CheckResultLabel->setObjectName(QStringLiteral("CheckResultLabel"));
+  CheckResultLabel->setAlignment(Qt::AlignCenter);
+  CheckResultLabel->setWordWrap(true);
+  SetTextColour(CheckResultLabel, Qt::black);
+  CheckResultLabel->setGeometry(kColumnLeft, 88, kColumnWidth, 72);
+
+  CheckButton = MakePictureButton(this, QStringLiteral("CheckButton"),
+                                  QStringLiteral(":/icons/dice_three.svg"), QSize(66, 20));
+  CheckButton->setGeometry(kColumnLeft + (kColumnWidth - 80) / 2, 168, 80, 35);
+  MakeDefaultButton(this, CheckButton);
+
+  connect(CheckButton, &QPushButton::clicked, this, &TCheckForm::CheckButtonClick);
+  connect(slider_, &SkillSlider::Changed, this, &TCheckForm::CheckTrackBarChange);
+  setFixedSize(kWidth, kHeight);
+}
+
+void TCheckForm::RunCheck() {
+  const int roll = Roll3d6();
+  const int skill = slider_->Value();
+  slider_->ShowRollBand(roll);
+  CheckRollLabel->setText(QString::number(roll));
+  PaintResult(CheckRollLabel, VerdictCategory(skill, roll));
+  CheckResultLabel->setText(QString::fromStdString(VerdictText(skill, roll)));
+}
+
+void TCheckForm::FormShow() {
+  CheckButton->setFocus();
+  RunCheck();
+  slider_->RefreshSkillMark();
+}
+
+void TCheckForm::CheckTrackBarChange() { slider_->RefreshSkillMark(); }
+
+void TCheckForm::CheckButtonClick() {
+  RunCheck();
+  ReportQuickResult(Text(kQuickCaptionText), CheckRollLabel->text(), CheckResultLabel->text(), {});
+}
+
+}  // namespace tavu

@@ -1,0 +1,40 @@
+// The check window: a success roll against the skill set on the skill slider.
+#pragma once
+
+#include "ui/shell/tool_form.h"
+
+class QLabel;
+class QPushButton;
+
+namespace tavu {
+
+class SkillSlider;
+class TrackBar;
+
+class TCheckForm : public TToolForm {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(TCheckForm)
+
+ public:
+  explicit TCheckForm(QWidget* parent = nullptr);
+
+  // Rolls 3d6 against the skill on the slider and shows roll, colour, verdict and band.
+  void RunCheck();
+
+ public slots:
+  void CheckButtonClick();
+  void CheckTrackBarChange();
+
+ protected slots:
+  void FormShow() override;
+
+ private:
+  SkillSlider* slider_ = nullptr;
+  TrackBar* CheckTrackBar = nullptr;
+  QLabel* CheckMarkLabel = nullptr;
+  QLabel* CheckRollLabel = nullptr;
+  QLabel* CheckResultLabel = nullptr;
+  QPushButton* CheckButton = nullptr;
+};
+
+}  // namespace tavu

@@ -1,0 +1,53 @@
+// The contest window: two skills on two sliders rolled against each other, as a quick
+// or a regular contest, with a crown over the winner.
+#pragma once
+
+#include <utility>
+
+#include "ui/shell/tool_form.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace tavu {
+
+class SkillSlider;
+class TrackBar;
+
+class TContestForm : public TToolForm {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(TContestForm)
+
+ public:
+  explicit TContestForm(QWidget* parent = nullptr);
+
+  // Rolls side 1 then side 2 and shows the bands, the crowns and the outcome.
+  // Returns the two rolls.
+  std::pair<int, int> RunContest();
+
+ public slots:
+  void ContestButtonClick();
+  void ContestTrackBar1Change();
+  void ContestTrackBar2Change();
+
+ protected slots:
+  void FormShow() override;
+
+ private:
+  QLabel* MakeCrown(const QString& name, const TrackBar* over);
+
+  SkillSlider* slider1_ = nullptr;
+  SkillSlider* slider2_ = nullptr;
+  TrackBar* ContestTrackBar1 = nullptr;
+  TrackBar* ContestTrackBar2 = nullptr;
+  QLabel* Contest1MarkLabel = nullptr;
+  QLabel* Contest2MarkLabel = nullptr;
+  QLabel* WinnerImage1 = nullptr;
+  QLabel* WinnerImage2 = nullptr;
+  QCheckBox* QuickCheckBox = nullptr;
+  QLabel* ContestResultLabel = nullptr;
+  QPushButton* ContestButton = nullptr;
+};
+
+}  // namespace tavu

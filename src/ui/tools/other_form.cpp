@@ -1,0 +1,145 @@
+#include "ui/tools/other_form.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QStringListModel>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "ui/shell/app_commands.h"
+#include "ui/widgets/colour_qt.h"
+#include "ui/shell/dice_list.h"
+#include "ui/shell/expression_message.h"
+#include "ui/shell/texts.h"
+#include "ui/widgets/large_digits.h"
+#include "ui/widgets/picture_button.h"
+
+namespace tavu {
+namespace {
+constexpr int kQuickCaptionText = 11434;
+constexpr int kWidth = 200;
+constexpr int kMinimumHeight = 200;
+constexpr int kDesignHeight = 300;
+constexpr int kLabelHeight = 75;
+constexpr int kPanelHeight = 40;
+}  // namespace
+
+TOtherForm::TOtherForm(QWidget* parent) : TToolForm(Tool::Other, parent) {
+  CreateControls();
+  connect(OtherButton, &QPushButton::clicked, this, &TOtherForm::OtherButtonClick);
+  connect(EditButton, &QPushButton::clicked, this, &TOtherForm::EditButtonClick);
+  connect(DiceListBox, &QListView::clicked, this, &TOtherForm::DiceListBoxClick);
+  connect(DiceListBox, &QListView::doubleClicked, this, &TOtherForm::ListDoubleClicked);
+  connect(DiceListModel(), &QAbstractItemModel::modelReset, this, &TOtherForm::SelectFirstLine);
+  DiceListBox->installEventFilter(this);
+  DiceListBox->viewport()->installEventFilter(this);
+  SelectFirstLine();
+  setFixedWidth(kWidth);
+  setMinimumHeight(kMinimumHeight);
+  resize(kWidth, kDesignHeight);
+}
+
+void TOtherForm::CreateControls() {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+
+  RollResultLabel = new QLabel(this);
+  RollResultLabel->setObjectName(QStringLiteral("RollResultLabel"));
+  MakeLargeDigits(RollResultLabel);
+  RollResultLabel->setFixedHeight(kLabelHeight);
+  layout->addWidget(RollResultLabel);
+
+  OtherPanel = new QWidget(this);
+  OtherPanel->setObjectName(QStringLiteral("OtherPanel"));
+  OtherPanel->setFixedHeight(kPanelHeight);
+  auto* panelLayout = new QHBoxLayout(OtherPanel);
+  panelLayout->setContentsMargins(0, 0, 0, 0);
+  panelLayout->setSpacing(0);
+  OtherButton = MakePictureButton(OtherPanel, QStringLiteral("OtherButton"),
+                                  QStringLiteral(":/icons/dice_four.svg"), QSize(89, 20));
+  OtherButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  OtherButton->setFixedHeight(kPanelHeight);
+  EditButton = MakePictureButton(OtherPanel, QStringLiteral("EditButton"),
+                                 QStringLiteral(":/icons/edit_dice.svg"), QSize(24, 24));
+  EditButton->setFlat(true);
+  EditButton->setFixedSize(kPanelHeight, kPanelHeight);
+  panelLayout->addWidget(OtherButton);
+  panelLayout->addWidget(EditButton);
+  layout->addWidget(OtherPanel);
+
+  DiceListBox = new QListView(this);
+  DiceListBox->setObjectName(QStringLiteral("DiceListBox"));
+  DiceListBox->setModel(DiceListModel());
+  DiceListBox->setSelectionMode(QAbstractItemView::SingleSelection);
+  DiceListBox->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  DiceListBox->viewport()->setCursor(Qt::PointingHandCursor);
+  layout->addWidget(DiceListBox, 1);
+  MakeDefaultButton(this, OtherButton);
+}
+
+void TOtherForm::SelectFirstLine() {
+  const QModelIndex first = DiceListModel()->index(0, 0);
+  if (first.isValid()) DiceListBox->setCurrentIndex(first);
+}
+
+QModelIndex TOtherForm::SelectedLine() const {
+  const QModelIndexList selected = DiceListBox->selectionModel()->selectedIndexes();
+  return selected.isEmpty() ? QModelIndex() : selected.first();
+}
+
+bool TOtherForm::RollSelectedLine() {
+  const QModelIndex line = SelectedLine();
+  if (!line.isValid()) {
+    RollResultLabel->clear();
+    return false;
+  }
+  const int total = RollExpression(line.data().toString(), this);
+  PaintResult(RollResultLabel, total >= 1 ? ResultCategory::Normal : ResultCategory::CriticalFailure);
+  RollResultLabel->setText(QString::number(total));
+  return true;
+}
+
+void TOtherForm::FormShow() {
+  DiceListBox->setFocus();
+  RollSelectedLine();
+}
+
+void TOtherForm::DiceListBoxDblClick() {
+  if (!RollSelectedLine()) return;
+  ReportQuickResult(Text(kQuickCaptionText), RollResultLabel->text(), {}, {});
+}
+
+void TOtherForm::ListDoubleClicked() {
+  // The release that ends a double click is reported as one more click: skip it.
+  skipClick_ = true;
+  DiceListBoxDblClick();
+}
+
+void TOtherForm::DiceListBoxClick() {
+  if (std::exchange(skipClick_, false)) return;
+  DiceListBoxDblClick();
+}
+
+void TOtherForm::OtherButtonClick() { DiceListBoxDblClick(); }
+void TOtherForm::DiceListBoxKeyPress() { DiceListBoxDblClick(); }
+
+void TOtherForm::EditButtonClick() { ClickEditDiceMenuItem(); }
+
+bool TOtherForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == DiceListBox->viewport() && event->type() == QEvent::MouseButtonPress) skipClick_ = false;
+  if (watched == DiceListBox && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      DiceListBoxKeyPress();
+      return true;
+    }
+  }
+  return TToolForm::eventFilter(watched, event);
+}
+
+}  // namespace tavu

@@ -1,0 +1,75 @@
+#include "ui/tools/roll_form.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/engine/dice_pool.h"
+#include "ui/widgets/colour_qt.h"
+#include "ui/shell/texts.h"
+#include "ui/widgets/large_digits.h"
+#include "ui/widgets/picture_button.h"
+
+namespace tavu {
+namespace {
+constexpr int kQuickCaptionText = 11431;
+constexpr int kWidth = 180;
+constexpr int kLabelHeight = 75;
+constexpr int kButtonHeight = 35;
+constexpr QSize kDiePicture(20, 20);
+}  // namespace
+
+TRollForm::TRollForm(QWidget* parent) : TToolForm(Tool::Roll, parent) {
+  RollResultLabel = new QLabel(this);
+  RollResultLabel->setObjectName(QStringLiteral("RollResultLabel"));
+  MakeLargeDigits(RollResultLabel);
+  RollResultLabel->setGeometry(0, 0, kWidth, kLabelHeight);
+
+  RollPanel = new QWidget(this);
+  RollPanel->setObjectName(QStringLiteral("RollPanel"));
+  RollPanel->setGeometry(0, kLabelHeight, kWidth, kButtonHeight);
+  Roll1Button = MakePictureButton(RollPanel, QStringLiteral("Roll1Button"),
+                                  QStringLiteral(":/icons/dice_one.svg"), kDiePicture);
+  Roll1Button->setGeometry(0, 0, 40, kButtonHeight);
+  Roll2Button = MakePictureButton(RollPanel, QStringLiteral("Roll2Button"),
+                                  QStringLiteral(":/icons/dice_two.svg"), QSize(43, 20));
+  Roll2Button->setGeometry(40, 0, 60, kButtonHeight);
+  Roll3Button = MakePictureButton(RollPanel, QStringLiteral("Roll3Button"),
+                                  QStringLiteral(":/icons/dice_three.svg"), QSize(66, 20));
+  Roll3Button->setGeometry(100, 0, 80, kButtonHeight);
+  MakeDefaultButton(this, Roll3Button);
+
+  connect(Roll1Button, &QPushButton::clicked, this, &TRollForm::Roll1ButtonClick);
+  connect(Roll2Button, &QPushButton::clicked, this, &TRollForm::Roll2ButtonClick);
+  connect(Roll3Button, &QPushButton::clicked, this, &TRollForm::Roll3ButtonClick);
+  setFixedSize(kWidth, kLabelHeight + kButtonHeight);
+}
+
+void TRollForm::ShowSum(int dice) {
+  // Read at every roll, so a colour changed in the preferences applies from the next one.
+  PaintResult(RollResultLabel, ResultCategory::Normal);
+  RollResultLabel->setText(QString::number(RollDice(dice)));
+}
+
+void TRollForm::ReportRoll() { ReportQuickResult(Text(kQuickCaptionText), RollResultLabel->text(), {}, {}); }
+
+void TRollForm::FormShow() {
+  Roll3Button->setFocus();
+  ShowSum(3);
+}
+
+void TRollForm::Roll1ButtonClick() {
+  ShowSum(1);
+  ReportRoll();
+}
+
+void TRollForm::Roll2ButtonClick() {
+  ShowSum(2);
+  ReportRoll();
+}
+
+void TRollForm::Roll3ButtonClick() {
+  ShowSum(3);
+  ReportRoll();
+}
+
+}  // namespace tavu

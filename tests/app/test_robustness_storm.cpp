@@ -1,0 +1,312 @@
+// A long seeded stream of random user actions over all the start-up windows. After every
+// action: each toolbar button is down exactly when its window is visible, opening a tool
+// closes the quick window, and every shown number lies in its rule's range. At the end the
+// settings are saved and a fresh start restores them.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSlider>
+#include <QTest>
+#include <QMap>
+#include <QTimer>
+#include <random>
+
+#include "core/colour_settings.h"
+#include "ui/shell/main_form.h"
+#include "ui/shell/quick_form.h"
+#include "ui/shell/quick_mode.h"
+#include "ui/shell/settings_store.h"
+#include "ui/shell/tool_slots.h"
+#include "app/startup_windows.h"
+#include "support/test_environment.h"
+#include "ui/widgets/spin_edit.h"
+
+using namespace tavu;
+
+namespace {
+
+constexpr int kActions = 20000;
+
+struct Range {
+  const char* form;
+  const char* label;
+  int low;
+  int high;
+};
+
+// Numbers shown in large digits, by window, with the range their rules allow
+// (the other-dice range is that of the default dice list).
+constexpr Range kRanges[] = {
+    {"RollForm", "RollResultLabel", 1, 18},
+    {"CheckForm", "CheckRollLabel", 3, 18},
+    {"OtherForm", "RollResultLabel", -4, 14},
+};
+
+template <typename T>
+QList<T*> VisibleChildren(QWidget* window) {
+  QList<T*> found;
+  if (window == nullptr || !window->isVisible()) return found;
+  for (T* child : window->findChildren<T*>())
+    if (child->isVisibleTo(window) && child->isEnabled()) found << child;
+  return found;
+}
+
+// Closes whatever modal window or popup an action opened, from inside its own loop.
+void CloseModalsAndPopups() {
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+}
+
+}  // namespace
+
+class TestRobustnessStorm : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void randomActions_keepEveryInvariant_andSettingsSurviveARestart() {
+    test::TemporaryConfig config;
+    auto windows = std::make_unique<StartupWindows>(test::BuiltTextLibraryPath());
+    windows_ = windows.get();
+    windows_->Main()->show();
+    QTimer closer;
+    closer.setInterval(1);
+    connect(&closer, &QTimer::timeout, &closer, &CloseModalsAndPopups);
+    closer.start();
+
+    std::mt19937 random(20261212);
+    for (int step = 0; step < kActions; ++step) {
+      const bool quickWasVisible = QuickForm()->isVisible();
+      const QString action = RandomAction(random);
+      ++counts_[action.section(' ', 0, 0)];
+      QApplication::processEvents();
+      CloseModalsAndPopups();
+      const QByteArray where = QStringLiteral("step %1: %2").arg(step).arg(action).toUtf8();
+      CheckButtonsMatchWindows(where);
+      if (opened_) QVERIFY2(!QuickForm()->isVisible() || !quickWasVisible || reported_, where.constData());
+      CheckShownNumbers(where);
+      if (QTest::currentTestFailed()) return;
+    }
+    closer.stop();
+    // Every kind of action ran many times, not only its "nothing to act on" form.
+    for (const char* kind : {"key", "toolbar", "slider", "combo", "list", "picker", "button", "check", "step"})
+      QVERIFY2(counts_.value(QString::fromLatin1(kind)) > 100, qPrintable(QStringLiteral("%1 ran %2 times").arg(kind).arg(counts_.value(QString::fromLatin1(kind)))));
+    SaveAndRestart(std::move(windows));
+  }
+
+ private:
+  QWidget* Window(Tool tool) const { return SlotOf(tool).window; }
+
+  QString RandomAction(std::mt19937& random) {
+    opened_ = false;
+    reported_ = false;
+    auto pick = [&random](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
+    // Tool actions mostly go to an open tool window, as a player's would.
+    QList<Tool> open;
+    for (const ToolInfo& info : kTools)
+      if (Window(info.tool)->isVisible()) open << info.tool;
+    const Tool tool = !open.isEmpty() && pick(4) != 0 ? open[pick(open.size())] : static_cast<Tool>(pick(kToolCount));
+    switch (pick(12)) {
+      case 0: case 1: return PressShortcut(random);
+      case 2: return ClickToolbar(tool, pick(2) == 0);
+      case 3: return MoveSlider(tool, random);
+      case 4: return ChooseInList(tool, random);
+      case 5: return PickNumber(tool, random);
+      case 6: case 7: case 8: return PressButton(tool, random);
+      case 9: return ToggleCheckBox(tool, random);
+      case 10: return StepSpinEdit(tool, random);
+      default: return RunMenuEntry(random);
+    }
+  }
+
+  QString PressShortcut(std::mt19937& random) {
+    static const Qt::Key keys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6,
+                                   Qt::Key_7, Qt::Key_8, Qt::Key_C, Qt::Key_H, Qt::Key_I, Qt::Key_Q,
+                                   Qt::Key_S, Qt::Key_V, Qt::Key_F10, Qt::Key_D, Qt::Key_Plus};
+    static const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::ControlModifier, Qt::AltModifier,
+                                                      Qt::KeypadModifier};
+    const Qt::Key key = keys[std::uniform_int_distribution<int>(0, std::size(keys) - 1)(random)];
+    const Qt::KeyboardModifiers modifier = modifiers[std::uniform_int_distribution<int>(0, 3)(random)];
+    QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : windows_->Main();
+    const int toolKey = key - Qt::Key_1;
+    const bool opensTool = toolKey >= 0 && toolKey < kToolCount && modifier != Qt::KeypadModifier &&
+                           !Window(static_cast<Tool>(toolKey))->isVisible();
+    QTest::keyClick(target, key, modifier);
+    opened_ = opensTool;
+    return QStringLiteral("key %1 mod %2").arg(key).arg(static_cast<int>(modifier));
+  }
+
+  QString ClickToolbar(Tool tool, bool right) {
+    QAbstractButton* button = SlotOf(tool).button;
+    if (right) {
+      QTest::mousePress(button, Qt::RightButton);
+      QTest::mouseRelease(button, Qt::RightButton);
+    } else {
+      opened_ = !Window(tool)->isVisible();
+      QTest::mouseClick(button, Qt::LeftButton);
+    }
+    return QStringLiteral("toolbar %1 %2").arg(static_cast<int>(tool)).arg(right ? "right" : "left");
+  }
+
+  QString MoveSlider(Tool tool, std::mt19937& random) {
+    const QList<QSlider*> sliders = VisibleChildren<QSlider>(Window(tool));
+    if (sliders.isEmpty()) return QStringLiteral("no slider");
+    QSlider* slider = sliders[std::uniform_int_distribution<int>(0, sliders.size() - 1)(random)];
+    slider->setValue(std::uniform_int_distribution<int>(slider->minimum(), slider->maximum())(random));
+    return QStringLiteral("slider %1").arg(slider->objectName());
+  }
+
+  QString ChooseInList(Tool tool, std::mt19937& random) {
+    const QList<QComboBox*> combos = VisibleChildren<QComboBox>(Window(tool));
+    const QList<QListView*> lists = VisibleChildren<QListView>(Window(tool));
+    if (!combos.isEmpty() && (lists.isEmpty() || random() % 2 == 0)) {
+      QComboBox* combo = combos[std::uniform_int_distribution<int>(0, combos.size() - 1)(random)];
+      combo->setCurrentIndex(std::uniform_int_distribution<int>(0, std::max(0, combo->count() - 1))(random));
+      return QStringLiteral("combo %1").arg(combo->objectName());
+    }
+    if (lists.isEmpty() || lists.first()->model() == nullptr) return QStringLiteral("no list");
+    QListView* list = lists[std::uniform_int_distribution<int>(0, lists.size() - 1)(random)];
+    const int rows = list->model()->rowCount();
+    if (rows == 0) return QStringLiteral("empty list");
+    const QModelIndex index = list->model()->index(std::uniform_int_distribution<int>(0, rows - 1)(random), 0);
+    list->setCurrentIndex(index);
+    const QRect cell = list->visualRect(index);
+    if (random() % 3 == 0) {
+      reported_ = QuickMode();
+      QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    return QStringLiteral("list %1").arg(list->objectName());
+  }
+
+  QString PickNumber(Tool tool, std::mt19937& random) {
+    const QList<SpinEdit*> fields = VisibleChildren<SpinEdit>(Window(tool));
+    if (fields.isEmpty()) return QStringLiteral("no field");
+    SpinEdit* field = fields[std::uniform_int_distribution<int>(0, fields.size() - 1)(random)];
+    QTest::mousePress(field, Qt::RightButton);
+    QApplication::processEvents();
+    QList<QAbstractButton*> entries;
+    if (QWidget* popup = QApplication::activePopupWidget())
+      for (QAbstractButton* entry : popup->findChildren<QAbstractButton*>())
+        if (entry->isVisibleTo(popup)) entries << entry;
+    if (!entries.isEmpty()) entries[std::uniform_int_distribution<int>(0, entries.size() - 1)(random)]->click();
+    CloseModalsAndPopups();
+    if (random() % 2 == 0) field->clearFocus();
+    return QStringLiteral("picker %1").arg(field->objectName());
+  }
+
+  QString StepSpinEdit(Tool tool, std::mt19937& random) {
+    const QList<SpinEdit*> fields = VisibleChildren<SpinEdit>(Window(tool));
+    if (fields.isEmpty()) return QStringLiteral("no field");
+    SpinEdit* field = fields[std::uniform_int_distribution<int>(0, fields.size() - 1)(random)];
+    field->stepBy(std::uniform_int_distribution<int>(-5, 5)(random));
+    return QStringLiteral("step %1").arg(field->objectName());
+  }
+
+  QString PressButton(Tool tool, std::mt19937& random) {
+    QList<QAbstractButton*> buttons;
+    for (QAbstractButton* button : VisibleChildren<QAbstractButton>(Window(tool)))
+      if (qobject_cast<QCheckBox*>(button) == nullptr) buttons << button;
+    if (buttons.isEmpty()) return QStringLiteral("no button");
+    QAbstractButton* button = buttons[std::uniform_int_distribution<int>(0, buttons.size() - 1)(random)];
+    reported_ = QuickMode();
+    QTest::mouseClick(button, Qt::LeftButton);
+    return QStringLiteral("button %1").arg(button->objectName());
+  }
+
+  QString ToggleCheckBox(Tool tool, std::mt19937& random) {
+    const QList<QCheckBox*> boxes = VisibleChildren<QCheckBox>(Window(tool));
+    if (boxes.isEmpty()) return QStringLiteral("no check box");
+    QCheckBox* box = boxes[std::uniform_int_distribution<int>(0, boxes.size() - 1)(random)];
+    box->click();
+    return QStringLiteral("check %1").arg(box->objectName());
+  }
+
+  QString RunMenuEntry(std::mt19937& random) {
+    static const char* entries[] = {"VerticalModeMenuItem", "ShowIconsMenuItem", "ShowCaptionsMenuItem",
+                                    "QuickModeMenuItem", "CascadeMenuItem", "HideAllMenuItem",
+                                    "PreferencesMenuItem", "EditDiceMenuItem", "AboutMenuItem"};
+    const char* name = entries[std::uniform_int_distribution<int>(0, std::size(entries) - 1)(random)];
+    if (auto* entry = windows_->Main()->findChild<QAction*>(QString::fromLatin1(name))) entry->trigger();
+    return QString::fromLatin1(name);
+  }
+
+  void CheckButtonsMatchWindows(const QByteArray& where) {
+    for (const ToolInfo& info : kTools)
+      QVERIFY2(SlotOf(info.tool).button->isChecked() == Window(info.tool)->isVisible(), where.constData());
+  }
+
+  void CheckShownNumbers(const QByteArray& where) {
+    for (const Range& range : kRanges) {
+      QWidget* form = nullptr;
+      for (const ToolInfo& info : kTools)
+        if (Window(info.tool)->objectName() == QLatin1String(range.form)) form = Window(info.tool);
+      auto* label = form->findChild<QLabel*>(QString::fromLatin1(range.label));
+      if (label == nullptr || label->text().isEmpty()) continue;
+      bool ok = false;
+      const int value = label->text().toInt(&ok);
+      QVERIFY2(ok && value >= range.low && value <= range.high,
+               (where + " " + range.form + " shows " + label->text().toUtf8()).constData());
+    }
+    auto* contest = Window(Tool::Contest)->findChild<QLabel*>(QStringLiteral("ContestResultLabel"));
+    static const QRegularExpression header(QStringLiteral("^(\\d+):(\\d+)\\n"));
+    if (contest != nullptr && !contest->text().isEmpty()) {
+      const QRegularExpressionMatch match = header.match(contest->text());
+      QVERIFY2(match.hasMatch(), where.constData());
+      for (int side = 1; side <= 2; ++side)
+        QVERIFY2(match.captured(side).toInt() >= 3 && match.captured(side).toInt() <= 18, where.constData());
+    }
+  }
+
+  struct Snapshot {
+    bool vertical, icons, captions, quick;
+    ColourSettings colours;
+    QList<bool> open;
+    QList<QPoint> places;
+  };
+
+  Snapshot Take() const {
+    Snapshot s{windows_->Main()->VerticalMode(), windows_->Main()->ShowIcons(), windows_->Main()->ShowCaptions(),
+               QuickMode(), Colours(), {}, {}};
+    for (const ToolInfo& info : kTools) {
+      s.open << Window(info.tool)->isVisible();
+      s.places << Window(info.tool)->pos();
+    }
+    return s;
+  }
+
+  void SaveAndRestart(std::unique_ptr<StartupWindows> windows) {
+    const Snapshot before = Take();
+    SaveSettings(*windows_->Main());
+    windows.reset();
+    ResetColourSettings();
+    SetQuickMode(false);
+    windows = std::make_unique<StartupWindows>(test::BuiltTextLibraryPath());
+    windows_ = windows.get();
+    windows_->Main()->show();
+    QApplication::processEvents();
+    const Snapshot after = Take();
+    QCOMPARE(after.vertical, before.vertical);
+    QCOMPARE(after.icons, before.icons);
+    QCOMPARE(after.captions, before.captions);
+    QCOMPARE(after.quick, before.quick);
+    QCOMPARE(after.colours.NormalColor, before.colours.NormalColor);
+    QCOMPARE(after.colours.CaptionColor, before.colours.CaptionColor);
+    QCOMPARE(after.open, before.open);
+    QCOMPARE(after.places, before.places);
+    CheckButtonsMatchWindows("after restart");
+  }
+
+  StartupWindows* windows_ = nullptr;
+  bool opened_ = false;
+  bool reported_ = false;
+  QMap<QString, int> counts_;
+};
+
+QTEST_MAIN(TestRobustnessStorm)
+#include "test_robustness_storm.moc"

@@ -1,0 +1,280 @@
+// The main toolbar window driven headless: buttons, shortcuts, menu, display modes,
+// cascade and hide all.
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QMenu>
+#include <QStyle>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "ui/shell/caption_strip.h"
+#include "ui/shell/main_form.h"
+#include "ui/shell/quick_form.h"
+#include "ui/shell/quick_mode.h"
+#include "ui/shell/texts.h"
+#include "support/test_environment.h"
+
+using namespace tavu;
+
+namespace {
+
+QToolButton* ButtonOf(Tool tool) { return qobject_cast<QToolButton*>(SlotOf(tool).button); }
+QWidget* WindowOf(Tool tool) { return SlotOf(tool).window; }
+
+// Every toolbar button is down exactly when its window is visible.
+bool ButtonsMatchWindows() {
+  for (const ToolInfo& info : kTools) {
+    if (ButtonOf(info.tool)->isChecked() != WindowOf(info.tool)->isVisible()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+class TestMainForm : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    app_ = std::make_unique<test::StartedApp>();
+    main_ = app_->windows->Main();
+    main_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main_));
+  }
+  void cleanup() {
+    app_.reset();
+    SetQuickMode(false);
+  }
+
+  void buttonsToggleWindowsAndKeepTheirState() {
+    for (const ToolInfo& info : kTools) {
+      ButtonOf(info.tool)->click();
+      QVERIFY(WindowOf(info.tool)->isVisible());
+      QVERIFY(ButtonsMatchWindows());
+    }
+    ButtonOf(Tool::Check)->click();
+    QVERIFY(!WindowOf(Tool::Check)->isVisible());
+    QVERIFY(ButtonsMatchWindows());
+  }
+
+  void closeBoxReleasesTheButton() {
+    ButtonOf(Tool::Damage)->click();
+    QVERIFY(WindowOf(Tool::Damage)->close() == false || !WindowOf(Tool::Damage)->isVisible());
+    QVERIFY(!WindowOf(Tool::Damage)->isVisible());
+    QVERIFY(!ButtonOf(Tool::Damage)->isChecked());
+  }
+
+  void rightPressRaisesOnlyVisibleWindows() {
+    QTest::mousePress(ButtonOf(Tool::Roll), Qt::RightButton);
+    QTest::mouseRelease(ButtonOf(Tool::Roll), Qt::RightButton);
+    QVERIFY(!WindowOf(Tool::Roll)->isVisible());
+    ButtonOf(Tool::Roll)->click();
+    QTest::mousePress(ButtonOf(Tool::Roll), Qt::RightButton);
+    QTest::mouseRelease(ButtonOf(Tool::Roll), Qt::RightButton);
+    QVERIFY(WindowOf(Tool::Roll)->isVisible());
+    QVERIFY(ButtonsMatchWindows());
+  }
+
+  void digitKeysToggleTools_data() {
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("plain") << int(Qt::NoModifier);
+    QTest::newRow("ctrl") << int(Qt::ControlModifier);
+    QTest::newRow("alt") << int(Qt::AltModifier);
+    QTest::newRow("shift") << int(Qt::ShiftModifier);
+  }
+  void digitKeysToggleTools() {
+    QFETCH(int, modifiers);
+    for (const ToolInfo& info : kTools) {
+      const auto key = static_cast<Qt::Key>(Qt::Key_0 + (info.key - '0'));
+      QTest::keyClick(main_, key, Qt::KeyboardModifiers(modifiers));
+      QVERIFY2(WindowOf(info.tool)->isVisible(), info.formName);
+      QVERIFY(ButtonsMatchWindows());
+      QTest::keyClick(main_, key, Qt::KeyboardModifiers(modifiers));
+      QVERIFY(!WindowOf(info.tool)->isVisible());
+    }
+  }
+
+  void digitInTextFieldTogglesAndIsNotTyped() {
+    QWidget* check = WindowOf(Tool::Check);
+    ButtonOf(Tool::Check)->click();
+    auto* field = new QLineEdit(check);
+    field->show();
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_7);
+    QVERIFY(WindowOf(Tool::Damage)->isVisible());
+    QCOMPARE(field->text(), QString());
+    QTest::keyClick(field, Qt::Key_7, Qt::KeypadModifier);
+    QVERIFY(WindowOf(Tool::Damage)->isVisible());
+    QCOMPARE(field->text(), QStringLiteral("7"));
+    QTest::keyClick(field, Qt::Key_9);
+    QCOMPARE(field->text(), QStringLiteral("79"));
+    delete field;
+  }
+
+  void letterKeysRunCommands() {
+    QTest::keyClick(main_, Qt::Key_Q);
+    QVERIFY(QuickMode());
+    QTest::keyClick(main_, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!QuickMode());
+    QTest::keyClick(main_, Qt::Key_V);
+    QVERIFY(main_->VerticalMode());
+    QTest::keyClick(main_, Qt::Key_S);
+    QVERIFY(!main_->ShowCaptions());
+    QTest::keyClick(main_, Qt::Key_I);  // icons off while captions off: captions come back
+    QVERIFY(!main_->ShowIcons());
+    QVERIFY(main_->ShowCaptions());
+    ButtonOf(Tool::Roll)->click();
+    QTest::keyClick(main_, Qt::Key_H);
+    QVERIFY(!WindowOf(Tool::Roll)->isVisible());
+    QVERIFY(ButtonsMatchWindows());
+    auto* menu = main_->findChild<QMenu*>(QStringLiteral("MainPopupMenu"));
+    QTest::keyClick(main_, Qt::Key_F10);
+    QVERIFY(menu->isVisible());
+    menu->hide();
+  }
+
+  void menuHasEveryEntryInOrder() {
+    auto* menu = main_->findChild<QMenu*>(QStringLiteral("MainPopupMenu"));
+    QVERIFY(menu);
+    const QStringList expected{"VerticalModeMenuItem", "ShowIconsMenuItem", "ShowCaptionsMenuItem",
+                               "QuickModeMenuItem",    "PreferencesMenuItem", "EditDiceMenuItem",
+                               "SeparatorMenuItem1",   "CascadeMenuItem",    "HideAllMenuItem",
+                               "AboutMenuItem",        "SeparatorMenuItem2", "ExitMenuItem"};
+    QStringList names;
+    for (QAction* item : menu->actions()) names << item->objectName();
+    QCOMPARE(names, expected);
+    QAction* vertical = menu->actions().at(0);
+    QCOMPARE(vertical->text(), Text(16008) + QStringLiteral("\tCtrl+V"));
+    QCOMPARE(vertical->shortcut(), QKeySequence());
+    QVERIFY(!vertical->isChecked());
+    QVERIFY(menu->actions().at(1)->isChecked());
+    QVERIFY(menu->actions().at(2)->isChecked());
+    // Choosing a checkable entry flips its mark once.
+    vertical->trigger();
+    QVERIFY(vertical->isChecked());
+    QVERIFY(main_->VerticalMode());
+  }
+
+  void displayModesKeepIconsOrCaptions() {
+    auto* icons = main_->findChild<QAction*>(QStringLiteral("ShowIconsMenuItem"));
+    auto* captions = main_->findChild<QAction*>(QStringLiteral("ShowCaptionsMenuItem"));
+    QVERIFY(!main_->ToolbarHintsShown());
+    captions->trigger();
+    QVERIFY(main_->ShowIcons() && !main_->ShowCaptions());
+    QVERIFY(main_->ToolbarHintsShown());
+    auto* bar = main_->findChild<QToolBar*>(QStringLiteral("MainToolBar"));
+    QCOMPARE(bar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    icons->trigger();  // both would be off: captions return
+    QVERIFY(!main_->ShowIcons() && main_->ShowCaptions());
+    QVERIFY(!main_->ToolbarHintsShown());
+    QCOMPARE(bar->toolButtonStyle(), Qt::ToolButtonTextOnly);
+    captions->trigger();  // both would be off: icons return
+    QVERIFY(main_->ShowIcons() && !main_->ShowCaptions());
+    QVERIFY(main_->ToolbarHintsShown());
+    for (const ToolInfo& info : kTools) QCOMPARE(ButtonOf(info.tool)->toolTip(), Text(info.captionText));
+  }
+
+  void verticalModeMakesAColumn() {
+    const QSize horizontal = main_->size();
+    main_->VerticalModeMenuItemClick();
+    QVERIFY(main_->height() > main_->width());
+    QVERIFY(main_->width() < horizontal.width());
+    main_->VerticalModeMenuItemClick();
+    QCOMPARE(main_->size(), horizontal);
+  }
+
+  void menuOpensBesideTheBar() {
+    auto* menu = main_->findChild<QMenu*>(QStringLiteral("MainPopupMenu"));
+    main_->MenuButtonClick();
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(menu->pos(), main_->frameGeometry().bottomLeft() + QPoint(0, 1));
+    menu->hide();
+    main_->VerticalModeMenuItemClick();
+    main_->MenuButtonClick();
+    QTRY_VERIFY(menu->isVisible());
+    const int caption = main_->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, main_);
+    QCOMPARE(menu->pos(), QPoint(main_->frameGeometry().right() + 1, main_->y() + caption));
+    menu->hide();
+  }
+
+  void hideAllClosesToolsAndQuickWindow() {
+    ButtonOf(Tool::Check)->click();
+    ButtonOf(Tool::Attack)->click();
+    QuickForm()->ShowResult(QString(), QStringLiteral("12"), QString(), QString());
+    main_->HideAllMenuItemClick();
+    for (const ToolInfo& info : kTools) QVERIFY(!WindowOf(info.tool)->isVisible());
+    QVERIFY(!QuickForm()->isVisible());
+    QVERIFY(ButtonsMatchWindows());
+  }
+
+  void openingAToolClosesTheQuickWindow() {
+    QuickForm()->ShowResult(QString(), QStringLiteral("12"), QString(), QString());
+    ButtonOf(Tool::Reaction)->click();
+    QVERIFY(!QuickForm()->isVisible());
+  }
+
+  void draggingTheStripSnapsToTheTop() {
+    auto* strip = main_->findChild<CaptionStrip*>(QStringLiteral("GradientCaption"));
+    QVERIFY(strip);
+    main_->VerticalModeMenuItemClick();  // narrow enough to float on the small test screen
+    const QRect area = main_->screen()->availableGeometry();
+    main_->move(area.left() + 200, area.top() + 100);
+    const QPoint grab = strip->mapToGlobal(QPoint(10, 5));
+    SendMouse(strip, QEvent::MouseButtonPress, grab, Qt::LeftButton);
+    SendMouse(strip, QEvent::MouseMove, grab - QPoint(0, 40), Qt::LeftButton);
+    QCOMPARE(main_->pos(), QPoint(area.left() + 200, area.top() + 60));
+    SendMouse(strip, QEvent::MouseMove, grab - QPoint(0, 71), Qt::LeftButton);  // 29 from the top
+    QCOMPARE(main_->pos(), QPoint(area.left() + 200, area.top()));
+    QCOMPARE(main_->Snap().snapState, 1);
+    SendMouse(strip, QEvent::MouseButtonRelease, grab - QPoint(0, 71), Qt::NoButton);
+    SendMouse(strip, QEvent::MouseMove, grab + QPoint(0, 50), Qt::NoButton);  // no drag
+    QCOMPARE(main_->pos(), QPoint(area.left() + 200, area.top()));
+  }
+
+  void cascadeStartsBesideASnappedBar_data() {
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<bool>("snapLeft");
+    QTest::newRow("floating") << false << false;
+    QTest::newRow("left edge, horizontal") << false << true;
+    QTest::newRow("left edge, vertical") << true << true;
+  }
+  void cascadeStartsBesideASnappedBar() {
+    QFETCH(bool, vertical);
+    QFETCH(bool, snapLeft);
+    if (vertical) main_->VerticalModeMenuItemClick();
+    main_->ShowCaptionsMenuItemClick();  // icons only: narrow enough for the small test screen
+    const QRect area = main_->screen()->availableGeometry();
+    main_->move(area.left() + 100, area.top() + 150);
+    main_->MoveByCaption(QPoint(area.left() + 60, area.top() + 150));
+    if (snapLeft) main_->MoveByCaption(QPoint(area.left() + 10, area.top() + 150));
+    QCOMPARE(main_->Snap().snapState, snapLeft ? 7 : 0);
+    ButtonOf(Tool::Damage)->click();
+    ButtonOf(Tool::Check)->click();
+    main_->CascadeMenuItemClick();
+    const QRect bar = main_->frameGeometry();
+    const QPoint start = !snapLeft ? area.topLeft()
+                         : vertical ? QPoint(bar.left() + bar.width(), bar.top())
+                                    : QPoint(bar.left(), bar.top() + bar.height());
+    const int step = main_->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, main_);
+    QCOMPARE(WindowOf(Tool::Check)->pos(), start);
+    QCOMPARE(WindowOf(Tool::Damage)->pos(), start + QPoint(step, step));
+    QVERIFY(ButtonsMatchWindows());
+  }
+
+ private:
+  static void SendMouse(QWidget* widget, QEvent::Type type, const QPoint& global, Qt::MouseButtons buttons) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, widget->mapFromGlobal(global), global, button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+  }
+
+  std::unique_ptr<test::StartedApp> app_;
+  TMainForm* main_ = nullptr;
+};
+
+QTEST_MAIN(TestMainForm)
+#include "test_main_form.moc"

@@ -1,0 +1,208 @@
+// The settings store: first start, exit, restart, damaged values and the typed reads.
+#include <QAbstractButton>
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QStringListModel>
+#include <QTest>
+#include <QToolBar>
+
+#include "core/engine/dice_expression.h"
+#include "core/colour_settings.h"
+#include "ui/shell/dice_list.h"
+#include "ui/shell/main_form.h"
+#include "ui/shell/quick_form.h"
+#include "ui/shell/quick_mode.h"
+#include "ui/shell/settings_store.h"
+#include "app/startup_windows.h"
+#include "support/test_environment.h"
+
+using namespace tavu;
+
+namespace {
+
+const QStringList kPreferenceValues{"Dice",        "CaptionColor", "NormalColor",  "SuccessColor",
+                                    "CriticalSuccessColor", "FailureColor", "CriticalFailureColor",
+                                    "QuickMode",   "ShowIcons",    "ShowCaptions", "VerticalMode"};
+const QStringList kWindowSections{"MainForm",    "RollForm",   "CheckForm",   "ContestForm",  "OtherForm",
+                                  "AttackForm",  "DefenceForm", "DamageForm", "ReactionForm", "QuickForm"};
+const QStringList kPlacementValues{"Visible", "Top", "Left", "Height", "Width"};
+
+// The program's run from start-up to the main window's first show.
+std::unique_ptr<StartupWindows> Start() {
+  auto windows = std::make_unique<StartupWindows>(test::BuiltTextLibraryPath());
+  windows->Main()->show();
+  return windows;
+}
+
+void WriteRaw(const test::TemporaryConfig& config, const QByteArray& ini) {
+  QDir().mkpath(config.Path() + QStringLiteral("/Tavu"));
+  QFile file(config.SettingsFile());
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(ini);
+}
+
+QString Raw(const test::TemporaryConfig& config, const QString& key) {
+  return QSettings(config.SettingsFile(), QSettings::IniFormat).value(key).toString();
+}
+
+}  // namespace
+
+class TestSettingsStore : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() {
+    SetQuickMode(false);
+    ResetColourSettings();
+  }
+
+  void firstStartStoresDiceAndExitStoresEverything() {
+    test::TemporaryConfig config;
+    auto windows = Start();
+    QVERIFY(QFile::exists(config.SettingsFile()));
+    QCOMPARE(Raw(config, "Preferences/Dice"), QString::fromStdString(std::string(kDefaultDiceList)));
+    QCOMPARE(DiceListModel()->rowCount(), 12);
+    QVERIFY(!QSettings(config.SettingsFile(), QSettings::IniFormat).contains("Preferences/ShowIcons"));
+
+    windows->Main()->findChild<QAction*>(QStringLiteral("ExitMenuItem"))->trigger();
+    QSettings stored(config.SettingsFile(), QSettings::IniFormat);
+    for (const QString& name : kPreferenceValues) QVERIFY2(stored.contains("Preferences/" + name), qPrintable(name));
+    for (const QString& section : kWindowSections) {
+      for (const QString& name : kPlacementValues) {
+        QVERIFY2(stored.contains(section + '/' + name), qPrintable(section + '/' + name));
+      }
+    }
+    QCOMPARE(stored.value("Preferences/ShowIcons").toString(), QStringLiteral("1"));
+    QCOMPARE(stored.value("Preferences/QuickMode").toString(), QStringLiteral("0"));
+    QCOMPARE(stored.value("MainForm/Visible").toString(), QStringLiteral("1"));
+    QCOMPARE(stored.value("CheckForm/Visible").toString(), QStringLiteral("0"));
+    QCOMPARE(stored.value("Preferences/CaptionColor").toInt(), 8388608);
+    QCOMPARE(stored.value("MainForm/Left").toInt(), 221);
+  }
+
+  void restartRestoresWhatWasLeft() {
+    test::TemporaryConfig config;
+    QSize attackSize;
+    {
+      auto windows = Start();
+      TMainForm* main = windows->Main();
+      main->move(300, 310);
+      SlotOf(Tool::Check).button->click();
+      SlotOf(Tool::Check).window->move(500, 200);
+      QWidget* attack = SlotOf(Tool::Attack).window;
+      attack->resize(attack->size() + QSize(37, 23));  // sized but closed
+      attackSize = attack->size();
+      windows->Quick()->ShowResult(QString(), "3", QString(), "log");
+      windows->Quick()->resize(TQuickForm::kWidth, 250);
+      main->QuickModeMenuItemClick();
+      main->VerticalModeMenuItemClick();
+      main->ShowCaptionsMenuItemClick();
+      Colours().SuccessColor = 0x00AA00;
+      main->ExitMenuItemClick();
+    }
+    SetQuickMode(false);
+    ResetColourSettings();
+
+    auto windows = Start();
+    TMainForm* main = windows->Main();
+    QCOMPARE(main->pos(), QPoint(300, 310));
+    QVERIFY(SlotOf(Tool::Check).window->isVisible());
+    QVERIFY(SlotOf(Tool::Check).button->isChecked());
+    QCOMPARE(SlotOf(Tool::Check).window->pos(), QPoint(500, 200));
+    QVERIFY(!SlotOf(Tool::Attack).window->isVisible());
+    QCOMPARE(SlotOf(Tool::Attack).window->size(), attackSize);
+    QVERIFY(!windows->Quick()->isVisible());  // never reopened
+    QCOMPARE(windows->Quick()->height(), 250);
+    QCOMPARE(windows->Quick()->RememberedHeight(), 329);
+    QVERIFY(QuickMode());
+    QVERIFY(main->findChild<QAction*>(QStringLiteral("QuickModeMenuItem"))->isChecked());
+    QVERIFY(main->VerticalMode());
+    QVERIFY(!main->ShowCaptions());
+    QVERIFY(main->ShowIcons());
+    QVERIFY(main->ToolbarHintsShown());
+    QCOMPARE(Colours().SuccessColor, ColourValue{0x00AA00});
+  }
+
+  void garbageEverywhereStartsOnDefaults() {
+    test::TemporaryConfig config;
+    QByteArray ini = "[Preferences]\n";
+    for (const QString& name : kPreferenceValues) {
+      if (name != "Dice") ini += name.toUtf8() + "=junk\n";
+    }
+    for (const QString& section : kWindowSections) {
+      ini += "[" + section.toUtf8() + "]\n";
+      for (const QString& name : kPlacementValues) ini += name.toUtf8() + "=x1\n";
+    }
+    WriteRaw(config, ini);
+    auto windows = Start();
+    TMainForm* main = windows->Main();
+    QCOMPARE(main->pos(), QPoint(221, 233));
+    QVERIFY(main->ShowIcons() && main->ShowCaptions() && !main->VerticalMode());
+    QVERIFY(!QuickMode());
+    QCOMPARE(Colours().CaptionColor, kNavy);
+    QCOMPARE(Colours().CriticalFailureColor, kRed);
+    for (const ToolInfo& info : kTools) QVERIFY(!SlotOf(info.tool).window->isVisible());
+    QCOMPARE(windows->Quick()->size(), QSize(TQuickForm::kWidth, 329));
+  }
+
+  void windowBeyondEveryScreenComesBack() {
+    test::TemporaryConfig config;
+    WriteRaw(config, "[MainForm]\nLeft=-6000\nTop=-4000\n[CheckForm]\nLeft=20000\nTop=50\nVisible=1\n"
+                     "[RollForm]\nLeft=40\nTop=60\n");
+    auto windows = Start();
+    QCOMPARE(windows->Main()->pos(), QPoint(221, 233));
+    QVERIFY(QGuiApplication::primaryScreen()->geometry().intersects(SlotOf(Tool::Check).window->frameGeometry()));
+    QVERIFY(SlotOf(Tool::Check).window->isVisible());
+    QCOMPARE(SlotOf(Tool::Roll).window->pos(), QPoint(40, 60));
+  }
+
+  void diceLinesSplitOnAnyLineBreak() {
+    test::TemporaryConfig config;
+    WriteRaw(config, "[Preferences]\nDice=\"2d+1\\n3d\\r\\n\"\n");
+    auto windows = Start();
+    QCOMPARE(DiceListModel()->stringList(), QStringList({"2d+1", "3d"}));
+    QCOMPARE(Raw(config, "Preferences/Dice"), QStringLiteral("2d+1\n3d\r\n"));
+  }
+
+  void iconsAndCaptionsBothStoredOff() {
+    test::TemporaryConfig config;
+    WriteRaw(config, "[Preferences]\nShowIcons=0\nShowCaptions=0\n");
+    auto windows = Start();
+    TMainForm* main = windows->Main();
+    QVERIFY(!main->ShowIcons() && !main->ShowCaptions());
+    QVERIFY(SlotOf(Tool::Roll).button->icon().isNull());
+    main->ShowIconsMenuItemClick();
+    QVERIFY(main->ShowIcons());
+  }
+
+  void typedReads_data() {
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("integer");
+    QTest::addColumn<bool>("boolean");
+    QTest::newRow("number") << QVariant(1) << 1 << true;
+    QTest::newRow("text one") << QVariant(QStringLiteral("1")) << 1 << true;
+    QTest::newRow("text zero") << QVariant(QStringLiteral("0")) << 0 << false;
+    QTest::newRow("negative text") << QVariant(QStringLiteral("-12")) << -12 << true;
+    QTest::newRow("not a number") << QVariant(QStringLiteral("abc")) << 77 << true;
+    QTest::newRow("empty") << QVariant(QString()) << 77 << true;
+    QTest::newRow("too large") << QVariant(QStringLiteral("99999999999")) << 77 << true;
+    QTest::newRow("missing") << QVariant() << 77 << true;
+  }
+  void typedReads() {
+    QFETCH(QVariant, stored);
+    QFETCH(int, integer);
+    QFETCH(bool, boolean);
+    test::TemporaryConfig config;
+    auto store = OpenSettingsStore();
+    if (stored.isValid()) store->setValue("Section/Value", stored);
+    QCOMPARE(ReadInteger(*store, "Section", "Value", 77), integer);
+    QCOMPARE(ReadBoolean(*store, "Section", "Value", true), boolean);
+  }
+};
+
+QTEST_MAIN(TestSettingsStore)
+#include "test_settings_store.moc"
