@@ -5,10 +5,12 @@
 #include <QElapsedTimer>
 #include <QWidget>
 #include <cstring>
+#include <ctime>
 
 #include "first_paint.h"
 #include "ui/shell/main_form.h"
-#include "ui/shell/tool_slots.h"
+#include "textlib/text_library.h"
+#include "ui/shell/session.h"
 #include "app/startup_windows.h"
 #include "app/tavu_application.h"
 
@@ -17,6 +19,8 @@ namespace {
 // Opens and closes every tool `rounds` times, printing "tool <index> <ns>" per opening.
 class ToolOpenTimer : public QObject {
  public:
+  explicit ToolOpenTimer(const tavu::Session& session) : session_(session) {}
+
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint && watched == waiting_) {
       waiting_ = nullptr;
@@ -28,21 +32,22 @@ class ToolOpenTimer : public QObject {
   void Run(int rounds) {
     for (int round = 0; round < rounds; ++round) {
       for (const tavu::ToolInfo& info : tavu::kTools) {
-        QWidget* window = tavu::SlotOf(info.tool).window;
+        QWidget* window = session_.Tools().Window(info.tool);
         if (window == nullptr) continue;
         window->installEventFilter(this);
         waiting_ = window;
         timer_.start();
-        tavu::ClickToolButton(info.tool);
+        session_.Tools().Click(info.tool);
         while (waiting_ != nullptr && timer_.elapsed() < 2000) QApplication::processEvents();
         std::printf("tool %d %lld\n", static_cast<int>(info.tool), elapsed_);
-        tavu::ClickToolButton(info.tool);
+        session_.Tools().Click(info.tool);
         QApplication::processEvents();
       }
     }
   }
 
  private:
+  const tavu::Session& session_;
   QElapsedTimer timer_;
   QWidget* waiting_ = nullptr;
   long long elapsed_ = 0;
@@ -53,10 +58,11 @@ class ToolOpenTimer : public QObject {
 int main(int argc, char** argv) {
   const bool tools = argc > 1 && std::strcmp(argv[1], "--tools") == 0;
   tavu::TavuApplication app(argc, argv);
-  tavu::StartupWindows windows(QStringLiteral(TAVU_BENCH_TEXT_LIBRARY));
-  auto next = [tools] {
+  tavu::Session session(tavu::TextLibrary::FromFile(TAVU_BENCH_TEXT_LIBRARY), std::time(nullptr));
+  tavu::StartupWindows windows(session);
+  auto next = [tools, &session] {
     if (tools) {
-      ToolOpenTimer timer;
+      ToolOpenTimer timer(session);
       timer.Run(11);
     }
     QCoreApplication::exit(0);

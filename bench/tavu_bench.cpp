@@ -101,7 +101,8 @@ double PaintDelayMs(const ChildRun& run) {
 }
 
 void DieCost() {
-  tavu::SeedDicePool(1700000000);
+  tavu::DicePool pool;
+  pool.Seed(1700000000);
   constexpr int kDice = 20000;
   // The floor: the same generator arithmetic and no-repeat draw, 1152 times, inline.
   const double floorNs = NanosecondsPer(kDice, [] {
@@ -117,11 +118,11 @@ void DieCost() {
     }
     sink = last;
   });
-  const double dieNs = NanosecondsPer(kDice, [] { sink = tavu::RollDie(); });
+  const double dieNs = NanosecondsPer(kDice, [&pool] { sink = pool.RollDie(); });
   std::printf("RollDie: %.0f ns; 1152 bare generator steps: %.0f ns; ratio %.2f (goal <= 1.3)\n", dieNs, floorNs,
               dieNs / floorNs);
   const std::string largest = std::to_string(tavu::kMaxDiceCount) + "d";
-  const double largestNs = NanosecondsPer(20, [&] { sink = tavu::RollExpression(largest).total; });
+  const double largestNs = NanosecondsPer(20, [&] { sink = tavu::RollExpression(pool, largest).total; });
   std::printf("Largest allowed roll (%s): %.2f ms (goal well under 50 ms)\n", largest.c_str(), largestNs / 1e6);
 }
 

@@ -6,11 +6,10 @@
 #include "ui/combat/damage_form.h"
 #include "ui/combat/defence_form.h"
 #include "ui/combat/reaction_form.h"
-#include "ui/shell/app_commands.h"
 #include "ui/shell/config_form.h"
 #include "ui/shell/main_form.h"
 #include "ui/shell/quick_form.h"
-#include "ui/shell/quick_mode.h"
+#include "ui/shell/session.h"
 #include "ui/tools/check_form.h"
 #include "ui/tools/contest_form.h"
 #include "ui/tools/other_form.h"
@@ -32,44 +31,49 @@ struct StartupWindows::Windows {
   std::unique_ptr<TQuickForm> quick;
 };
 
-StartupWindows::StartupWindows(const QString& textLibraryPath) : windows_(std::make_unique<Windows>()) {
+StartupWindows::StartupWindows(Session& session) : session_(session), windows_(std::make_unique<Windows>()) {
   Windows& w = *windows_;
-  w.main = std::make_unique<TMainForm>(textLibraryPath);
-  w.check = std::make_unique<TCheckForm>();
-  w.roll = std::make_unique<TRollForm>();
-  w.other = std::make_unique<TOtherForm>();
-  w.contest = std::make_unique<TContestForm>();
-  w.attack = std::make_unique<TAttackForm>();
-  w.defence = std::make_unique<TDefenceForm>();
+  w.main = std::make_unique<TMainForm>(session);
+  w.check = std::make_unique<TCheckForm>(session);
+  w.roll = std::make_unique<TRollForm>(session);
+  w.other = std::make_unique<TOtherForm>(session);
+  w.contest = std::make_unique<TContestForm>(session);
+  w.attack = std::make_unique<TAttackForm>(session);
+  w.defence = std::make_unique<TDefenceForm>(session);
   // The damage window takes over the attack window's location each time it is shown.
-  w.damage = std::make_unique<TDamageForm>([attack = w.attack.get()] { return attack->SelectedLocation(); });
-  w.reaction = std::make_unique<TReactionForm>();
-  w.quick = std::make_unique<TQuickForm>();
+  w.damage =
+      std::make_unique<TDamageForm>(session, [attack = w.attack.get()] { return attack->SelectedLocation(); });
+  w.reaction = std::make_unique<TReactionForm>(session);
+  w.quick = std::make_unique<TQuickForm>(session);
 
-  SlotOf(Tool::Roll).window = w.roll.get();
-  SlotOf(Tool::Check).window = w.check.get();
-  SlotOf(Tool::Contest).window = w.contest.get();
-  SlotOf(Tool::Other).window = w.other.get();
-  SlotOf(Tool::Attack).window = w.attack.get();
-  SlotOf(Tool::Defence).window = w.defence.get();
-  SlotOf(Tool::Damage).window = w.damage.get();
-  SlotOf(Tool::Reaction).window = w.reaction.get();
-  SetQuickForm(w.quick.get());
+  ToolSlots& tools = session.Tools();
+  tools.Of(Tool::Roll).window = w.roll.get();
+  tools.Of(Tool::Check).window = w.check.get();
+  tools.Of(Tool::Contest).window = w.contest.get();
+  tools.Of(Tool::Other).window = w.other.get();
+  tools.Of(Tool::Attack).window = w.attack.get();
+  tools.Of(Tool::Defence).window = w.defence.get();
+  tools.Of(Tool::Damage).window = w.damage.get();
+  tools.Of(Tool::Reaction).window = w.reaction.get();
+  session.Quick().SetWindow(w.quick.get());
 
-  Commands().editDiceList = EditDiceList;
-  Commands().showAbout = ShowAbout;
-  Commands().showPreferences = ShowPreferences;
+  AppCommands& commands = session.Commands();
+  commands.editDiceList = [&session] { EditDiceList(session); };
+  commands.showAbout = [&session] { ShowAbout(session); };
+  commands.showPreferences = [&session] { ShowPreferences(session); };
 }
 
+// The session outlives the windows: nothing in it may point at them afterwards.
 StartupWindows::~StartupWindows() {
-  SetQuickForm(nullptr);
-  for (const ToolInfo& info : kTools) SlotOf(info.tool) = ToolSlot{};
-  Commands() = AppCommands{};
+  session_.Quick().SetWindow(nullptr);
+  for (const ToolInfo& info : kTools) session_.Tools().Of(info.tool) = ToolSlot{};
+  windows_.reset();
+  session_.Commands() = AppCommands{};
 }
 
 TMainForm* StartupWindows::Main() const { return windows_->main.get(); }
 TQuickForm* StartupWindows::Quick() const { return windows_->quick.get(); }
 
-QWidget* StartupWindows::Window(Tool tool) const { return SlotOf(tool).window; }
+QWidget* StartupWindows::Window(Tool tool) const { return session_.Tools().Window(tool); }
 
 }  // namespace tavu

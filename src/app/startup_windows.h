@@ -1,21 +1,23 @@
-// Creates the ten start-up windows in their order and wires them together.
+// Creates the ten start-up windows in their order and wires them together through
+// the session.
 #pragma once
 
-#include <QString>
 #include <memory>
 
-#include "ui/shell/tool_slots.h"
+#include "core/tool_table.h"
 
 class QWidget;
 
 namespace tavu {
 
+class Session;
 class TMainForm;
 class TQuickForm;
 
 class StartupWindows {
  public:
-  explicit StartupWindows(const QString& textLibraryPath);
+  // The windows share the session, which must outlive them.
+  explicit StartupWindows(Session& session);
   ~StartupWindows();
   StartupWindows(const StartupWindows&) = delete;
   StartupWindows& operator=(const StartupWindows&) = delete;
@@ -26,6 +28,7 @@ class StartupWindows {
 
  private:
   struct Windows;
+  Session& session_;
   std::unique_ptr<Windows> windows_;
 };
 

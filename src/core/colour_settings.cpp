@@ -2,13 +2,7 @@
 
 namespace tavu {
 
-ColourSettings& Colours() {
-  static ColourSettings settings;
-  return settings;
-}
-
-ColourValue ColourOf(ResultCategory category) {
-  const ColourSettings& c = Colours();
+ColourValue ColourOf(const ColourSettings& c, ResultCategory category) {
   switch (category) {
     case ResultCategory::Normal: return c.NormalColor;
     case ResultCategory::Success: return c.SuccessColor;
@@ -18,7 +12,5 @@ ColourValue ColourOf(ResultCategory category) {
   }
   return c.NormalColor;
 }
-
-void ResetColourSettings() { Colours() = ColourSettings{}; }
 
 }  // namespace tavu

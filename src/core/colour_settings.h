@@ -25,9 +25,7 @@ struct ColourSettings {
   ColourValue CriticalFailureColor = kRed;
 };
 
-// The process-wide settings every window reads.
-ColourSettings& Colours();
-ColourValue ColourOf(ResultCategory category);
-void ResetColourSettings();
+// The colour the settings hold for a kind of result.
+ColourValue ColourOf(const ColourSettings& colours, ResultCategory category);
 
 }  // namespace tavu

@@ -65,28 +65,8 @@ std::string TextLibraryPath(std::string_view executablePath) {
   return path + ".dll";
 }
 
-namespace {
-std::unique_ptr<TextLibrary>& Current() {
-  static std::unique_ptr<TextLibrary> library;
-  return library;
-}
-}  // namespace
-
-bool OpenTextLibrary(const std::string& path) {
-  Current() = TextLibrary::FromFile(path);
-  return Current() != nullptr;
-}
-
-void CloseTextLibrary() { Current().reset(); }
-const TextLibrary* CurrentTextLibrary() { return Current().get(); }
-
-std::string LoadText(int number) {
-  const TextLibrary* library = CurrentTextLibrary();
-  return library != nullptr ? library->Text(number) : std::string();
-}
-
-std::string WindowCaption(int number) {
-  return LoadText(number) + " - " + std::string(ApplicationTitle);
+std::string WindowCaption(const TextSource& texts, int number) {
+  return texts.Text(number) + " - " + std::string(ApplicationTitle);
 }
 
 }  // namespace tavu

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "textlib/text_source.h"
+
 namespace tavu {
 
 inline constexpr std::string_view ApplicationTitle = "Tavu";
@@ -19,7 +21,7 @@ struct LibraryVersion {
   bool hasTranslation = false;
 };
 
-class TextLibrary {
+class TextLibrary : public TextSource {
  public:
   // nullptr when the file cannot be read at all; a damaged file (or one far too large to
   // be a text library) loads with no texts and no version.
@@ -28,7 +30,7 @@ class TextLibrary {
 
   // UTF-8 text of entry n, empty when missing. Cut after kMaxTextLength UTF-16 units of the
   // entry (a surrogate pair that would be split is left out whole), and at its first NUL.
-  std::string Text(int number) const;
+  std::string Text(int number) const override;
   const LibraryVersion& Version() const { return version_; }
 
  private:
@@ -43,14 +45,7 @@ class TextLibrary {
 // Path of the library for an executable: its extension replaced by ".dll".
 std::string TextLibraryPath(std::string_view executablePath);
 
-// The process-wide library used by LoadText. Returns false when loading failed
-// (texts then come back empty).
-bool OpenTextLibrary(const std::string& path);
-void CloseTextLibrary();
-const TextLibrary* CurrentTextLibrary();
-
-std::string LoadText(int number);
-// LoadText(number) + " - " + ApplicationTitle.
-std::string WindowCaption(int number);
+// TextSource text n + " - " + ApplicationTitle: the caption of a window.
+std::string WindowCaption(const TextSource& texts, int number);
 
 }  // namespace tavu

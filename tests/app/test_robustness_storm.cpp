@@ -21,7 +21,7 @@
 #include "core/colour_settings.h"
 #include "ui/shell/main_form.h"
 #include "ui/shell/quick_form.h"
-#include "ui/shell/quick_mode.h"
+#include "ui/shell/session.h"
 #include "ui/shell/settings_store.h"
 #include "ui/shell/tool_slots.h"
 #include "app/startup_windows.h"
@@ -72,7 +72,8 @@ class TestRobustnessStorm : public QObject {
  private slots:
   void randomActions_keepEveryInvariant_andSettingsSurviveARestart() {
     test::TemporaryConfig config;
-    auto windows = std::make_unique<StartupWindows>(test::BuiltTextLibraryPath());
+    session_ = test::MakeSession();
+    auto windows = std::make_unique<StartupWindows>(*session_);
     windows_ = windows.get();
     windows_->Main()->show();
     QTimer closer;
@@ -82,14 +83,14 @@ class TestRobustnessStorm : public QObject {
 
     std::mt19937 random(20261212);
     for (int step = 0; step < kActions; ++step) {
-      const bool quickWasVisible = QuickForm()->isVisible();
+      const bool quickWasVisible = session_->Quick().Window()->isVisible();
       const QString action = RandomAction(random);
       ++counts_[action.section(' ', 0, 0)];
       QApplication::processEvents();
       CloseModalsAndPopups();
       const QByteArray where = QStringLiteral("step %1: %2").arg(step).arg(action).toUtf8();
       CheckButtonsMatchWindows(where);
-      if (opened_) QVERIFY2(!QuickForm()->isVisible() || !quickWasVisible || reported_, where.constData());
+      if (opened_) QVERIFY2(!session_->Quick().Window()->isVisible() || !quickWasVisible || reported_, where.constData());
       CheckShownNumbers(where);
       if (QTest::currentTestFailed()) return;
     }
@@ -101,7 +102,7 @@ class TestRobustnessStorm : public QObject {
   }
 
  private:
-  QWidget* Window(Tool tool) const { return SlotOf(tool).window; }
+  QWidget* Window(Tool tool) const { return session_->Tools().Of(tool).window; }
 
   QString RandomAction(std::mt19937& random) {
     opened_ = false;
@@ -143,7 +144,7 @@ class TestRobustnessStorm : public QObject {
   }
 
   QString ClickToolbar(Tool tool, bool right) {
-    QAbstractButton* button = SlotOf(tool).button;
+    QAbstractButton* button = session_->Tools().Of(tool).button;
     if (right) {
       QTest::mousePress(button, Qt::RightButton);
       QTest::mouseRelease(button, Qt::RightButton);
@@ -178,7 +179,7 @@ class TestRobustnessStorm : public QObject {
     list->setCurrentIndex(index);
     const QRect cell = list->visualRect(index);
     if (random() % 3 == 0) {
-      reported_ = QuickMode();
+      reported_ = session_->Quick().On();
       QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
     }
     return QStringLiteral("list %1").arg(list->objectName());
@@ -214,7 +215,7 @@ class TestRobustnessStorm : public QObject {
       if (qobject_cast<QCheckBox*>(button) == nullptr) buttons << button;
     if (buttons.isEmpty()) return QStringLiteral("no button");
     QAbstractButton* button = buttons[std::uniform_int_distribution<int>(0, buttons.size() - 1)(random)];
-    reported_ = QuickMode();
+    reported_ = session_->Quick().On();
     QTest::mouseClick(button, Qt::LeftButton);
     return QStringLiteral("button %1").arg(button->objectName());
   }
@@ -238,7 +239,7 @@ class TestRobustnessStorm : public QObject {
 
   void CheckButtonsMatchWindows(const QByteArray& where) {
     for (const ToolInfo& info : kTools)
-      QVERIFY2(SlotOf(info.tool).button->isChecked() == Window(info.tool)->isVisible(), where.constData());
+      QVERIFY2(session_->Tools().Of(info.tool).button->isChecked() == Window(info.tool)->isVisible(), where.constData());
   }
 
   void CheckShownNumbers(const QByteArray& where) {
@@ -272,7 +273,7 @@ class TestRobustnessStorm : public QObject {
 
   Snapshot Take() const {
     Snapshot s{windows_->Main()->VerticalMode(), windows_->Main()->ShowIcons(), windows_->Main()->ShowCaptions(),
-               QuickMode(), Colours(), {}, {}};
+               session_->Quick().On(), session_->Colours(), {}, {}};
     for (const ToolInfo& info : kTools) {
       s.open << Window(info.tool)->isVisible();
       s.places << Window(info.tool)->pos();
@@ -282,11 +283,11 @@ class TestRobustnessStorm : public QObject {
 
   void SaveAndRestart(std::unique_ptr<StartupWindows> windows) {
     const Snapshot before = Take();
-    SaveSettings(*windows_->Main());
+    SaveSettings(*session_, windows_->Main(), windows_->Main()->Modes());
     windows.reset();
-    ResetColourSettings();
-    SetQuickMode(false);
-    windows = std::make_unique<StartupWindows>(test::BuiltTextLibraryPath());
+    // A new run: a fresh session, as start-up makes it, on the stored settings.
+    session_ = test::MakeSession();
+    windows = std::make_unique<StartupWindows>(*session_);
     windows_ = windows.get();
     windows_->Main()->show();
     QApplication::processEvents();
@@ -302,6 +303,7 @@ class TestRobustnessStorm : public QObject {
     CheckButtonsMatchWindows("after restart");
   }
 
+  std::unique_ptr<Session> session_;
   StartupWindows* windows_ = nullptr;
   bool opened_ = false;
   bool reported_ = false;

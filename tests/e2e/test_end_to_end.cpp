@@ -43,7 +43,8 @@ class TestEndToEnd : public QObject {
     QVERIFY(QFileInfo::exists(Program()));
     QVERIFY(QFileInfo::exists(Library()));
     StartDisplay();
-    tavu::OpenTextLibrary(Library().toStdString());
+    texts_ = tavu::TextLibrary::FromFile(Library().toStdString());
+    QVERIFY(texts_ != nullptr);
   }
 
   void cleanupTestCase() {
@@ -62,7 +63,7 @@ class TestEndToEnd : public QObject {
     const QString toolbar = WaitForWindow(QStringLiteral("^Tavu$"));
     QVERIFY2(!toolbar.isEmpty(), "the toolbar window titled Tavu appears");
     PressKey(toolbar, QStringLiteral("2"));
-    const QString checkTitle = QString::fromStdString(tavu::LoadText(11408)) + QStringLiteral(" - Tavu");
+    const QString checkTitle = QString::fromStdString(texts_->Text(11408)) + QStringLiteral(" - Tavu");
     QVERIFY2(!WaitForWindow(QRegularExpression::escape(checkTitle)).isEmpty(), "the check window opens");
     PressKey(toolbar, QStringLiteral("x"));
     QVERIFY2(tavu_.waitForFinished(10000), "X ends the program");
@@ -83,7 +84,7 @@ class TestEndToEnd : public QObject {
   void secondStart_reopensTheCheckWindow() {
     StartTavu();
     QVERIFY(!WaitForWindow(QStringLiteral("^Tavu$")).isEmpty());
-    const QString checkTitle = QString::fromStdString(tavu::LoadText(11408)) + QStringLiteral(" - Tavu");
+    const QString checkTitle = QString::fromStdString(texts_->Text(11408)) + QStringLiteral(" - Tavu");
     QVERIFY2(!WaitForWindow(QRegularExpression::escape(checkTitle)).isEmpty(), "the check window is open again");
     tavu_.kill();
     tavu_.waitForFinished();
@@ -160,6 +161,7 @@ class TestEndToEnd : public QObject {
     Run(QStringLiteral("xdotool"), {"key", "--clearmodifiers", key}, Environment());
   }
 
+  std::unique_ptr<tavu::TextLibrary> texts_;
   QTemporaryDir prefix_;
   QTemporaryDir config_;
   QProcess xvfb_;

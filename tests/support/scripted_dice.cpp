@@ -3,27 +3,35 @@
 #include <QTest>
 #include <algorithm>
 
-#include "core/engine/dice_pool.h"
+#include "ui/shell/session.h"
 
 namespace tavu::test {
 
-ScriptedDice::ScriptedDice(std::initializer_list<std::int32_t> faces) : ScriptedDice(std::vector<std::int32_t>(faces)) {}
+ScriptedDice::ScriptedDice(std::initializer_list<std::int32_t> faces)
+    : ScriptedDice(std::vector<std::int32_t>(faces)) {}
 
-ScriptedDice::ScriptedDice(std::vector<std::int32_t> faces) : faces_(std::move(faces)) {
-  SetDieSource(&ScriptedDice::Next, this);
+ScriptedDice::ScriptedDice(std::vector<std::int32_t> faces) : faces_(std::move(faces)) {}
+
+ScriptedDice::ScriptedDice(Session& session, std::initializer_list<std::int32_t> faces)
+    : ScriptedDice(session, std::vector<std::int32_t>(faces)) {}
+
+ScriptedDice::ScriptedDice(Session& session, std::vector<std::int32_t> faces)
+    : faces_(std::move(faces)), session_(&session) {
+  session.SetDiceSource(this);
 }
 
-ScriptedDice::~ScriptedDice() { SetDieSource(nullptr, nullptr); }
+ScriptedDice::~ScriptedDice() {
+  if (session_ != nullptr) session_->SetDiceSource(nullptr);
+}
 
 void ScriptedDice::Add(std::initializer_list<std::int32_t> faces) { faces_.insert(faces_.end(), faces); }
 
-std::int32_t ScriptedDice::Next(void* self) {
-  auto* dice = static_cast<ScriptedDice*>(self);
-  if (dice->next_ >= dice->faces_.size()) {
+std::int32_t ScriptedDice::RollDie() {
+  if (next_ >= faces_.size()) {
     QTest::qFail("ScriptedDice: more dice drawn than scripted", __FILE__, __LINE__);
     return 1;
   }
-  return dice->faces_[dice->next_++];
+  return faces_[next_++];
 }
 
 std::vector<std::int32_t> FacesFor3d6(int total) {

@@ -1,22 +1,31 @@
-// Forces the faces RollDie returns for the lifetime of the object, then restores the pool.
+// Scripted dice: the faces a test lists, in order. Given to a rule directly, or put in
+// a session's pool's place for the object's lifetime.
 #pragma once
 
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
 
+#include "core/engine/dice_source.h"
+
+namespace tavu {
+class Session;
+}
+
 namespace tavu::test {
 
-class ScriptedDice {
+class ScriptedDice final : public DiceSource {
  public:
   // Faces are returned in order; asking for more than were listed fails the test
   // and returns 1.
   explicit ScriptedDice(std::initializer_list<std::int32_t> faces);
   explicit ScriptedDice(std::vector<std::int32_t> faces);
-  ~ScriptedDice();
-  ScriptedDice(const ScriptedDice&) = delete;
-  ScriptedDice& operator=(const ScriptedDice&) = delete;
+  // The same, drawn by every roll of the session until the object goes.
+  ScriptedDice(Session& session, std::initializer_list<std::int32_t> faces);
+  ScriptedDice(Session& session, std::vector<std::int32_t> faces);
+  ~ScriptedDice() override;
 
+  std::int32_t RollDie() override;
   // Appends more faces.
   void Add(std::initializer_list<std::int32_t> faces);
   // Faces drawn so far, and whether every listed face was used.
@@ -24,9 +33,9 @@ class ScriptedDice {
   bool AllDrawn() const { return next_ == faces_.size(); }
 
  private:
-  static std::int32_t Next(void* self);
   std::vector<std::int32_t> faces_;
   std::size_t next_ = 0;
+  Session* session_ = nullptr;
 };
 
 // Three dice summing to the given 3d6 total (3 .. 18).

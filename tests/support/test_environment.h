@@ -1,37 +1,59 @@
-// Shared set-up for window tests: a fresh configuration folder, the built text library,
-// and the start-up windows created as the program creates them.
+// Shared set-up for tests: a fresh configuration folder, the built text library, a
+// session as start-up makes it, and the start-up windows created as the program
+// creates them.
 #pragma once
 
 #include <QString>
-#include <QWidget>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <memory>
 
 #include "app/startup_windows.h"
+#include "ui/shell/session.h"
+
+namespace tavu {
+class TextLibrary;
+}
 
 namespace tavu::test {
 
-// Points XDG_CONFIG_HOME at a new empty temporary folder for the object's lifetime.
+// Points XDG_CONFIG_HOME and the settings store at a new empty temporary folder for the
+// object's lifetime.
 class TemporaryConfig {
  public:
   TemporaryConfig();
+  ~TemporaryConfig();
+  TemporaryConfig(const TemporaryConfig&) = delete;
+  TemporaryConfig& operator=(const TemporaryConfig&) = delete;
+
   QString Path() const { return dir_.path(); }
   // The settings file as Tavu writes it on this platform.
   QString SettingsFile() const;
 
  private:
   QTemporaryDir dir_;
+  QByteArray previous_;
 };
 
-// Loads the built text library into LoadText without any window.
-void LoadBuiltTextLibrary();
 QString BuiltTextLibraryPath();
+// The built text library, read afresh.
+std::unique_ptr<TextLibrary> LoadBuiltTextLibrary();
+// The built text library, read once for the whole test program and never changed.
+const TextLibrary& BuiltTexts();
+// One text of the built library as a QString.
+QString BuiltText(int number);
+// A session on the built text library, its dice seeded with a fixed time.
+std::unique_ptr<Session> MakeSession();
 
 // The ten start-up windows, with the built text library, in a fresh configuration.
 struct StartedApp {
   TemporaryConfig config;
+  std::unique_ptr<Session> session;
   std::unique_ptr<StartupWindows> windows;
   StartedApp();
+  ~StartedApp();
+  StartedApp(const StartedApp&) = delete;
+  StartedApp& operator=(const StartedApp&) = delete;
 };
 
 // The control of the window with that objectName; a missing control ends the test run.

@@ -15,6 +15,7 @@
 #include "textlib/text_library.h"
 #include "textlib/text_utf16.h"
 #include "support/test_environment.h"
+#include "ui/shell/session.h"
 
 using namespace tavu;
 
@@ -111,22 +112,19 @@ class TestTextLibrary : public QObject {
   Q_OBJECT
 
  private slots:
-  void cleanup() { CloseTextLibrary(); }
-
   void builtLibrary_hasEveryUsedText() {
-    test::LoadBuiltTextLibrary();
-    QVERIFY(CurrentTextLibrary() != nullptr);
+    const TextLibrary& texts = test::BuiltTexts();
     QStringList missing;
     for (int n : UsedTextNumbers())
-      if (LoadText(n).empty()) missing << QString::number(n);
+      if (texts.Text(n).empty()) missing << QString::number(n);
     QVERIFY2(missing.isEmpty(), qPrintable("empty: " + missing.join(' ')));
-    for (int n : {11422, 11428, 11429}) QVERIFY(LoadText(n).empty());
+    for (int n : {11422, 11428, 11429}) QVERIFY(texts.Text(n).empty());
   }
 
   void builtLibrary_captionRule() {
-    test::LoadBuiltTextLibrary();
-    QVERIFY(!LoadText(11408).empty());
-    QCOMPARE(WindowCaption(11408), LoadText(11408) + " - Tavu");
+    const TextLibrary& texts = test::BuiltTexts();
+    QVERIFY(!texts.Text(11408).empty());
+    QCOMPARE(WindowCaption(texts, 11408), texts.Text(11408) + " - Tavu");
   }
 
   void builtLibrary_version() {
@@ -146,7 +144,7 @@ class TestTextLibrary : public QObject {
         {10002, "d"},  {10003, "d"},  {10100, "dd"}, {10101, "dd"}, {10102, "dd"}, {10103, "dd"},
         {10104, "d"},  {10300, "s"},  {10399, "sd"}, {10602, "d"},  {10604, "d"},  {11101, "d"},
         {11102, "d"}};
-    test::LoadBuiltTextLibrary();
+    const TextLibrary& texts = test::BuiltTexts();
     static const QRegularExpression conversion("%[-+ 0#]*\\d*(?:\\.\\d+)?[hl]*([a-zA-Z])");
     const auto kindsOf = [](const std::string& text) {
       QString kinds;
@@ -157,7 +155,7 @@ class TestTextLibrary : public QObject {
     for (int n : UsedTextNumbers()) {
       const auto found = templates.find(n);
       const QString expected = found == templates.end() ? QString() : found->second;
-      const std::string text = LoadText(n);
+      const std::string text = texts.Text(n);
       QVERIFY2(kindsOf(text) == expected, qPrintable(QString::number(n) + ": " + QString::fromStdString(text)));
       std::string filled = text;
       if (expected == "d") filled = FormatText(text, {std::int64_t{-3}});
@@ -169,8 +167,9 @@ class TestTextLibrary : public QObject {
   }
 
   void missingNumbers_giveEmptyText() {
-    test::LoadBuiltTextLibrary();
-    for (int n : {-1, 0, 9999, 11422, 65536, 1048560, INT_MAX, INT_MIN}) QVERIFY2(LoadText(n).empty(), qPrintable(QString::number(n)));
+    const TextLibrary& texts = test::BuiltTexts();
+    for (int n : {-1, 0, 9999, 11422, 65536, 1048560, INT_MAX, INT_MIN})
+      QVERIFY2(texts.Text(n).empty(), qPrintable(QString::number(n)));
   }
 
   void noLibrary_givesEmptyText_data() {
@@ -184,9 +183,11 @@ class TestTextLibrary : public QObject {
     const QString path = dir.filePath("tavu.dll");
     if (what == "folder") QVERIFY(QDir().mkdir(path));
     QVERIFY(TextLibrary::FromFile(path.toStdString()) == nullptr);
-    QVERIFY(!OpenTextLibrary(path.toStdString()));
-    QVERIFY(LoadText(11408).empty());
-    QCOMPARE(WindowCaption(11408), std::string(" - Tavu"));
+    // A session without its library gives empty texts and bare captions.
+    const Session session(TextLibrary::FromFile(path.toStdString()), 0);
+    QVERIFY(!session.TextLibraryLoaded());
+    QVERIFY(session.Text(11408).isEmpty());
+    QCOMPARE(session.Caption(11408), QStringLiteral(" - Tavu"));
   }
 
   void textLibraryPath_data() {
@@ -290,10 +291,11 @@ class TestTextLibrary : public QObject {
     if (name == "no_string_table") path = Fixture("no_string_table.dll");
     else std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                      static_cast<std::streamsize>(bytes.size()));
-    QVERIFY(OpenTextLibrary(path));
-    for (int n : {0, 1, 10000, 11408, 65535}) QVERIFY(LoadText(n).empty());
-    QCOMPARE(CurrentTextLibrary()->Version().hasTranslation, hasVersion);
-    QCOMPARE(CurrentTextLibrary()->Version().fileVersion.empty(), !hasVersion);
+    const auto library = TextLibrary::FromFile(path);
+    QVERIFY(library != nullptr);
+    for (int n : {0, 1, 10000, 11408, 65535}) QVERIFY(library->Text(n).empty());
+    QCOMPARE(library->Version().hasTranslation, hasVersion);
+    QCOMPARE(library->Version().fileVersion.empty(), !hasVersion);
   }
 
   // A truncated library keeps only texts that lie wholly in what is left, each unchanged.

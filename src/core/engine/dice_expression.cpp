@@ -3,7 +3,7 @@
 #include <charconv>
 #include <optional>
 
-#include "core/engine/dice_pool.h"
+#include "core/engine/dice_source.h"
 
 namespace tavu {
 namespace {
@@ -65,12 +65,12 @@ ExpressionReading ReadExpression(std::string_view line) {
   return reading;
 }
 
-ExpressionRoll RollExpression(std::string_view line) {
+ExpressionRoll RollExpression(DiceSource& dice, std::string_view line) {
   const ExpressionReading reading = ReadExpression(line);
   ExpressionRoll roll{reading.status, 0};
   if (reading.status != ExpressionStatus::Rolled) return roll;
   // At most 6000 from the dice, so the sum is computed wide and clamped to 32 bits.
-  const std::int64_t total = std::int64_t{RollDice(reading.count)} + reading.adder;
+  const std::int64_t total = std::int64_t{dice.RollDice(reading.count)} + reading.adder;
   roll.total = static_cast<std::int32_t>(
       total > INT32_MAX ? INT32_MAX : (total < INT32_MIN ? INT32_MIN : total));
   return roll;

@@ -8,6 +8,8 @@
 
 namespace tavu {
 
+class DiceSource;
+
 // Largest dice count a line may ask for: rolls in a few milliseconds, and no sum of
 // dice plus a 32-bit adder can overflow.
 inline constexpr std::int32_t kMaxDiceCount = 1000;
@@ -41,7 +43,7 @@ struct ExpressionRoll {
 };
 
 // Reads the line afresh and rolls it; nothing is drawn unless the line reads well.
-ExpressionRoll RollExpression(std::string_view line);
+ExpressionRoll RollExpression(DiceSource& dice, std::string_view line);
 
 }  // namespace tavu
 

@@ -8,74 +8,45 @@ constexpr int kPoolSize = 24;
 constexpr int kReadPosition = 12;
 constexpr int kSwapsPerDie = kPoolSize * kPoolSize;
 
-std::uint64_t randomSource = 0;
-DicePoolFaces dicePool{};
-std::int32_t lastDrawnIndex = 0;
-DieSource dieSource = nullptr;
-void* dieSourceContext = nullptr;
+}  // namespace
 
-void FillDicePool() {
-  for (int i = 0; i < kPoolSize; ++i) dicePool[i] = i % 6 + 1;
+void DicePool::Fill() {
+  for (int i = 0; i < kPoolSize; ++i) faces_[i] = i % 6 + 1;
 }
 
-std::int32_t ShuffledDie() {
+std::int32_t DicePool::ShuffledDie() {
   for (int i = 0; i < kSwapsPerDie; ++i) {
     const std::int32_t a = RandomIndex(kPoolSize);
     const std::int32_t b = RandomIndex(kPoolSize);
-    const std::int32_t face = dicePool[a];
-    dicePool[a] = dicePool[b];
-    dicePool[b] = face;
+    const std::int32_t face = faces_[a];
+    faces_[a] = faces_[b];
+    faces_[b] = face;
   }
-  return dicePool[kReadPosition];
+  return faces_[kReadPosition];
 }
 
-}  // namespace
+void DicePool::SeedRandomSource(std::uint32_t seed) { randomSource_ = seed; }
 
-void SeedRandomSource(std::uint32_t seed) { randomSource = seed; }
-
-std::int32_t NextRandomValue() {
-  randomSource = randomSource * kMultiplier + 1;
-  return static_cast<std::int32_t>((randomSource >> 32) & 0x7FFFFFFF);
+std::int32_t DicePool::NextRandomValue() {
+  randomSource_ = randomSource_ * kMultiplier + 1;
+  return static_cast<std::int32_t>((randomSource_ >> 32) & 0x7FFFFFFF);
 }
 
-std::int32_t RandomIndex(std::int32_t n) {
+std::int32_t DicePool::RandomIndex(std::int32_t n) {
   std::int32_t r = 0;
   do {
     r = n != 0 ? NextRandomValue() % n : 0;
-  } while (r == lastDrawnIndex);
-  lastDrawnIndex = r;
+  } while (r == lastDrawnIndex_);
+  lastDrawnIndex_ = r;
   return r;
 }
 
-void SeedDicePool(std::int64_t secondsSinceEpoch) {
+void DicePool::Seed(std::int64_t secondsSinceEpoch) {
   SeedRandomSource(static_cast<std::uint32_t>(secondsSinceEpoch));
-  FillDicePool();
+  Fill();
   for (std::int32_t i = 0; i < RandomIndex(100); ++i) ShuffledDie();
 }
 
-std::int32_t RollDie() {
-  if (dieSource != nullptr) return dieSource(dieSourceContext);
-  return ShuffledDie();
-}
-
-std::int32_t Roll3d6() {
-  const std::int32_t first = RollDie();
-  const std::int32_t second = RollDie();
-  return first + second + RollDie();
-}
-
-std::int32_t RollDice(std::int32_t n) {
-  std::int32_t sum = 0;
-  for (std::int32_t i = 0; i < n; ++i) sum += RollDie();
-  return sum;
-}
-
-const DicePoolFaces& DicePool() { return dicePool; }
-std::int32_t LastDrawnIndex() { return lastDrawnIndex; }
-
-void SetDieSource(DieSource source, void* context) {
-  dieSource = source;
-  dieSourceContext = context;
-}
+std::int32_t DicePool::RollDie() { return ShuffledDie(); }
 
 }  // namespace tavu

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <utility>
 
-#include "core/engine/dice_pool.h"
+#include "core/engine/dice_source.h"
 #include "textlib/text_format.h"
-#include "textlib/text_library.h"
+#include "textlib/text_source.h"
 #include "core/rules/success_rules.h"
 
 namespace tavu {
@@ -139,28 +139,28 @@ int AttackModifier(int location, int speedRangeRow, int sizeRow, bool inanimate)
          (inanimate ? kInanimateBonus : 0);
 }
 
-int MissByOneLocation(int aimed, int effectiveSkill, int roll) {
+int MissByOneLocation(DiceSource& dice, int aimed, int effectiveSkill, int roll) {
   if (static_cast<std::int64_t>(roll) - effectiveSkill != 1) return aimed;
   if (!IsHitLocation(aimed)) return kDefaultHitLocation;
   const NearMiss& nearMiss = kHitLocations[aimed].nearMiss;
   if (!nearMiss.drawsDie) return nearMiss.byFace[0];
-  const int face = RollDie();
+  const int face = dice.RollDie();
   return (face >= 1 && face <= 6) ? nearMiss.byFace[face - 1] : kDefaultHitLocation;
 }
 
-std::string AttackVerdictText(int effectiveSkill, int roll, bool shifted) {
+std::string AttackVerdictText(const TextSource& texts, int effectiveSkill, int roll, bool shifted) {
   const SuccessVerdict verdict = JudgeSuccessRoll(effectiveSkill, roll);
   const std::int64_t margin = static_cast<std::int64_t>(effectiveSkill) - roll;
   switch (verdict) {
-    case SuccessVerdict::MarginCriticalFailure: return LoadText(10600);
-    case SuccessVerdict::RollCriticalFailure: return LoadText(10601);
+    case SuccessVerdict::MarginCriticalFailure: return texts.Text(10600);
+    case SuccessVerdict::RollCriticalFailure: return texts.Text(10601);
     case SuccessVerdict::OrdinaryFailure: {
-      std::string text = FormatText(LoadText(kFailureText), {margin});
-      if (shifted) text += LoadText(kShiftedText);
+      std::string text = FormatText(texts.Text(kFailureText), {margin});
+      if (shifted) text += texts.Text(kShiftedText);
       return text;
     }
-    case SuccessVerdict::OrdinarySuccess: return FormatText(LoadText(kSuccessText), {margin});
-    case SuccessVerdict::RollCriticalSuccess: return LoadText(10605);
+    case SuccessVerdict::OrdinarySuccess: return FormatText(texts.Text(kSuccessText), {margin});
+    case SuccessVerdict::RollCriticalSuccess: return texts.Text(10605);
   }
   return {};
 }
@@ -173,8 +173,8 @@ int RandomLocationOfRoll(int roll) {
   return -1;
 }
 
-int RandomHitLocation() {
-  const int location = RandomLocationOfRoll(Roll3d6());
+int RandomHitLocation(DiceSource& dice) {
+  const int location = RandomLocationOfRoll(dice.Roll3d6());
   return location >= 0 ? location : kDefaultHitLocation;
 }
 
@@ -189,16 +189,16 @@ int CriticalHitTextNumber(int location, int roll) {
   return TakesVariant(row.variant, location) ? row.variantText : row.text;
 }
 
-TableRoll CriticalMissText() {
-  const int roll = Roll3d6();
-  return {roll, LoadText(CriticalMissTextNumber(roll))};
+TableRoll CriticalMissText(DiceSource& dice, const TextSource& texts) {
+  const int roll = dice.Roll3d6();
+  return {roll, texts.Text(CriticalMissTextNumber(roll))};
 }
 
-TableRoll CriticalHitText(int location) {
-  const int roll = Roll3d6();
-  std::string text = IsHitLocation(location) ? LoadText(LocationNoteText(location)) : std::string("?");
-  text += LoadText(kCriticalHitJoinText);
-  text += LoadText(CriticalHitTextNumber(location, roll));
+TableRoll CriticalHitText(DiceSource& dice, const TextSource& texts, int location) {
+  const int roll = dice.Roll3d6();
+  std::string text = IsHitLocation(location) ? texts.Text(LocationNoteText(location)) : std::string("?");
+  text += texts.Text(kCriticalHitJoinText);
+  text += texts.Text(CriticalHitTextNumber(location, roll));
   return {roll, std::move(text)};
 }
 

@@ -5,6 +5,9 @@
 
 namespace tavu {
 
+class DiceSource;
+class TextSource;
+
 inline constexpr int kHitLocationCount = 23;
 inline constexpr int kDefaultHitLocation = 5;
 // Speed/range and size lists: 38 rows each, row 15 adds nothing.
@@ -35,14 +38,14 @@ int AttackModifier(int location, int speedRangeRow, int sizeRow, bool inanimate)
 
 // The location struck: the one aimed at unless the roll misses the skill by exactly 1.
 // Rows 16, 17 and 22 then draw one die; an index outside 0 .. 22 strikes 5.
-int MissByOneLocation(int aimed, int effectiveSkill, int roll);
+int MissByOneLocation(DiceSource& dice, int aimed, int effectiveSkill, int roll);
 
 // The verdict text of an attack roll; `shifted` (the location struck is not the one
 // aimed at) adds text 10603 to an ordinary failure only.
-std::string AttackVerdictText(int effectiveSkill, int roll, bool shifted);
+std::string AttackVerdictText(const TextSource& texts, int effectiveSkill, int roll, bool shifted);
 
 // A location 0 .. 10, drawn with 3d6.
-int RandomHitLocation();
+int RandomHitLocation(DiceSource& dice);
 // The location a 3d6 total draws (3 .. 18); -1 for any other number.
 int RandomLocationOfRoll(int roll);
 
@@ -58,8 +61,8 @@ int CriticalHitTextNumber(int location, int roll);
 int SpecialCriticalHitTextNumber(int roll);
 
 // Draws 3d6 on the critical miss table.
-TableRoll CriticalMissText();
+TableRoll CriticalMissText(DiceSource& dice, const TextSource& texts);
 // Draws 3d6 on the location's critical hit table: location note + text 10301 + table text.
-TableRoll CriticalHitText(int location);
+TableRoll CriticalHitText(DiceSource& dice, const TextSource& texts, int location);
 
 }  // namespace tavu

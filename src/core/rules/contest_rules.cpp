@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "textlib/text_format.h"
-#include "textlib/text_library.h"
+#include "textlib/text_source.h"
 #include "core/rules/success_rules.h"
 
 namespace tavu {
@@ -44,12 +44,12 @@ ContestOutcome RegularContest(int skill1, int roll1, int skill2, int roll2) {
   return outcome;
 }
 
-std::string ContestText(const ContestOutcome& outcome) {
-  if (outcome.kind == ContestKind::Regular) return LoadText(outcome.textNumber);
-  std::string text = FormatText(LoadText(outcome.textNumber), {outcome.margin1, outcome.margin2});
-  text += FormatText(LoadText(kQuickContestDifferenceText),
+std::string ContestText(const TextSource& texts, const ContestOutcome& outcome) {
+  if (outcome.kind == ContestKind::Regular) return texts.Text(outcome.textNumber);
+  std::string text = FormatText(texts.Text(outcome.textNumber), {outcome.margin1, outcome.margin2});
+  text += FormatText(texts.Text(kQuickContestDifferenceText),
                      {static_cast<std::int64_t>(std::llabs(outcome.margin1 - outcome.margin2))});
-  if (outcome.margin1 == outcome.margin2) text += LoadText(kQuickContestTieText);
+  if (outcome.margin1 == outcome.margin2) text += texts.Text(kQuickContestTieText);
   return text;
 }
 

@@ -7,6 +7,8 @@
 
 namespace tavu {
 
+class TextSource;
+
 enum class ContestKind { Quick, Regular };
 
 struct ContestOutcome {
@@ -30,7 +32,7 @@ ContestOutcome RegularContest(int skill1, int roll1, int skill2, int roll2);
 
 // The outcome in words. A quick contest's text is filled with both margins, then the
 // difference of the margins follows and, on equal margins, the tie text.
-std::string ContestText(const ContestOutcome& outcome);
+std::string ContestText(const TextSource& texts, const ContestOutcome& outcome);
 // "roll1:roll2" and a line feed, which starts every shown result.
 std::string ContestHeader(int roll1, int roll2);
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/rules/attack_rules.h"
-#include "core/engine/dice_pool.h"
-#include "textlib/text_library.h"
+#include "core/engine/dice_source.h"
+#include "textlib/text_source.h"
 #include "core/rules/success_rules.h"
 
 namespace tavu {
@@ -91,48 +91,51 @@ int Entry(const WoundTable& table, int location, int type) {
 constexpr std::int64_t kDamageLimit = std::int64_t{1} << 40;
 std::int64_t Bounded(std::int64_t value) { return std::clamp(value, -kDamageLimit, kDamageLimit); }
 
-// roll(t) of the wound rules: true when the HT roll against t fails.
-bool Roll(std::int64_t target) { return HTRollFails(static_cast<int>(std::clamp<std::int64_t>(target, INT32_MIN, INT32_MAX))); }
-// The follow-up rolls that grow harder with the damage, but never below 3.
-bool FallRollFails(std::int64_t target) { return Roll(std::max<std::int64_t>(3, target)); }
-
 // The facts one location's wound rule reads.
 struct Hit {
+  DiceSource& dice;
   int type;
   std::int64_t total;
   std::int64_t ht;
+
+  // roll(t) of the wound rules: true when the HT roll against t fails.
+  bool Roll(std::int64_t target) const {
+    return HTRollFails(dice, static_cast<int>(std::clamp<std::int64_t>(target, INT32_MIN, INT32_MAX)));
+  }
+  // The follow-up rolls that grow harder with the damage, but never below 3.
+  bool FallRollFails(std::int64_t target) const { return Roll(std::max<std::int64_t>(3, target)); }
 };
 
 using Effects = std::vector<int>;
 
 // A failed first HT roll ends the rule; otherwise three independent rolls follow.
 void Location13Rule(const Hit& hit, Effects& effects) {
-  if (Roll(hit.ht)) return effects.push_back(Wound(6));
-  if (Roll(hit.ht - 1)) effects.push_back(Wound(7));
-  if (Roll(hit.ht + 4)) effects.push_back(Wound(10));
-  if (FallRollFails(hit.ht - 1 - hit.total)) effects.push_back(Wound(11));
+  if (hit.Roll(hit.ht)) return effects.push_back(Wound(6));
+  if (hit.Roll(hit.ht - 1)) effects.push_back(Wound(7));
+  if (hit.Roll(hit.ht + 4)) effects.push_back(Wound(10));
+  if (hit.FallRollFails(hit.ht - 1 - hit.total)) effects.push_back(Wound(11));
 }
 
 // One of two effects by the damage, then the crushing type's own roll.
 void Location15Rule(const Hit& hit, Effects& effects) {
-  if (hit.type == 0 && hit.total > hit.ht && Roll(hit.ht))
+  if (hit.type == 0 && hit.total > hit.ht && hit.Roll(hit.ht))
     effects.push_back(Wound(12));
   else if (hit.total > hit.ht / 3)
     effects.push_back(Wound(7));
-  if (hit.type == 2 && hit.total > hit.ht / 3 && Roll(hit.ht)) effects.push_back(Wound(13));
+  if (hit.type == 2 && hit.total > hit.ht / 3 && hit.Roll(hit.ht)) effects.push_back(Wound(13));
 }
 
 void Location22Rule(const Hit& hit, Effects& effects) {
-  if (Roll(hit.ht)) return effects.push_back(Wound(6));
-  if (FallRollFails(hit.ht - hit.total)) effects.push_back(Wound(7));
-  if (FallRollFails(hit.ht - hit.total + 5)) effects.push_back(Wound(10));
-  if (FallRollFails(hit.ht - 2 * hit.total)) effects.push_back(Wound(11));
+  if (hit.Roll(hit.ht)) return effects.push_back(Wound(6));
+  if (hit.FallRollFails(hit.ht - hit.total)) effects.push_back(Wound(7));
+  if (hit.FallRollFails(hit.ht - hit.total + 5)) effects.push_back(Wound(10));
+  if (hit.FallRollFails(hit.ht - 2 * hit.total)) effects.push_back(Wound(11));
 }
 
 void WoundEffects(int location, const Hit& hit, Effects& effects) {
   switch (location) {
     case 0: {
-      const bool failed = Roll(hit.ht);
+      const bool failed = hit.Roll(hit.ht);
       if (failed || hit.total > hit.ht / 2)
         effects.push_back(Wound(6));
       else if (hit.total > hit.ht / 3)
@@ -140,7 +143,7 @@ void WoundEffects(int location, const Hit& hit, Effects& effects) {
       return;
     }
     case 1:
-      if (Roll(hit.ht)) effects.push_back(Wound(6));
+      if (hit.Roll(hit.ht)) effects.push_back(Wound(6));
       return;
     case 2: case 4: case 6: case 7:
       if (hit.total > hit.ht / 2) effects.push_back(Wound(8));
@@ -149,19 +152,19 @@ void WoundEffects(int location, const Hit& hit, Effects& effects) {
       if (hit.total > hit.ht / 3) effects.push_back(Wound(8));
       return;
     case 10: case 21:
-      if (hit.type == 2 && Roll(hit.ht)) effects.push_back(Wound(6));
+      if (hit.type == 2 && hit.Roll(hit.ht)) effects.push_back(Wound(6));
       return;
     case 11: case 12:
       if (hit.total > 2) effects.push_back(Wound(9));
       return;
     case 13: return Location13Rule(hit, effects);
     case 14:
-      if (Roll(hit.ht)) return effects.push_back(Wound(6));
-      if (FallRollFails(std::min(hit.ht - 2, hit.ht - hit.total))) effects.push_back(Wound(7));
+      if (hit.Roll(hit.ht)) return effects.push_back(Wound(6));
+      if (hit.FallRollFails(std::min(hit.ht - 2, hit.ht - hit.total))) effects.push_back(Wound(7));
       return;
     case 15: return Location15Rule(hit, effects);
     case 20:
-      if ((hit.type == 1 || hit.type == 3) && hit.total >= 3 * hit.ht && Roll(hit.ht)) effects.push_back(Wound(14));
+      if ((hit.type == 1 || hit.type == 3) && hit.total >= 3 * hit.ht && hit.Roll(hit.ht)) effects.push_back(Wound(14));
       return;
     case 22: return Location22Rule(hit, effects);
     default: return;  // 5 and 16 .. 19 have no wound effect
@@ -179,21 +182,22 @@ int LocationCap(int location, int type, int ht) {
   return 0;
 }
 
-bool HTRollFails(int target) { return !IsSuccess(JudgeSuccessRoll(target, Roll3d6())); }
+bool HTRollFails(DiceSource& dice, int target) { return !IsSuccess(JudgeSuccessRoll(target, dice.Roll3d6())); }
 
-std::vector<int> WoundEffectTexts(int location, int type, std::int64_t total, int ht) {
+std::vector<int> WoundEffectTexts(DiceSource& dice, int location, int type, std::int64_t total, int ht) {
   Effects effects;
-  if (total >= 0 && IsHitLocation(location)) WoundEffects(location, Hit{type, Bounded(total), ht}, effects);
+  if (total >= 0 && IsHitLocation(location)) WoundEffects(location, Hit{dice, type, Bounded(total), ht}, effects);
   return effects;
 }
 
-std::string WoundNotes(int location, int type, std::int64_t total, std::int64_t excess, int ht) {
+std::string WoundNotes(DiceSource& dice, const TextSource& texts, int location, int type, std::int64_t total,
+                       std::int64_t excess, int ht) {
   if (!IsHitLocation(location) && total >= 0) return "?";
-  std::string notes = IsHitLocation(location) ? LoadText(LocationNoteText(location)) : std::string("?");
+  std::string notes = IsHitLocation(location) ? texts.Text(LocationNoteText(location)) : std::string("?");
   if (total >= kKnockbackStep && (type == 0 || type == 2))
-    notes += LoadText(kKnockbackText) + std::to_string(total / kKnockbackStep);
-  if (excess > 0) notes += LoadText(kExcessText) + std::to_string(excess);
-  for (const int text : WoundEffectTexts(location, type, total, ht)) notes += LoadText(text);
+    notes += texts.Text(kKnockbackText) + std::to_string(total / kKnockbackStep);
+  if (excess > 0) notes += texts.Text(kExcessText) + std::to_string(excess);
+  for (const int text : WoundEffectTexts(dice, location, type, total, ht)) notes += texts.Text(text);
   return notes;
 }
 

@@ -10,6 +10,9 @@
 
 namespace tavu {
 
+class DiceSource;
+class TextSource;
+
 inline constexpr int kDamageTypeCount = 5;
 inline constexpr int kDamageTypeTextBase = 15000;
 // The WoundMultiplier value that stands for x1.5.
@@ -20,13 +23,14 @@ int LocationMultiplier(int location, int type);
 // Most damage one hit can do at the location; 0 means no cap.
 int LocationCap(int location, int type, int ht);
 // Draws three dice: true when a success roll against the target fails.
-bool HTRollFails(int target);
+bool HTRollFails(DiceSource& dice, int target);
 // Text numbers of the wound effects a hit of the given total causes, in order; rolls
 // against HT where the location's rule calls for it. Nothing for a negative total.
-std::vector<int> WoundEffectTexts(int location, int type, std::int64_t total, int ht);
+std::vector<int> WoundEffectTexts(DiceSource& dice, int location, int type, std::int64_t total, int ht);
 // Location note, knockback, excess and wound effects (which may roll against HT).
 // Total, excess and HT all -1 give the location note alone and roll nothing.
-std::string WoundNotes(int location, int type, std::int64_t total, std::int64_t excess, int ht);
+std::string WoundNotes(DiceSource& dice, const TextSource& texts, int location, int type, std::int64_t total,
+                       std::int64_t excess, int ht);
 
 // One damage roll worked through DR, multiplier, flaming/icy bonus and cap.
 struct DamageCalculation {

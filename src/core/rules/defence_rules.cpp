@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "textlib/text_format.h"
-#include "textlib/text_library.h"
+#include "textlib/text_source.h"
 
 namespace tavu {
 namespace {
@@ -49,20 +49,20 @@ int DefenceNote(const DefenceInputs& inputs, int roll) {
   return 0;
 }
 
-std::string DefenceVerdictText(const DefenceInputs& inputs, int roll) {
+std::string DefenceVerdictText(const TextSource& texts, const DefenceInputs& inputs, int roll) {
   const std::int64_t margin = ShownDefenceMargin(inputs, roll);
   switch (JudgeDefenceRoll(DefenceTotal(inputs), roll)) {
     case SuccessVerdict::RollCriticalFailure:
-      return LoadText(kDefenceCriticalFailureText);
+      return texts.Text(kDefenceCriticalFailureText);
     case SuccessVerdict::OrdinaryFailure:
-      return FormatText(LoadText(kDefenceFailureText), {margin});
+      return FormatText(texts.Text(kDefenceFailureText), {margin});
     case SuccessVerdict::OrdinarySuccess: {
       const int note = DefenceNote(inputs, roll);
-      return FormatText(LoadText(kDefenceSuccessText), {margin}) +
-             (note != 0 ? LoadText(note) : std::string());
+      return FormatText(texts.Text(kDefenceSuccessText), {margin}) +
+             (note != 0 ? texts.Text(note) : std::string());
     }
     case SuccessVerdict::RollCriticalSuccess:
-      return LoadText(kDefenceCriticalSuccessText);
+      return texts.Text(kDefenceCriticalSuccessText);
     case SuccessVerdict::MarginCriticalFailure:
       break;
   }

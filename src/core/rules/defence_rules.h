@@ -9,6 +9,8 @@
 
 namespace tavu {
 
+class TextSource;
+
 inline constexpr int kPostureCount = 6;
 inline constexpr int kPostureTextBase = 10500;
 inline constexpr int kRetreatBonusValue = 3;
@@ -49,7 +51,7 @@ SuccessVerdict JudgeDefenceRoll(int total, int roll);
 // (armour, DBP, shield, retreat), or 0 for none. Only a success carries a note.
 int DefenceNote(const DefenceInputs& inputs, int roll);
 
-std::string DefenceVerdictText(const DefenceInputs& inputs, int roll);
+std::string DefenceVerdictText(const TextSource& texts, const DefenceInputs& inputs, int roll);
 
 // One mark beside the scale: shown component, and the running sum it stands at.
 struct DefenceMark {

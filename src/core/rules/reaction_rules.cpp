@@ -27,6 +27,6 @@ const ReactionBand& ReactionBandOf(int n) {
 
 ResultCategory ReactionCategory(int n) { return ReactionBandOf(n).category; }
 
-ColourValue ReactionColour(int n) { return ColourOf(ReactionCategory(n)); }
+ColourValue ReactionColour(const ColourSettings& colours, int n) { return ColourOf(colours, ReactionCategory(n)); }
 
 }  // namespace tavu

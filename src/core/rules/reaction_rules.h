@@ -15,7 +15,7 @@ struct ReactionBand {
 // The band an adjusted roll n falls into; the first and last bands are open-ended.
 const ReactionBand& ReactionBandOf(int n);
 ResultCategory ReactionCategory(int n);
-// The colour currently held for the band's category.
-ColourValue ReactionColour(int n);
+// The colour the settings hold for the band's category.
+ColourValue ReactionColour(const ColourSettings& colours, int n);
 
 }  // namespace tavu

@@ -1,7 +1,7 @@
 #include "core/rules/success_rules.h"
 
 #include "textlib/text_format.h"
-#include "textlib/text_library.h"
+#include "textlib/text_source.h"
 
 namespace tavu {
 
@@ -20,9 +20,9 @@ bool IsSuccess(SuccessVerdict verdict) {
   return verdict == SuccessVerdict::OrdinarySuccess || verdict == SuccessVerdict::RollCriticalSuccess;
 }
 
-std::string VerdictText(int skill, int roll) {
+std::string VerdictText(const TextSource& texts, int skill, int roll) {
   const SuccessVerdict verdict = JudgeSuccessRoll(skill, roll);
-  const std::string text = LoadText(kVerdictTextBase + static_cast<int>(verdict));
+  const std::string text = texts.Text(kVerdictTextBase + static_cast<int>(verdict));
   if (verdict == SuccessVerdict::OrdinaryFailure || verdict == SuccessVerdict::OrdinarySuccess)
     return FormatText(text, {std::int64_t{Margin(skill, roll)}});
   return text;

@@ -7,6 +7,8 @@
 
 namespace tavu {
 
+class TextSource;
+
 // Numbered so that the verdict's text is 10000 + verdict.
 enum class SuccessVerdict {
   MarginCriticalFailure = 0,
@@ -21,8 +23,8 @@ inline constexpr int kVerdictTextBase = 10000;
 SuccessVerdict JudgeSuccessRoll(int skill, int roll);
 bool IsSuccess(SuccessVerdict verdict);
 inline int Margin(int skill, int roll) { return skill - roll; }
-// LoadText(10000 + verdict), the two ordinary verdicts filled with the margin.
-std::string VerdictText(int skill, int roll);
+// Text 10000 + verdict, the two ordinary verdicts filled with the margin.
+std::string VerdictText(const TextSource& texts, int skill, int roll);
 ResultCategory VerdictCategory(int skill, int roll);
 ResultCategory CategoryOf(SuccessVerdict verdict);
 

@@ -17,6 +17,7 @@
 #include "core/system/system_info.h"
 #include "core/system/system_query.h"
 #include "textlib/text_library.h"
+#include "ui/shell/session.h"
 #include "ui/shell/texts.h"
 #include "ui/widgets/frame_animation.h"
 #include "ui/widgets/large_digits.h"
@@ -41,8 +42,8 @@ QString FromUtf8(const std::string& text) { return QString::fromStdString(text);
 
 }  // namespace
 
-TAboutForm::TAboutForm(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint) {
+TAboutForm::TAboutForm(const Session& session, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint), session_(session) {
   setObjectName(QStringLiteral("AboutForm"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 4, 8, 8);
@@ -115,14 +116,12 @@ void TAboutForm::showEvent(QShowEvent* event) {
 
 void TAboutForm::FormShow() {
   const ProgramVersion program = ExecutableVersion();
-  const TextLibrary* library = CurrentTextLibrary();
-  const std::string libraryVersion = library != nullptr ? library->Version().fileVersion : std::string();
-  const std::uint16_t language = library != nullptr ? library->Version().languageId : 0;
+  const LibraryVersion& library = session_.Library().Version();
 
-  setWindowTitle(Caption(11414));
+  setWindowTitle(session_.Caption(11414));
   DieAnimate->Play(kFramesPerSecond);
-  AppNameLabel->setText(QString::fromUtf8(ApplicationTitle.data(), static_cast<qsizetype>(ApplicationTitle.size())));
-  VersionLabel->setText(FromUtf8(VersionLine(program.fileVersion, libraryVersion, LanguageName(language))));
+  AppNameLabel->setText(TitleText());
+  VersionLabel->setText(FromUtf8(VersionLine(program.fileVersion, library.fileVersion, LanguageName(library.languageId))));
   DescriptionLabel->setText(FromUtf8(program.fileDescription));
   CommentsLabel->setText(FromUtf8(program.comments));
   CopyrightLabel->setText(FromUtf8(program.legalCopyright));
@@ -142,8 +141,8 @@ void TAboutForm::done(int result) {
 
 void TAboutForm::FormClose() { DieAnimate->Stop(); }
 
-void ShowAbout() {
-  const auto form = std::make_unique<TAboutForm>();
+void ShowAbout(const Session& session) {
+  const auto form = std::make_unique<TAboutForm>(session);
   form->exec();
 }
 

@@ -11,13 +11,14 @@ class QPushButton;
 namespace tavu {
 
 class FrameAnimation;
+class Session;
 
 class TAboutForm : public QDialog {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(TAboutForm)
 
  public:
-  explicit TAboutForm(QWidget* parent = nullptr);
+  explicit TAboutForm(const Session& session, QWidget* parent = nullptr);
 
   // Closing by the button, Enter, Esc or the close box stops the animation.
   void done(int result) override;
@@ -33,6 +34,7 @@ class TAboutForm : public QDialog {
   void FormClose();
   QLabel* AddLine(const char* name, int lines, Qt::Alignment alignment);
 
+  const Session& session_;
   QLabel* AppNameLabel = nullptr;
   QFrame* DiePanel = nullptr;
   FrameAnimation* DieAnimate = nullptr;
@@ -48,6 +50,6 @@ class TAboutForm : public QDialog {
 };
 
 // Shows the About window modally and frees it when it closes.
-void ShowAbout();
+void ShowAbout(const Session& session);
 
 }  // namespace tavu

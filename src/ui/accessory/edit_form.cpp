@@ -12,9 +12,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "ui/shell/dice_list.h"
 #include "ui/shell/settings_store.h"
-#include "ui/shell/texts.h"
+#include "ui/shell/session.h"
 #include "ui/widgets/picture_button.h"
 
 namespace tavu {
@@ -51,7 +50,8 @@ bool OnSomeScreen(const QRect& rect) {
 
 }  // namespace
 
-TEditForm::TEditForm(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
+TEditForm::TEditForm(Session& session, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint), session_(session) {
   setObjectName(QStringLiteral("EditForm"));
   setMinimumSize(kDesignWidth, kDesignHeight);
   auto* layout = new QVBoxLayout(this);
@@ -96,18 +96,18 @@ void TEditForm::showEvent(QShowEvent* event) {
 }
 
 void TEditForm::FormShow() {
-  setWindowTitle(Caption(11421));
+  setWindowTitle(session_.Caption(11421));
   const std::unique_ptr<QSettings> store = OpenSettingsStore();
   const QPoint design = pos();
-  const int top = ReadInteger(*store, kSection, QStringLiteral("Top"), y());
-  const int left = ReadInteger(*store, kSection, QStringLiteral("Left"), x());
-  const int height = ReadInteger(*store, kSection, QStringLiteral("Height"), this->height());
-  const int width = ReadInteger(*store, kSection, QStringLiteral("Width"), this->width());
+  const int top = ReadSetting(*store, Setting::Top, kSection, y());
+  const int left = ReadSetting(*store, Setting::Left, kSection, x());
+  const int height = ReadSetting(*store, Setting::Height, kSection, this->height());
+  const int width = ReadSetting(*store, Setting::Width, kSection, this->width());
   move(left, top);
   resize(BoundedSize(QSize(width, height)));
   if (!OnSomeScreen(QRect(pos(), size()))) move(design);
 
-  QString dice = ReadText(*store, QStringLiteral("Preferences"), QStringLiteral("Dice"), QString());
+  QString dice = ReadTextSetting(*store, Setting::Dice, QString());
   dice.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
   DiceMemo->clear();
   DiceMemo->setPlainText(dice);
@@ -118,9 +118,9 @@ void TEditForm::OkButtonClick() {
   QString text = DiceMemo->toPlainText();
   text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
   const std::unique_ptr<QSettings> store = OpenSettingsStore();
-  WriteText(*store, QStringLiteral("Preferences"), QStringLiteral("Dice"), text);
+  WriteTextSetting(*store, Setting::Dice, text);
   store->sync();
-  FillDiceLists(text);
+  session_.DiceLines().Fill(text);
   accept();
 }
 
@@ -131,14 +131,14 @@ void TEditForm::done(int result) {
 
 void TEditForm::FormClose() {
   const std::unique_ptr<QSettings> store = OpenSettingsStore();
-  WriteInteger(*store, kSection, QStringLiteral("Top"), y());
-  WriteInteger(*store, kSection, QStringLiteral("Left"), x());
-  WriteInteger(*store, kSection, QStringLiteral("Height"), height());
-  WriteInteger(*store, kSection, QStringLiteral("Width"), width());
+  WriteSetting(*store, Setting::Top, kSection, y());
+  WriteSetting(*store, Setting::Left, kSection, x());
+  WriteSetting(*store, Setting::Height, kSection, height());
+  WriteSetting(*store, Setting::Width, kSection, width());
 }
 
-void EditDiceList() {
-  const auto form = std::make_unique<TEditForm>();
+void EditDiceList(Session& session) {
+  const auto form = std::make_unique<TEditForm>(session);
   form->exec();
 }
 

@@ -10,12 +10,14 @@ class QWidget;
 
 namespace tavu {
 
+class Session;
+
 class TEditForm : public QDialog {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(TEditForm)
 
  public:
-  explicit TEditForm(QWidget* parent = nullptr);
+  explicit TEditForm(Session& session, QWidget* parent = nullptr);
 
   // Closing by OK, Cancel, Esc or the close box stores the place and size.
   void done(int result) override;
@@ -30,6 +32,7 @@ class TEditForm : public QDialog {
  private:
   void FormClose();
 
+  Session& session_;
   QWidget* EditPanel = nullptr;
   QPushButton* OkButton = nullptr;
   QPushButton* CancelButton = nullptr;
@@ -37,6 +40,6 @@ class TEditForm : public QDialog {
 };
 
 // Shows the editor modally and frees it when it closes.
-void EditDiceList();
+void EditDiceList(Session& session);
 
 }  // namespace tavu

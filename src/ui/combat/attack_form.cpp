@@ -13,14 +13,13 @@
 #include <cstdlib>
 
 #include "core/rules/attack_rules.h"
-#include "core/engine/dice_pool.h"
 #include "ui/widgets/colour_qt.h"
-#include "ui/shell/texts.h"
 #include "core/rules/skill_scale_rules.h"
 #include "ui/tools/skill_slider.h"
 #include "core/rules/success_rules.h"
 #include "ui/widgets/picture_button.h"
 #include "ui/widgets/track_bar.h"
+#include "ui/shell/session.h"
 
 namespace tavu {
 namespace {
@@ -71,8 +70,8 @@ QComboBox* DropDownList(const char* name, QWidget* parent) {
   return list;
 }
 
-QLabel* ListCaption(const char* name, int text, QComboBox* buddy, QWidget* parent) {
-  auto* label = new QLabel(Text(text), parent);
+QLabel* ListCaption(const char* name, const QString& text, QComboBox* buddy, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
   label->setObjectName(QString::fromLatin1(name));
   label->setBuddy(buddy);
   return label;
@@ -80,7 +79,7 @@ QLabel* ListCaption(const char* name, int text, QComboBox* buddy, QWidget* paren
 
 }  // namespace
 
-TAttackForm::TAttackForm(QWidget* parent) : TToolForm(Tool::Attack, parent) {
+TAttackForm::TAttackForm(Session& session, QWidget* parent) : TToolForm(Tool::Attack, session, parent) {
   setMinimumSize(kWindowWidth, kWindowHeight);
   setMaximumHeight(kWindowHeight);
   resize(kWindowWidth, kWindowHeight);
@@ -148,16 +147,16 @@ QWidget* TAttackForm::CreateChoicePanel() {
   column->setSpacing(0);
 
   LocationComboBox = DropDownList("LocationComboBox", panel);
-  LocationLabel = ListCaption("LocationLabel", kLocationListText, LocationComboBox, panel);
+  LocationLabel = ListCaption("LocationLabel", session_.Text(kLocationListText), LocationComboBox, panel);
   SpeedRangeComboBox = DropDownList("SpeedRangeComboBox", panel);
-  SpeedRangeLabel = ListCaption("SpeedRangeLabel", kSpeedRangeListText, SpeedRangeComboBox, panel);
+  SpeedRangeLabel = ListCaption("SpeedRangeLabel", session_.Text(kSpeedRangeListText), SpeedRangeComboBox, panel);
   SizeComboBox = DropDownList("SizeComboBox", panel);
-  SizeLabel = ListCaption("SizeLabel", kSizeListText, SizeComboBox, panel);
+  SizeLabel = ListCaption("SizeLabel", session_.Text(kSizeListText), SizeComboBox, panel);
   const std::initializer_list<QWidget*> rows{LocationLabel,   LocationComboBox, SpeedRangeLabel,
                                              SpeedRangeComboBox, SizeLabel,    SizeComboBox};
   for (QWidget* widget : rows) column->addWidget(widget);
 
-  InanimatedCheckBox = new QCheckBox(Text(kInanimateText), panel);
+  InanimatedCheckBox = new QCheckBox(session_.Text(kInanimateText), panel);
   InanimatedCheckBox->setObjectName(QStringLiteral("InanimatedCheckBox"));
   InanimatedCheckBox->setCursor(Qt::PointingHandCursor);
   column->addWidget(InanimatedCheckBox);
@@ -188,10 +187,10 @@ QWidget* TAttackForm::CreateButtonRow() {
 
 void TAttackForm::FillLists() {
   for (int location = 0; location < kHitLocationCount; ++location)
-    LocationComboBox->addItem(Text(LocationCaptionText(location)));
+    LocationComboBox->addItem(session_.Text(LocationCaptionText(location)));
   for (int row = 0; row < kSpeedRangeRowCount; ++row) {
-    SpeedRangeComboBox->addItem(Text(kSpeedRangeCaptionTextBase + row));
-    SizeComboBox->addItem(Text(kSizeCaptionTextBase + row));
+    SpeedRangeComboBox->addItem(session_.Text(kSpeedRangeCaptionTextBase + row));
+    SizeComboBox->addItem(session_.Text(kSizeCaptionTextBase + row));
   }
   // The drop-down shows whole captions even where the closed list is narrower.
   for (QComboBox* list : {LocationComboBox, SpeedRangeComboBox, SizeComboBox})
@@ -234,7 +233,7 @@ void TAttackForm::RefreshAttackMarks() {
 }
 
 int TAttackForm::AttackRoll() {
-  const int roll = Roll3d6();
+  const int roll = session_.Dice().Roll3d6();
   const int skill = skillSlider_->Value();
   const int modifier = AttackModifierNow();
   AttackResultMemo->clear();
@@ -242,8 +241,8 @@ int TAttackForm::AttackRoll() {
   RefreshAttackMarks();
   const int effectiveSkill = skill + modifier;
   const int aimed = SelectedLocation();
-  const int struck = MissByOneLocation(aimed, effectiveSkill, roll);
-  const QString verdict = QString::fromStdString(AttackVerdictText(effectiveSkill, roll, struck != aimed));
+  const int struck = MissByOneLocation(session_.Dice(), aimed, effectiveSkill, roll);
+  const QString verdict = QString::fromStdString(AttackVerdictText(session_.Texts(), effectiveSkill, roll, struck != aimed));
   AttackResultLabel->setText(QString::number(roll) + QLatin1Char('\n') + verdict);
   LocationComboBox->setCurrentIndex(struck);
   ShowCriticalResult(effectiveSkill, roll, struck);
@@ -253,9 +252,9 @@ int TAttackForm::AttackRoll() {
 void TAttackForm::ShowCriticalResult(int effectiveSkill, int roll, int location) {
   switch (JudgeSuccessRoll(effectiveSkill, roll)) {
     case SuccessVerdict::MarginCriticalFailure:
-    case SuccessVerdict::RollCriticalFailure: ShowTableText(kCriticalMissHeading, CriticalMissText().text); break;
+    case SuccessVerdict::RollCriticalFailure: ShowTableText(kCriticalMissHeading, CriticalMissText(session_.Dice(), session_.Texts()).text); break;
     case SuccessVerdict::RollCriticalSuccess:
-      ShowTableText(kCriticalHitHeading, CriticalHitText(location).text);
+      ShowTableText(kCriticalHitHeading, CriticalHitText(session_.Dice(), session_.Texts(), location).text);
       break;
     case SuccessVerdict::OrdinaryFailure:
     case SuccessVerdict::OrdinarySuccess: break;
@@ -264,7 +263,7 @@ void TAttackForm::ShowCriticalResult(int effectiveSkill, int roll, int location)
 
 // The memo holds one table result at a time.
 void TAttackForm::ShowTableText(int headingText, const std::string& tableText) {
-  AttackResultMemo->setPlainText(Text(headingText) + kBlankLine + QString::fromStdString(tableText));
+  AttackResultMemo->setPlainText(session_.Text(headingText) + kBlankLine + QString::fromStdString(tableText));
 }
 
 void TAttackForm::FormShow() {
@@ -281,26 +280,26 @@ void TAttackForm::InanimatedCheckBoxClick() { RefreshAttackMarks(); }
 
 void TAttackForm::AttackButtonClick() {
   const int roll = AttackRoll();
-  ReportQuickResult(Text(kQuickCaptionText), QString::number(roll), AttackResultLabel->text(),
+  ReportQuickResult(session_.Text(kQuickCaptionText), QString::number(roll), AttackResultLabel->text(),
                     AttackResultMemo->toPlainText());
 }
 
 void TAttackForm::HitButtonClick() {
-  const TableRoll result = CriticalHitText(SelectedLocation());
+  const TableRoll result = CriticalHitText(session_.Dice(), session_.Texts(), SelectedLocation());
   ShowTableText(kCriticalHitHeading, result.text);
-  ReportQuickResult(Text(kCriticalHitHeading), QString::number(result.roll), Text(kCriticalHitHeading),
+  ReportQuickResult(session_.Text(kCriticalHitHeading), QString::number(result.roll), session_.Text(kCriticalHitHeading),
                     AttackResultMemo->toPlainText());
 }
 
 void TAttackForm::MissButtonClick() {
-  const TableRoll result = CriticalMissText();
+  const TableRoll result = CriticalMissText(session_.Dice(), session_.Texts());
   ShowTableText(kCriticalMissHeading, result.text);
-  ReportQuickResult(Text(kCriticalMissHeading), QString::number(result.roll), Text(kCriticalMissHeading),
+  ReportQuickResult(session_.Text(kCriticalMissHeading), QString::number(result.roll), session_.Text(kCriticalMissHeading),
                     AttackResultMemo->toPlainText());
 }
 
 void TAttackForm::RndHitButtonClick() {
-  LocationComboBox->setCurrentIndex(RandomHitLocation());
+  LocationComboBox->setCurrentIndex(RandomHitLocation(session_.Dice()));
   RefreshAttackMarks();
 }
 

@@ -14,6 +14,8 @@ class QPushButton;
 
 namespace tavu {
 
+class Session;
+
 class SkillSlider;
 
 class TAttackForm : public TToolForm {
@@ -21,7 +23,7 @@ class TAttackForm : public TToolForm {
   Q_DISABLE_COPY_MOVE(TAttackForm)
 
  public:
-  explicit TAttackForm(QWidget* parent = nullptr);
+  explicit TAttackForm(Session& session, QWidget* parent = nullptr);
   // The hit location selected in the location list (the damage window takes it over).
   int SelectedLocation() const;
 

@@ -17,17 +17,14 @@
 
 #include "core/rules/attack_rules.h"
 #include "core/rules/damage_rules.h"
-#include "ui/shell/app_commands.h"
 #include "ui/widgets/colour_qt.h"
-#include "ui/shell/dice_list.h"
 #include "ui/shell/expression_message.h"
-#include "ui/shell/number_picker.h"
-#include "ui/shell/texts.h"
 #include "ui/widgets/large_digits.h"
 #include "ui/widgets/named.h"
 #include "ui/widgets/picture_button.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/widgets/svg_icon.h"
+#include "ui/shell/session.h"
 
 namespace tavu {
 namespace {
@@ -45,17 +42,18 @@ constexpr int kInputPanelHeight = 126;
 constexpr int kRollLabelHeight = 75;
 
 
-QLabel* RightLabel(QWidget* parent, const char* name, int text, QWidget* buddy) {
-  auto* label = Named(new QLabel(Text(text), parent), name);
+QLabel* RightLabel(QWidget* parent, const char* name, const QString& text, QWidget* buddy) {
+  auto* label = Named(new QLabel(text, parent), name);
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   label->setBuddy(buddy);
   return label;
 }
 
-QComboBox* DropDownList(QWidget* parent, const char* name, int firstText, int count, int selected) {
+QComboBox* DropDownList(const Session& session, QWidget* parent, const char* name, int firstText, int count,
+                        int selected) {
   auto* combo = Named(new QComboBox(parent), name);
   combo->setCursor(Qt::PointingHandCursor);
-  for (int i = 0; i < count; ++i) combo->addItem(Text(firstText + i));
+  for (int i = 0; i < count; ++i) combo->addItem(session.Text(firstText + i));
   combo->setCurrentIndex(selected);
   return combo;
 }
@@ -77,8 +75,8 @@ QString MemoDisplay(QString text) { return text.replace(QStringLiteral("\r\n"), 
 
 }  // namespace
 
-TDamageForm::TDamageForm(std::function<int()> attackLocation, QWidget* parent)
-    : TToolForm(Tool::Damage, parent), attackLocation_(std::move(attackLocation)) {
+TDamageForm::TDamageForm(Session& session, std::function<int()> attackLocation, QWidget* parent)
+    : TToolForm(Tool::Damage, session, parent), attackLocation_(std::move(attackLocation)) {
   FormCreate();
 }
 
@@ -101,7 +99,7 @@ void TDamageForm::FormCreate() {
   left->addWidget(CalcStaticText);
 
   DiceListBox2 = Named(new QListView(this), "DiceListBox2");
-  DiceListBox2->setModel(DiceListModel());
+  DiceListBox2->setModel(session_.DiceLines().Model());
   DiceListBox2->setEditTriggers(QAbstractItemView::NoEditTriggers);
   DiceListBox2->setSelectionMode(QAbstractItemView::SingleSelection);
   DiceListBox2->setCursor(Qt::PointingHandCursor);
@@ -132,7 +130,7 @@ void TDamageForm::FormCreate() {
   connect(LocationComboBox2, &QComboBox::activated, this, &TDamageForm::LocationComboBox2Change);
   connect(HTSpinEdit, &SpinEdit::MouseDown, this, &TDamageForm::HTEditMouseDown);
   connect(DRSpinEdit, &SpinEdit::MouseDown, this, &TDamageForm::DREditMouseDown);
-  connect(DiceListModel(), &QAbstractItemModel::modelReset, this, &TDamageForm::SelectFirstDiceLine);
+  connect(session_.DiceLines().Model(), &QAbstractItemModel::modelReset, this, &TDamageForm::SelectFirstDiceLine);
   SelectFirstDiceLine();
 }
 
@@ -142,19 +140,19 @@ QWidget* TDamageForm::CreateInputPanel() {
   auto* panel = Named(new QWidget(this), "InputPanel");
   panel->setFixedHeight(kInputPanelHeight);
 
-  LocationComboBox2 = DropDownList(panel, "LocationComboBox2", kLocationCaptionTextBase,
+  LocationComboBox2 = DropDownList(session_, panel, "LocationComboBox2", kLocationCaptionTextBase,
                                    kHitLocationCount, kDefaultHitLocation);
-  DamageTypeComboBox = DropDownList(panel, "DamageTypeComboBox", kDamageTypeTextBase, kDamageTypeCount, 0);
-  LocationLabel2 = RightLabel(panel, "LocationLabel2", kLocationLabelText, LocationComboBox2);
-  DamageTypeLabel = RightLabel(panel, "DamageTypeLabel", kDamageTypeLabelText, DamageTypeComboBox);
+  DamageTypeComboBox = DropDownList(session_, panel, "DamageTypeComboBox", kDamageTypeTextBase, kDamageTypeCount, 0);
+  LocationLabel2 = RightLabel(panel, "LocationLabel2", session_.Text(kLocationLabelText), LocationComboBox2);
+  DamageTypeLabel = RightLabel(panel, "DamageTypeLabel", session_.Text(kDamageTypeLabelText), DamageTypeComboBox);
 
-  FlamingIcyCheckBox = Named(new QCheckBox(Text(kFlamingIcyText), panel), "FlamingIcyCheckBox");
+  FlamingIcyCheckBox = Named(new QCheckBox(session_.Text(kFlamingIcyText), panel), "FlamingIcyCheckBox");
   FlamingIcyCheckBox->setCursor(Qt::PointingHandCursor);
 
   HTSpinEdit = NumberField(panel, "HTSpinEdit", 20, 10);
   DRSpinEdit = NumberField(panel, "DRSpinEdit", 100, 0);
-  HTLabel = RightLabel(panel, "HTLabel", kHTLabelText, HTSpinEdit);
-  DRLabel = RightLabel(panel, "DRLabel", kDRLabelText, DRSpinEdit);
+  HTLabel = RightLabel(panel, "HTLabel", session_.Text(kHTLabelText), HTSpinEdit);
+  DRLabel = RightLabel(panel, "DRLabel", session_.Text(kDRLabelText), DRSpinEdit);
 
   DamageButton = Named(new QPushButton(panel), "DamageButton");
   DamageButton->setIcon(SvgIcon(QStringLiteral(":/icons/damage_roll.svg")));
@@ -201,24 +199,24 @@ void TDamageForm::DiceListBox2Click() { DiceListBox2DblClick(); }
 
 void TDamageForm::DiceListBox2DblClick() {
   if (!RollDamage()) return;
-  ReportQuickResult(Text(kQuickCaptionText), DamageRollLabel->text(), CalcStaticText->text(),
+  ReportQuickResult(session_.Text(kQuickCaptionText), DamageRollLabel->text(), CalcStaticText->text(),
                     DamageResultMemo->toPlainText());
 }
 
 void TDamageForm::LocationComboBox2Change() {
-  const std::string note = WoundNotes(LocationComboBox2->currentIndex(), DamageTypeComboBox->currentIndex(), -1, -1, -1);
+  const std::string note = WoundNotes(session_.Dice(), session_.Texts(), LocationComboBox2->currentIndex(), DamageTypeComboBox->currentIndex(), -1, -1, -1);
   ShowNotes(QString::fromStdString(note));
 }
 
 void TDamageForm::HTEditMouseDown(Qt::MouseButton button) {
-  if (button == Qt::RightButton) ShowNumberPicker(this, HTSpinEdit, false);
+  if (button == Qt::RightButton) session_.Commands().ShowNumberPicker(this, HTSpinEdit, false);
 }
 
 void TDamageForm::DREditMouseDown(Qt::MouseButton button) {
-  if (button == Qt::RightButton) ShowNumberPicker(this, DRSpinEdit, false);
+  if (button == Qt::RightButton) session_.Commands().ShowNumberPicker(this, DRSpinEdit, false);
 }
 
-void TDamageForm::EditButtonClick() { ClickEditDiceMenuItem(); }
+void TDamageForm::EditButtonClick() { session_.Commands().ClickEditDiceMenu(); }
 
 bool TDamageForm::RollDamage() {
   const QModelIndexList selected = DiceListBox2->selectionModel()->selectedIndexes();
@@ -230,24 +228,24 @@ bool TDamageForm::RollDamage() {
   DamageInput input;
   input.multiplier = LocationMultiplier(location, type);
   input.cap = LocationCap(location, type, ht);
-  input.rolled = RollExpression(selected.first().data().toString(), this);
+  input.rolled = RollExpression(session_, selected.first().data().toString(), this);
   input.dr = dr;
   input.flamingIcy = FlamingIcyCheckBox->isChecked();
 
   const DamageCalculation damage = CalculateDamage(input);
   CalcStaticText->setText(QString::fromStdString(damage.line));
   DamageRollLabel->setText(QString::number(damage.damage));
-  PaintResult(DamageRollLabel, damage.category);
-  ShowNotes(QString::fromStdString(WoundNotes(location, type, damage.total, damage.excess, ht)));
+  session_.PaintResult(DamageRollLabel, damage.category);
+  ShowNotes(QString::fromStdString(WoundNotes(session_.Dice(), session_.Texts(), location, type, damage.total, damage.excess, ht)));
   return true;
 }
 
 void TDamageForm::ShowNotes(const QString& notes) {
-  DamageResultMemo->setPlainText(MemoDisplay(Text(kNotesHeadingText) + QStringLiteral("\r\n\r\n") + notes));
+  DamageResultMemo->setPlainText(MemoDisplay(session_.Text(kNotesHeadingText) + QStringLiteral("\r\n\r\n") + notes));
 }
 
 void TDamageForm::SelectFirstDiceLine() {
-  const QModelIndex first = DiceListModel()->index(0, 0);
+  const QModelIndex first = session_.DiceLines().Model()->index(0, 0);
   if (first.isValid()) DiceListBox2->setCurrentIndex(first);
 }
 

@@ -16,6 +16,8 @@ class QToolButton;
 
 namespace tavu {
 
+class Session;
+
 class SpinEdit;
 
 class TDamageForm : public TToolForm {
@@ -24,7 +26,7 @@ class TDamageForm : public TToolForm {
 
  public:
   // The location source gives the attack window's selected hit location (-1 for none).
-  explicit TDamageForm(std::function<int()> attackLocation = {}, QWidget* parent = nullptr);
+  explicit TDamageForm(Session& session, std::function<int()> attackLocation = {}, QWidget* parent = nullptr);
 
  public slots:
   void DamageButtonClick();

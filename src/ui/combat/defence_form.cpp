@@ -5,16 +5,14 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/engine/dice_pool.h"
 #include "ui/widgets/colour_qt.h"
-#include "ui/shell/number_picker.h"
-#include "ui/shell/texts.h"
 #include "core/rules/skill_scale_rules.h"
 #include "ui/widgets/named.h"
 #include "ui/widgets/picture_button.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/widgets/svg_icon.h"
 #include "ui/widgets/track_bar.h"
+#include "ui/shell/session.h"
 
 namespace tavu {
 namespace {
@@ -53,7 +51,7 @@ int PositionOfValue(int value) { return kScaleTop + kScaleBottom - value; }
 
 }  // namespace
 
-TDefenceForm::TDefenceForm(QWidget* parent) : TToolForm(Tool::Defence, parent) {
+TDefenceForm::TDefenceForm(Session& session, QWidget* parent) : TToolForm(Tool::Defence, session, parent) {
   setFixedSize(269, 215);
   // The compact dialog font keeps the labels beside the fields on the fixed window.
   QFont compact = font();
@@ -126,27 +124,27 @@ SpinEdit* TDefenceForm::CreateField(const char* name, QLabel* label, int top, co
 }
 
 void TDefenceForm::CreateInputs() {
-  DefencePosLabel = Named(new QLabel(Text(kPosLabelText), this), "DefencePosLabel");
+  DefencePosLabel = Named(new QLabel(session_.Text(kPosLabelText), this), "DefencePosLabel");
   DefencePosLabel->setGeometry(kInputsLeft, 4, kInputsWidth, 16);
   DefencePosComboBox = Named(new QComboBox(this), "DefencePosComboBox");
-  for (int row = 0; row < kPostureCount; ++row) DefencePosComboBox->addItem(Text(kPostureTextBase + row));
+  for (int row = 0; row < kPostureCount; ++row) DefencePosComboBox->addItem(session_.Text(kPostureTextBase + row));
   DefencePosComboBox->setCurrentIndex(0);
   DefencePosComboBox->setCursor(Qt::PointingHandCursor);
   DefencePosComboBox->setGeometry(kInputsLeft, 21, kInputsWidth, kFieldHeight);
   DefencePosLabel->setBuddy(DefencePosComboBox);
   connect(DefencePosComboBox, &QComboBox::currentIndexChanged, this, &TDefenceForm::RefreshDefenceMarks);
 
-  ShieldPDLabel = Named(new QLabel(Text(kShieldLabelText), this), "ShieldPDLabel");
+  ShieldPDLabel = Named(new QLabel(session_.Text(kShieldLabelText), this), "ShieldPDLabel");
   ShieldPDSpinEdit = CreateField("ShieldPDSpinEdit", ShieldPDLabel, 50, ToQColor(kNavy), 0);
   connect(ShieldPDSpinEdit, &SpinEdit::MouseDown, this, &TDefenceForm::ShieldPDEditMouseDown);
-  DBPLabel = Named(new QLabel(Text(kDbpLabelText), this), "DBPLabel");
+  DBPLabel = Named(new QLabel(session_.Text(kDbpLabelText), this), "DBPLabel");
   DBPSpinEdit = CreateField("DBPSpinEdit", DBPLabel, 76, ToQColor(kGreen), 10);
   connect(DBPSpinEdit, &SpinEdit::MouseDown, this, &TDefenceForm::DBPEditMouseDown);
-  ArmorPDLabel = Named(new QLabel(Text(kArmourLabelText), this), "ArmorPDLabel");
+  ArmorPDLabel = Named(new QLabel(session_.Text(kArmourLabelText), this), "ArmorPDLabel");
   ArmorPDSpinEdit = CreateField("ArmorPDSpinEdit", ArmorPDLabel, 102, kTeal, 0);
   connect(ArmorPDSpinEdit, &SpinEdit::MouseDown, this, &TDefenceForm::ArmorPDEditMouseDown);
 
-  RetreatCheckBox = Named(new QCheckBox(Text(kRetreatText), this), "RetreatCheckBox");
+  RetreatCheckBox = Named(new QCheckBox(session_.Text(kRetreatText), this), "RetreatCheckBox");
   RetreatCheckBox->setCursor(Qt::PointingHandCursor);
   RetreatCheckBox->setGeometry(kInputsLeft, 129, kInputsWidth, 20);
   connect(RetreatCheckBox, &QCheckBox::toggled, this, &TDefenceForm::RefreshDefenceMarks);
@@ -165,7 +163,7 @@ void TDefenceForm::CreateResult() {
   DefenceButton->setGeometry(kInputsLeft + kInputsWidth - 44, 160, 44, 44);
   MakeDefaultButton(this, DefenceButton);
   DefenceButton->setCursor(Qt::PointingHandCursor);
-  DefenceButton->setAccessibleName(Text(InfoOf(Tool::Defence).captionText));
+  DefenceButton->setAccessibleName(session_.Text(InfoOf(Tool::Defence).captionText));
   connect(DefenceButton, &QPushButton::clicked, this, &TDefenceForm::DefenceButtonClick);
 }
 
@@ -190,31 +188,31 @@ void TDefenceForm::RefreshDefenceMarks() {
 }
 
 int TDefenceForm::DefenceRoll() {
-  const int roll = Roll3d6();
+  const int roll = session_.Dice().Roll3d6();
   const DefenceInputs inputs = ReadInputs();
   DefenceTrackBar->SetSelection(PositionOfValue(roll), kScaleBottom);
   RefreshDefenceMarks();
   DefenceResultLabel->setText(QString::number(roll) + QStringLiteral("\n") +
-                              QString::fromStdString(DefenceVerdictText(inputs, roll)));
+                              QString::fromStdString(DefenceVerdictText(session_.Texts(), inputs, roll)));
   return roll;
 }
 
 void TDefenceForm::DefenceButtonClick() {
   const int roll = DefenceRoll();
-  ReportQuickResult(Text(InfoOf(Tool::Defence).quickCaptionText), QString::number(roll),
+  ReportQuickResult(session_.Text(InfoOf(Tool::Defence).quickCaptionText), QString::number(roll),
                     DefenceResultLabel->text(), QString());
 }
 
 void TDefenceForm::ShieldPDEditMouseDown(Qt::MouseButton button) {
-  if (button == Qt::RightButton) ShowNumberPicker(this, ShieldPDSpinEdit, false);
+  if (button == Qt::RightButton) session_.Commands().ShowNumberPicker(this, ShieldPDSpinEdit, false);
 }
 
 void TDefenceForm::DBPEditMouseDown(Qt::MouseButton button) {
-  if (button == Qt::RightButton) ShowNumberPicker(this, DBPSpinEdit, false);
+  if (button == Qt::RightButton) session_.Commands().ShowNumberPicker(this, DBPSpinEdit, false);
 }
 
 void TDefenceForm::ArmorPDEditMouseDown(Qt::MouseButton button) {
-  if (button == Qt::RightButton) ShowNumberPicker(this, ArmorPDSpinEdit, false);
+  if (button == Qt::RightButton) session_.Commands().ShowNumberPicker(this, ArmorPDSpinEdit, false);
 }
 
 void TDefenceForm::FormShow() {

@@ -14,6 +14,8 @@ class QPushButton;
 
 namespace tavu {
 
+class Session;
+
 class SpinEdit;
 class TrackBar;
 
@@ -22,7 +24,7 @@ class TDefenceForm : public TToolForm {
   Q_DISABLE_COPY_MOVE(TDefenceForm)
 
  public:
-  explicit TDefenceForm(QWidget* parent = nullptr);
+  explicit TDefenceForm(Session& session, QWidget* parent = nullptr);
 
   // Rolls 3d6 against the current inputs and shows the band and the verdict.
   int DefenceRoll();

@@ -7,14 +7,12 @@
 #include <QVBoxLayout>
 
 #include "core/rules/reaction_rules.h"
-#include "core/engine/dice_pool.h"
 #include "ui/widgets/colour_qt.h"
-#include "ui/shell/number_picker.h"
-#include "ui/shell/texts.h"
 #include "ui/widgets/named.h"
 #include "ui/widgets/picture_button.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/widgets/svg_icon.h"
+#include "ui/shell/session.h"
 
 namespace tavu {
 namespace {
@@ -27,7 +25,7 @@ constexpr int kAdjLabelText = 11406;
 
 }  // namespace
 
-TReactionForm::TReactionForm(QWidget* parent) : TToolForm(Tool::Reaction, parent) {
+TReactionForm::TReactionForm(Session& session, QWidget* parent) : TToolForm(Tool::Reaction, session, parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -43,7 +41,7 @@ void TReactionForm::CreatePanel() {
   ReactionPanel = Named(new QWidget(this), "ReactionPanel");
   ReactionPanel->setFixedHeight(kPanelHeight);
 
-  ReactionAdjLabel = Named(new QLabel(Text(kAdjLabelText), ReactionPanel), "ReactionAdjLabel");
+  ReactionAdjLabel = Named(new QLabel(session_.Text(kAdjLabelText), ReactionPanel), "ReactionAdjLabel");
   ReactionAdjLabel->setWordWrap(true);
 
   ReactionAdjSpinEdit = Named(new SpinEdit(ReactionPanel), "ReactionAdjSpinEdit");
@@ -63,7 +61,7 @@ void TReactionForm::CreatePanel() {
   ReactionButton->setFixedSize(44, 44);
   MakeDefaultButton(this, ReactionButton);
   ReactionButton->setCursor(Qt::PointingHandCursor);
-  ReactionButton->setAccessibleName(Text(InfoOf(Tool::Reaction).captionText));
+  ReactionButton->setAccessibleName(session_.Text(InfoOf(Tool::Reaction).captionText));
   connect(ReactionButton, &QPushButton::clicked, this, &TReactionForm::ReactionButtonClick);
 
   ReactionResultLabel = Named(new QLabel(ReactionPanel), "ReactionResultLabel");
@@ -96,23 +94,23 @@ void TReactionForm::CreateMemo() {
 
 int TReactionForm::ReactionRoll() {
   const int adjustment = ReactionAdjSpinEdit->Value();
-  const int n = adjustment + Roll3d6();
-  SetTextColour(ReactionResultLabel, ToQColor(ReactionColour(n)));
+  const int n = adjustment + session_.Dice().Roll3d6();
+  SetTextColour(ReactionResultLabel, ToQColor(ReactionColour(session_.Colours(), n)));
   const ReactionBand& band = ReactionBandOf(n);
-  ReactionResultLabel->setText(Text(band.verdictText) + QStringLiteral(" (") + QString::number(n) +
+  ReactionResultLabel->setText(session_.Text(band.verdictText) + QStringLiteral(" (") + QString::number(n) +
                                QStringLiteral(")"));
-  ReactionResultMemo->setPlainText(Text(band.descriptionText));
+  ReactionResultMemo->setPlainText(session_.Text(band.descriptionText));
   return n;
 }
 
 void TReactionForm::ReactionButtonClick() {
   const int n = ReactionRoll();
-  ReportQuickResult(Text(InfoOf(Tool::Reaction).quickCaptionText), QString::number(n),
+  ReportQuickResult(session_.Text(InfoOf(Tool::Reaction).quickCaptionText), QString::number(n),
                     ReactionResultLabel->text(), ReactionResultMemo->toPlainText());
 }
 
 void TReactionForm::ReactionAdjEditMouseDown(Qt::MouseButton button) {
-  if (button == Qt::RightButton) ShowNumberPicker(this, ReactionAdjSpinEdit, true);
+  if (button == Qt::RightButton) session_.Commands().ShowNumberPicker(this, ReactionAdjSpinEdit, true);
 }
 
 void TReactionForm::FormShow() {

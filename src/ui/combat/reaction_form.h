@@ -9,6 +9,8 @@ class QPushButton;
 
 namespace tavu {
 
+class Session;
+
 class SpinEdit;
 
 class TReactionForm : public TToolForm {
@@ -16,7 +18,7 @@ class TReactionForm : public TToolForm {
   Q_DISABLE_COPY_MOVE(TReactionForm)
 
  public:
-  explicit TReactionForm(QWidget* parent = nullptr);
+  explicit TReactionForm(Session& session, QWidget* parent = nullptr);
 
   // Rolls with the current adjustment and shows the band; returns the adjusted roll.
   int ReactionRoll();

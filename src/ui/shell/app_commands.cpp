@@ -2,13 +2,20 @@
 
 namespace tavu {
 
-AppCommands& Commands() {
-  static AppCommands commands;
-  return commands;
+void AppCommands::ClickEditDiceMenu() const {
+  if (clickEditDiceMenu) clickEditDiceMenu();
 }
 
-void ClickEditDiceMenuItem() {
-  if (Commands().clickEditDiceMenu) Commands().clickEditDiceMenu();
+void AppCommands::ClickHideAllMenu() const {
+  if (clickHideAllMenu) clickHideAllMenu();
+}
+
+void AppCommands::ApplyCaptionColour() const {
+  if (applyCaptionColour) applyCaptionColour();
+}
+
+void AppCommands::ShowNumberPicker(QWidget* window, SpinEdit* control, bool negatives) const {
+  if (showNumberPicker) showNumberPicker(window, control, negatives);
 }
 
 }  // namespace tavu

@@ -10,9 +10,8 @@
 #include <array>
 #include <memory>
 
-#include "ui/shell/app_commands.h"
 #include "core/colour_settings.h"
-#include "ui/shell/texts.h"
+#include "ui/shell/session.h"
 #include "ui/widgets/colour_combo_box.h"
 #include "ui/widgets/picture_button.h"
 
@@ -47,16 +46,16 @@ std::span<const TConfigForm::ColourRow> TConfigForm::Rows() {
 }
 
 
-TConfigForm::TConfigForm(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint) {
+TConfigForm::TConfigForm(Session& session, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint), session_(session) {
   setObjectName(QStringLiteral("ConfigForm"));
-  setWindowTitle(Caption(11427));
+  setWindowTitle(session_.Caption(11427));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 6, 8, 8);
   layout->setSpacing(1);
   const std::span<const ColourRow> rows = Rows();
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    auto* label = new QLabel(Text(rows[i].text), this);
+    auto* label = new QLabel(session_.Text(rows[i].text), this);
     label->setObjectName(QString::fromLatin1(rows[i].labelName));
     auto* combo = new ColourComboBox(this);
     combo->setObjectName(QString::fromLatin1(rows[i].comboName));
@@ -68,7 +67,7 @@ TConfigForm::TConfigForm(QWidget* parent)
     if (i + 1 < rows.size()) layout->addSpacing(3);
   }
   layout->addStretch(1);
-  SetDefColorButton = new QPushButton(Text(11430), this);
+  SetDefColorButton = new QPushButton(session_.Text(11430), this);
   SetDefColorButton->setObjectName(QStringLiteral("SetDefColorButton"));
   SetDefColorButton->setCursor(Qt::PointingHandCursor);
   SetDefColorButton->setAutoDefault(false);
@@ -100,33 +99,31 @@ void TConfigForm::showEvent(QShowEvent* event) {
 }
 
 void TConfigForm::FormShow() {
-  if (Commands().clickHideAllMenu) Commands().clickHideAllMenu();
+  session_.Commands().ClickHideAllMenu();
   FillColourSelectors();
   OkButton->setFocus();
 }
 
 void TConfigForm::FillColourSelectors() {
-  for (const ColourRow& row : Rows()) (this->*row.combo)->SetColour(Colours().*row.setting);
+  for (const ColourRow& row : Rows()) (this->*row.combo)->SetColour(session_.Colours().*row.setting);
 }
 
 // The settings change at once, so Cancel afterwards keeps the defaults.
 void TConfigForm::SetDefColorButtonClick() {
-  ResetColourSettings();
+  session_.Colours() = ColourSettings{};
   FillColourSelectors();
 }
 
 void TConfigForm::OkButtonClick() {
   for (const ColourRow& row : Rows()) {
-    Colours().*row.setting = (this->*row.combo)->Colour();
-    if (row.setting == &ColourSettings::CaptionColor && Commands().applyCaptionColour) {
-      Commands().applyCaptionColour();
-    }
+    session_.Colours().*row.setting = (this->*row.combo)->Colour();
+    if (row.setting == &ColourSettings::CaptionColor) session_.Commands().ApplyCaptionColour();
   }
   accept();
 }
 
-void ShowPreferences() {
-  const auto form = std::make_unique<TConfigForm>();
+void ShowPreferences(Session& session) {
+  const auto form = std::make_unique<TConfigForm>(session);
   form->exec();
 }
 

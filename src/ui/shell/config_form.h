@@ -10,13 +10,14 @@ class QPushButton;
 namespace tavu {
 
 class ColourComboBox;
+class Session;
 
 class TConfigForm : public QDialog {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(TConfigForm)
 
  public:
-  explicit TConfigForm(QWidget* parent = nullptr);
+  explicit TConfigForm(Session& session, QWidget* parent = nullptr);
 
  public slots:
   void FormShow();
@@ -32,6 +33,7 @@ class TConfigForm : public QDialog {
   // The six lines of the window in the order they are filled and copied back.
   static std::span<const ColourRow> Rows();
 
+  Session& session_;
   QLabel* CaptionLabel = nullptr;
   ColourComboBox* CaptionColorComboBox = nullptr;
   QLabel* NormalLabel = nullptr;
@@ -50,6 +52,6 @@ class TConfigForm : public QDialog {
 };
 
 // Hides every tool window, then shows the preferences window modally and frees it.
-void ShowPreferences();
+void ShowPreferences(Session& session);
 
 }  // namespace tavu

@@ -4,7 +4,8 @@
 
 #include "core/engine/dice_expression.h"
 #include "textlib/text_format.h"
-#include "textlib/text_library.h"
+#include "textlib/text_source.h"
+#include "ui/shell/session.h"
 #include "ui/shell/texts.h"
 
 namespace tavu {
@@ -14,17 +15,15 @@ constexpr int kMalformedLineText = 10300;
 constexpr int kTooManyDiceText = 10399;
 }  // namespace
 
-int RollExpression(const QString& line, QWidget* parent) {
+int RollExpression(Session& session, const QString& line, QWidget* parent) {
   const std::string text = line.toStdString();
-  const ExpressionRoll roll = RollExpression(std::string_view(text));
+  const ExpressionRoll roll = RollExpression(session.Dice(), std::string_view(text));
   if (roll.status == ExpressionStatus::Malformed || roll.status == ExpressionStatus::TooManyDice) {
     const std::string message =
         roll.status == ExpressionStatus::Malformed
-            ? FormatText(LoadText(kMalformedLineText), {text})
-            : FormatText(LoadText(kTooManyDiceText), {text, std::int64_t{kMaxDiceCount}});
-    QMessageBox::critical(parent, QString::fromUtf8(ApplicationTitle.data(),
-                                                    static_cast<qsizetype>(ApplicationTitle.size())),
-                          QString::fromStdString(message));
+            ? FormatText(session.Texts().Text(kMalformedLineText), {text})
+            : FormatText(session.Texts().Text(kTooManyDiceText), {text, std::int64_t{kMaxDiceCount}});
+    QMessageBox::critical(parent, TitleText(), QString::fromStdString(message));
   }
   return roll.total;
 }

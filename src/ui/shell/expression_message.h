@@ -7,6 +7,8 @@ class QWidget;
 
 namespace tavu {
 
-int RollExpression(const QString& line, QWidget* parent = nullptr);
+class Session;
+
+int RollExpression(Session& session, const QString& line, QWidget* parent = nullptr);
 
 }  // namespace tavu

@@ -4,56 +4,41 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
-#include <QMessageBox>
 #include <QToolBar>
 #include <QVBoxLayout>
-#include <ctime>
 
-#include "core/engine/dice_pool.h"
-#include "ui/shell/app_commands.h"
 #include "ui/shell/caption_strip.h"
-#include "ui/widgets/colour_qt.h"
-#include "ui/shell/number_picker.h"
-#include "ui/shell/quick_mode.h"
+#include "ui/shell/session.h"
 #include "ui/shell/settings_store.h"
 #include "ui/shell/shortcut_table.h"
-#include "textlib/text_library.h"
 #include "ui/shell/texts.h"
+#include "ui/widgets/colour_qt.h"
 #include "ui/widgets/toolbar_button.h"
 
 namespace tavu {
 namespace {
 
-QString Title() {
-  return QString::fromUtf8(ApplicationTitle.data(), static_cast<qsizetype>(ApplicationTitle.size()));
-}
-
 constexpr int kMenuCaptionText = 11426;
 
 }  // namespace
 
-TMainForm::TMainForm(const QString& libraryPath, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+TMainForm::TMainForm(Session& session, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), session_(session) {
   setObjectName(QStringLiteral("MainForm"));
-  setWindowTitle(Title());
+  setWindowTitle(TitleText());
   PickerTarget_ = nullptr;
-  libraryLoaded_ = OpenTextLibrary(libraryPath.toStdString());
-  if (!libraryLoaded_) {
-    QMessageBox::critical(nullptr, Title(), QStringLiteral("Unable to load ") + libraryPath);
-  }
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   GradientCaption = new CaptionStrip(this);
-  GradientCaption->SetTitle(Title());
-  GradientCaption->SetFill(ToQColor(Colours().CaptionColor));
+  GradientCaption->SetTitle(TitleText());
+  GradientCaption->SetFill(ToQColor(session_.Colours().CaptionColor));
   connect(GradientCaption, &CaptionStrip::Dragged, this, &TMainForm::MoveByCaption);
   layout->addWidget(GradientCaption);
 
-  SeedDicePool(static_cast<std::int64_t>(std::time(nullptr)));
-  SetQuickMode(false);
+  session_.Quick().SetOn(false);
   BuildToolBar();
   layout->addWidget(MainToolBar);
   BuildMainMenu();
@@ -62,17 +47,21 @@ TMainForm::TMainForm(const QString& libraryPath, QWidget* parent)
   UpdateToolbarHints();
   move(221, 233);
 
-  Commands().clickEditDiceMenu = [this] { EditDiceMenuItem->trigger(); };
-  Commands().clickHideAllMenu = [this] { HideAllMenuItem->trigger(); };
-  Commands().applyCaptionColour = [this] { ApplyCaptionColour(); };
-  SetNumberPickerHandler([this](QWidget* window, SpinEdit* control, bool negatives) {
+  session_.Commands().clickEditDiceMenu = [this] { EditDiceMenuItem->trigger(); };
+  session_.Commands().clickHideAllMenu = [this] { HideAllMenuItem->trigger(); };
+  session_.Commands().applyCaptionColour = [this] { ApplyCaptionColour(); };
+  session_.Commands().showNumberPicker = [this](QWidget* window, SpinEdit* control, bool negatives) {
     ShowNumberPicker(window, control, negatives);
-  });
+  };
 }
 
+// The commands that reach into this window go with it.
 TMainForm::~TMainForm() {
-  SetNumberPickerHandler(nullptr);
-  CloseTextLibrary();
+  AppCommands& commands = session_.Commands();
+  commands.clickEditDiceMenu = nullptr;
+  commands.clickHideAllMenu = nullptr;
+  commands.applyCaptionColour = nullptr;
+  commands.showNumberPicker = nullptr;
 }
 
 void TMainForm::BuildToolBar() {
@@ -96,7 +85,7 @@ void TMainForm::BuildToolBar() {
   for (const ToolInfo& info : kTools) {
     ToolbarButton* button = AddButton(info.buttonName, info.captionText);
     toolButtons_[static_cast<std::size_t>(info.tool)] = button;
-    SlotOf(info.tool).button = button;
+    session_.Tools().Of(info.tool).button = button;
     const Tool tool = info.tool;
     connect(button, &QToolButton::clicked, this, [this, tool] { ToggleToolWindow(tool); });
     connect(button, &ToolbarButton::MouseDown, this,
@@ -107,7 +96,7 @@ void TMainForm::BuildToolBar() {
 ToolbarButton* TMainForm::AddButton(const char* name, int captionText) {
   auto* button = new ToolbarButton(MainToolBar);
   button->setObjectName(QString::fromLatin1(name));
-  button->setText(Text(captionText));
+  button->setText(session_.Text(captionText));
   button->setToolTip(button->text());
   button->installEventFilter(this);
   MainToolBar->addWidget(button);
@@ -121,16 +110,16 @@ QList<ToolbarButton*> TMainForm::AllButtons() const {
 }
 
 void TMainForm::ToggleToolWindow(Tool tool) {
-  const ToolSlot& slot = SlotOf(tool);
+  const ToolSlot& slot = session_.Tools().Of(tool);
   if (slot.window == nullptr || slot.button == nullptr) return;
   slot.window->setVisible(!slot.window->isVisible());
   slot.button->setChecked(slot.window->isVisible());
-  if (slot.window->isVisible()) CloseQuickWindow();
+  if (slot.window->isVisible()) session_.Quick().CloseWindow();
 }
 
 void TMainForm::RaiseToolWindow(Tool tool, Qt::MouseButton button) {
   if (button != Qt::RightButton) return;
-  QWidget* window = SlotOf(tool).window;
+  QWidget* window = session_.Tools().Of(tool).window;
   if (window != nullptr && window->isVisible()) {
     window->show();
     window->raise();
@@ -142,7 +131,7 @@ bool TMainForm::HandleShortcut(const QKeyEvent& event) {
   const Shortcut shortcut = ShortcutOf(event);
   switch (shortcut.command) {
     case Command::None: return false;
-    case Command::ToggleTool: ClickToolButton(shortcut.tool); break;
+    case Command::ToggleTool: session_.Tools().Click(shortcut.tool); break;
     case Command::Cascade: CascadeMenuItemClick(); break;
     case Command::HideAll: HideAllMenuItemClick(); break;
     case Command::ShowIcons: ShowIconsMenuItemClick(); break;
@@ -161,11 +150,27 @@ void TMainForm::showEvent(QShowEvent* event) {
   shown_ = true;
   qApp->installEventFilter(
       new ShortcutHook([this](const QKeyEvent& key) { return HandleShortcut(key); }, this));
-  LoadSettings(*this);
+  ApplyStoredSettings(LoadSettings(session_, this));
+}
+
+void TMainForm::ApplyStoredSettings(const DisplayModes& modes) {
+  ApplyCaptionColour();
+  SetQuickModeCheck(modes.quickMode);
+  SetVerticalModeCheck(modes.verticalMode);
+  ApplyVerticalMode(VerticalMode());
+  SetShowIconsCheck(modes.showIcons);
+  ApplyIcons(ShowIcons());
+  SetShowCaptionsCheck(modes.showCaptions);
+  ApplyCaptionMode(ShowCaptions());
+  UpdateToolbarHints();
+}
+
+DisplayModes TMainForm::Modes() const {
+  return {session_.Quick().On(), VerticalMode(), ShowIcons(), ShowCaptions()};
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  SaveSettings(*this);
+  SaveSettings(session_, this, Modes());
   event->accept();
   QCoreApplication::quit();
 }
@@ -178,6 +183,6 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void TMainForm::ApplyCaptionColour() { GradientCaption->SetFill(ToQColor(Colours().CaptionColor)); }
+void TMainForm::ApplyCaptionColour() { GradientCaption->SetFill(ToQColor(session_.Colours().CaptionColor)); }
 
 }  // namespace tavu

@@ -7,7 +7,8 @@
 #include <array>
 
 #include "core/rules/snap_rules.h"
-#include "ui/shell/tool_slots.h"
+#include "core/settings_schema.h"
+#include "core/tool_table.h"
 #include "ui/widgets/spin_edit.h"
 
 class QAbstractButton;
@@ -19,6 +20,7 @@ class QToolBar;
 namespace tavu {
 
 class CaptionStrip;
+class Session;
 class ColumnPopup;
 class ToolbarButton;
 
@@ -27,11 +29,8 @@ class TMainForm : public QWidget {
   Q_DISABLE_COPY_MOVE(TMainForm)
 
  public:
-  // Loads the text library at libraryPath (reporting a missing one), seeds the dice.
-  explicit TMainForm(const QString& libraryPath, QWidget* parent = nullptr);
+  explicit TMainForm(Session& session, QWidget* parent = nullptr);
   ~TMainForm() override;
-
-  bool TextLibraryLoaded() const { return libraryLoaded_; }
 
   // Display settings, held in the check marks of their menu entries.
   bool VerticalMode() const;
@@ -41,6 +40,10 @@ class TMainForm : public QWidget {
   void SetShowIconsCheck(bool on);
   void SetShowCaptionsCheck(bool on);
   void SetQuickModeCheck(bool on);
+  // The display and quick modes as they are now, to be stored.
+  DisplayModes Modes() const;
+  // Marks and applies the modes read from the store, and the caption colour.
+  void ApplyStoredSettings(const DisplayModes& modes);
   bool ToolbarHintsShown() const { return hintsShown_; }
   const SnapMemory& Snap() const { return snap_; }
   SpinEdit* PickerTarget() const { return PickerTarget_; }
@@ -85,6 +88,7 @@ class TMainForm : public QWidget {
   void LayOutButtons();
   QList<ToolbarButton*> AllButtons() const;
 
+  Session& session_;
   CaptionStrip* GradientCaption = nullptr;
   QToolBar* MainToolBar = nullptr;
   ToolbarButton* MenuButton = nullptr;
@@ -108,7 +112,6 @@ class TMainForm : public QWidget {
   QSize buttonSize_{81, 52};
   bool autoSize_ = true;
   bool hintsShown_ = false;
-  bool libraryLoaded_ = false;
   bool shown_ = false;
 };
 

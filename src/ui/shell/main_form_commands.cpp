@@ -8,7 +8,7 @@
 
 #include "ui/shell/main_form.h"
 #include "ui/shell/quick_form.h"
-#include "ui/shell/quick_mode.h"
+#include "ui/shell/session.h"
 #include "ui/widgets/column_popup.h"
 #include "ui/widgets/spin_edit.h"
 
@@ -54,8 +54,8 @@ void TMainForm::CascadeMenuItemClick() {
   if (!SnappedTopOrLeft(snap_.snapState)) point = WorkAreaAt(this, frame.center()).topLeft();
   const int step = CaptionHeight(this);
   QList<QWidget*> windows;
-  for (const ToolInfo& info : kTools) windows << SlotOf(info.tool).window;
-  windows << QuickForm();
+  for (const ToolInfo& info : kTools) windows << session_.Tools().Of(info.tool).window;
+  windows << session_.Quick().Window();
   for (QWidget* window : windows) {
     if (window == nullptr || !window->isVisible()) continue;
     window->move(point);
@@ -67,10 +67,10 @@ void TMainForm::CascadeMenuItemClick() {
 
 void TMainForm::HideAllMenuItemClick() {
   for (const ToolInfo& info : kTools) {
-    const QWidget* window = SlotOf(info.tool).window;
-    if (window != nullptr && window->isVisible()) ClickToolButton(info.tool);
+    const QWidget* window = session_.Tools().Of(info.tool).window;
+    if (window != nullptr && window->isVisible()) session_.Tools().Click(info.tool);
   }
-  CloseQuickWindow();
+  session_.Quick().CloseWindow();
 }
 
 void TMainForm::MoveByCaption(const QPoint& topLeft) {

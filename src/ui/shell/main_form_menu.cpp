@@ -4,10 +4,8 @@
 #include <QMenu>
 #include <QToolBar>
 
-#include "ui/shell/app_commands.h"
 #include "ui/shell/main_form.h"
-#include "ui/shell/quick_mode.h"
-#include "ui/shell/texts.h"
+#include "ui/shell/session.h"
 #include "ui/widgets/svg_icon.h"
 #include "ui/widgets/toolbar_button.h"
 
@@ -31,7 +29,7 @@ QIcon MenuIcon(bool vertical) {
 
 QAction* TMainForm::AddMenuItem(const char* name, int captionText, const char* shortcut) {
   // The shortcut is only shown: the keys act through HandleShortcut, never the menu.
-  QString caption = Text(captionText);
+  QString caption = session_.Text(captionText);
   if (shortcut != nullptr) caption += QLatin1Char('\t') + QString::fromLatin1(shortcut);
   QAction* item = MainPopupMenu->addAction(caption);
   item->setObjectName(QString::fromLatin1(name));
@@ -90,7 +88,7 @@ void TMainForm::SetShowCaptionsCheck(bool on) { ShowCaptionsMenuItem->setChecked
 
 void TMainForm::SetQuickModeCheck(bool on) {
   QuickModeMenuItem->setChecked(on);
-  SetQuickMode(on);
+  session_.Quick().SetOn(on);
 }
 
 void TMainForm::VerticalModeMenuItemClick() {
@@ -114,19 +112,19 @@ void TMainForm::ShowCaptionsMenuItemClick() {
 
 void TMainForm::QuickModeMenuItemClick() {
   SetQuickModeCheck(!QuickModeMenuItem->isChecked());
-  if (!QuickMode()) CloseQuickWindow();
+  if (!session_.Quick().On()) session_.Quick().CloseWindow();
 }
 
 void TMainForm::PreferencesMenuItemClick() {
-  if (Commands().showPreferences) Commands().showPreferences();
+  if (session_.Commands().showPreferences) session_.Commands().showPreferences();
 }
 
 void TMainForm::EditDiceMenuItemClick() {
-  if (Commands().editDiceList) Commands().editDiceList();
+  if (session_.Commands().editDiceList) session_.Commands().editDiceList();
 }
 
 void TMainForm::AboutMenuItemClick() {
-  if (Commands().showAbout) Commands().showAbout();
+  if (session_.Commands().showAbout) session_.Commands().showAbout();
 }
 
 void TMainForm::ApplyCaptionMode(bool captions) {

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "ui/widgets/colour_qt.h"
+#include "ui/shell/session.h"
 #include "ui/shell/texts.h"
 #include "ui/widgets/large_digits.h"
 
@@ -29,7 +30,7 @@ QPlainTextEdit* MakeMemo(QWidget* parent) {
 
 }  // namespace
 
-TQuickForm::TQuickForm(QWidget* parent) : QWidget(parent, Qt::Tool) {
+TQuickForm::TQuickForm(const Session& session, QWidget* parent) : QWidget(parent, Qt::Tool), session_(session) {
   setObjectName(QStringLiteral("QuickForm"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -67,7 +68,7 @@ TQuickForm::TQuickForm(QWidget* parent) : QWidget(parent, Qt::Tool) {
 void TQuickForm::ShowResult(const QString& caption, const QString& roll, const QString& result,
                             const QString& log) {
   setWindowTitle(CaptionOf(caption));
-  PaintResult(RollLabel, ResultCategory::Normal);
+  session_.PaintResult(RollLabel, ResultCategory::Normal);
   RollLabel->setText(roll);
   ResultLabel->setText(result);
   ResultLabel->setVisible(!result.isEmpty());

@@ -8,12 +8,14 @@ class QPlainTextEdit;
 
 namespace tavu {
 
+class Session;
+
 class TQuickForm : public QWidget {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(TQuickForm)
 
  public:
-  explicit TQuickForm(QWidget* parent = nullptr);
+  explicit TQuickForm(const Session& session, QWidget* parent = nullptr);
 
   // Shows a tool's result: caption text, roll, result and log, each possibly empty.
   void ShowResult(const QString& caption, const QString& roll, const QString& result,
@@ -24,6 +26,7 @@ class TQuickForm : public QWidget {
   static constexpr int kPanelHeight = 75;
 
  private:
+  const Session& session_;
   QWidget* ResultPanel = nullptr;
   QLabel* RollLabel = nullptr;
   QLabel* ResultLabel = nullptr;

@@ -7,17 +7,23 @@ namespace tavu {
 
 class TQuickForm;
 
-bool QuickMode();
-void SetQuickMode(bool on);
+class QuickMode {
+ public:
+  bool On() const { return on_; }
+  void SetOn(bool on) { on_ = on; }
 
-// Start-up registers the quick window here.
-void SetQuickForm(TQuickForm* form);
-TQuickForm* QuickForm();
+  // Start-up links the quick window here.
+  void SetWindow(TQuickForm* form) { window_ = form; }
+  TQuickForm* Window() const { return window_; }
 
-// Called by a tool after it has shown a result, only in quick mode.
-void ShowQuickResult(const QString& caption, const QString& roll, const QString& result,
-                     const QString& log);
-// Hides the quick window if it is open.
-void CloseQuickWindow();
+  // Called by a tool after it has shown a result, only in quick mode.
+  void ShowResult(const QString& caption, const QString& roll, const QString& result, const QString& log) const;
+  // Hides the quick window if it is open.
+  void CloseWindow() const;
+
+ private:
+  bool on_ = false;
+  TQuickForm* window_ = nullptr;
+};
 
 }  // namespace tavu

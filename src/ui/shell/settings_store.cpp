@@ -7,34 +7,22 @@
 #include <QWidget>
 #include <array>
 
-#include "core/engine/dice_expression.h"
-#include "core/colour_settings.h"
-#include "ui/shell/dice_list.h"
-#include "ui/shell/main_form.h"
 #include "ui/shell/quick_form.h"
-#include "ui/shell/quick_mode.h"
-#include "ui/shell/tool_slots.h"
+#include "ui/shell/session.h"
 
 namespace tavu {
 namespace {
 
-const QString kPreferences = QStringLiteral("Preferences");
-
 QString Key(const QString& section, const QString& name) { return section + QLatin1Char('/') + name; }
 
-// The six colours in the order they are read and written.
-struct ColourValueName {
-  const char* name;
-  ColourValue ColourSettings::*member;
-};
-constexpr std::array<ColourValueName, 6> kColourValues = {{
-    {"CaptionColor", &ColourSettings::CaptionColor},
-    {"NormalColor", &ColourSettings::NormalColor},
-    {"SuccessColor", &ColourSettings::SuccessColor},
-    {"CriticalSuccessColor", &ColourSettings::CriticalSuccessColor},
-    {"FailureColor", &ColourSettings::FailureColor},
-    {"CriticalFailureColor", &ColourSettings::CriticalFailureColor},
-}};
+QString Latin1(std::string_view text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The section a setting lives in: its own, or the window's for a placement value.
+QString SectionFor(const SettingSpec& spec, const QString& windowSection) {
+  return spec.section.empty() ? windowSection : Latin1(spec.section);
+}
 
 // A window's placement section is its objectName.
 QString SectionOf(const QWidget* window) { return window->objectName(); }
@@ -45,8 +33,6 @@ bool OnSomeScreen(const QRect& rect) {
   }
   return false;
 }
-
-QString DefaultDiceText() { return QString::fromStdString(std::string(kDefaultDiceList)); }
 
 }  // namespace
 
@@ -96,78 +82,113 @@ void WriteText(QSettings& store, const QString& section, const QString& name, co
   store.setValue(Key(section, name), value);
 }
 
+int ReadSetting(QSettings& store, Setting setting, const QString& section, int fallback) {
+  const SettingSpec& spec = SpecOf(setting);
+  const QString where = SectionFor(spec, section);
+  const QString name = Latin1(spec.name);
+  if (spec.kind == SettingKind::Boolean) return ReadBoolean(store, where, name, fallback != 0) ? 1 : 0;
+  const int value = ReadInteger(store, where, name, fallback);
+  return value < spec.minimum || value > spec.maximum ? fallback : value;
+}
+
+int ReadSetting(QSettings& store, Setting setting) {
+  return ReadSetting(store, setting, QString(), static_cast<int>(SpecOf(setting).defaultNumber));
+}
+
+void WriteSetting(QSettings& store, Setting setting, const QString& section, int value) {
+  const SettingSpec& spec = SpecOf(setting);
+  if (spec.kind == SettingKind::Boolean)
+    WriteBoolean(store, SectionFor(spec, section), Latin1(spec.name), value != 0);
+  else
+    WriteInteger(store, SectionFor(spec, section), Latin1(spec.name), value);
+}
+
+void WriteSetting(QSettings& store, Setting setting, int value) { WriteSetting(store, setting, QString(), value); }
+
+QString ReadTextSetting(QSettings& store, Setting setting, const QString& fallback) {
+  const SettingSpec& spec = SpecOf(setting);
+  return ReadText(store, SectionFor(spec, QString()), Latin1(spec.name), fallback);
+}
+
+QString DefaultText(Setting setting) {
+  const std::string_view text = SpecOf(setting).defaultText;
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void WriteTextSetting(QSettings& store, Setting setting, const QString& value) {
+  const SettingSpec& spec = SpecOf(setting);
+  WriteText(store, SectionFor(spec, QString()), Latin1(spec.name), value);
+}
+
 void RestorePlacement(QSettings& store, QWidget* window, QAbstractButton* button, bool sizeRestored) {
   if (window == nullptr) return;
   const QString section = SectionOf(window);
   const QPoint design = window->pos();
-  const int top = ReadInteger(store, section, QStringLiteral("Top"), window->y());
-  const int left = ReadInteger(store, section, QStringLiteral("Left"), window->x());
+  const int top = ReadSetting(store, Setting::Top, section, window->y());
+  const int left = ReadSetting(store, Setting::Left, section, window->x());
   window->move(left, top);
   if (sizeRestored) {
-    const int height = ReadInteger(store, section, QStringLiteral("Height"), window->height());
-    const int width = ReadInteger(store, section, QStringLiteral("Width"), window->width());
+    const int height = ReadSetting(store, Setting::Height, section, window->height());
+    const int width = ReadSetting(store, Setting::Width, section, window->width());
     window->resize(width, height);
   }
   // A toolbar or tool stored beyond every screen would have no way back.
   if (!OnSomeScreen(QRect(window->pos(), window->frameGeometry().size()))) window->move(design);
-  if (ReadBoolean(store, section, QStringLiteral("Visible"), false) && button != nullptr) button->click();
+  if (ReadSetting(store, Setting::Visible, section, 0) != 0 && button != nullptr) button->click();
 }
 
 void SavePlacement(QSettings& store, const QWidget* window) {
   if (window == nullptr) return;
   const QString section = SectionOf(window);
-  WriteBoolean(store, section, QStringLiteral("Visible"), window->isVisible());
-  WriteInteger(store, section, QStringLiteral("Top"), window->y());
-  WriteInteger(store, section, QStringLiteral("Left"), window->x());
+  WriteSetting(store, Setting::Visible, section, window->isVisible() ? 1 : 0);
+  WriteSetting(store, Setting::Top, section, window->y());
+  WriteSetting(store, Setting::Left, section, window->x());
   // Sizes are the inside sizes that resize() takes back, so nothing grows by its
   // frame from run to run.
-  WriteInteger(store, section, QStringLiteral("Height"), window->height());
-  WriteInteger(store, section, QStringLiteral("Width"), window->width());
+  WriteSetting(store, Setting::Height, section, window->height());
+  WriteSetting(store, Setting::Width, section, window->width());
 }
 
-void LoadSettings(TMainForm& main) {
+DisplayModes LoadSettings(Session& session, QWidget* main) {
   const std::unique_ptr<QSettings> store = OpenSettingsStore();
-  const QString dice = ReadText(*store, kPreferences, QStringLiteral("Dice"), DefaultDiceText());
-  WriteText(*store, kPreferences, QStringLiteral("Dice"), dice);
-  FillDiceLists(dice);
+  const QString dice = ReadTextSetting(*store, Setting::Dice, DefaultText(Setting::Dice));
+  WriteTextSetting(*store, Setting::Dice, dice);
+  session.DiceLines().Fill(dice);
 
-  RestorePlacement(*store, &main, nullptr, false);
+  RestorePlacement(*store, main, nullptr, false);
   for (const ToolInfo& info : kTools) {
-    RestorePlacement(*store, SlotOf(info.tool).window, SlotOf(info.tool).button, info.sizeRestored);
+    const ToolSlot& slot = session.Tools().Of(info.tool);
+    RestorePlacement(*store, slot.window, slot.button, info.sizeRestored);
   }
-  RestorePlacement(*store, QuickForm(), nullptr, true);
+  RestorePlacement(*store, session.Quick().Window(), nullptr, true);
 
-  ColourSettings& colours = Colours();
-  for (const ColourValueName& value : kColourValues) {
-    colours.*value.member = static_cast<ColourValue>(
-        ReadInteger(*store, kPreferences, QString::fromLatin1(value.name), static_cast<int>(colours.*value.member)));
-    if (value.member == &ColourSettings::CaptionColor) main.ApplyCaptionColour();
+  ColourSettings& colours = session.Colours();
+  for (const ColourSetting& colour : kColourSettings) {
+    colours.*colour.member = static_cast<ColourValue>(
+        ReadSetting(*store, colour.setting, QString(), static_cast<int>(colours.*colour.member)));
   }
 
-  main.SetQuickModeCheck(ReadBoolean(*store, kPreferences, QStringLiteral("QuickMode"), QuickMode()));
-  main.SetVerticalModeCheck(ReadBoolean(*store, kPreferences, QStringLiteral("VerticalMode"), main.VerticalMode()));
-  main.ApplyVerticalMode(main.VerticalMode());
-  main.SetShowIconsCheck(ReadBoolean(*store, kPreferences, QStringLiteral("ShowIcons"), main.ShowIcons()));
-  main.ApplyIcons(main.ShowIcons());
-  main.SetShowCaptionsCheck(ReadBoolean(*store, kPreferences, QStringLiteral("ShowCaptions"), main.ShowCaptions()));
-  main.ApplyCaptionMode(main.ShowCaptions());
-  main.UpdateToolbarHints();
+  DisplayModes modes;
+  modes.quickMode = ReadSetting(*store, Setting::QuickMode) != 0;
+  modes.verticalMode = ReadSetting(*store, Setting::VerticalMode) != 0;
+  modes.showIcons = ReadSetting(*store, Setting::ShowIcons) != 0;
+  modes.showCaptions = ReadSetting(*store, Setting::ShowCaptions) != 0;
+  return modes;
 }
 
-void SaveSettings(const TMainForm& main) {
+void SaveSettings(const Session& session, const QWidget* main, const DisplayModes& modes) {
   const std::unique_ptr<QSettings> store = OpenSettingsStore();
-  SavePlacement(*store, &main);
-  for (const ToolInfo& info : kTools) SavePlacement(*store, SlotOf(info.tool).window);
-  SavePlacement(*store, QuickForm());
+  SavePlacement(*store, main);
+  for (const ToolInfo& info : kTools) SavePlacement(*store, session.Tools().Window(info.tool));
+  SavePlacement(*store, session.Quick().Window());
 
-  const ColourSettings& colours = Colours();
-  for (const ColourValueName& value : kColourValues) {
-    WriteInteger(*store, kPreferences, QString::fromLatin1(value.name), static_cast<int>(colours.*value.member));
-  }
-  WriteBoolean(*store, kPreferences, QStringLiteral("QuickMode"), QuickMode());
-  WriteBoolean(*store, kPreferences, QStringLiteral("ShowIcons"), main.ShowIcons());
-  WriteBoolean(*store, kPreferences, QStringLiteral("ShowCaptions"), main.ShowCaptions());
-  WriteBoolean(*store, kPreferences, QStringLiteral("VerticalMode"), main.VerticalMode());
+  const ColourSettings& colours = session.Colours();
+  for (const ColourSetting& colour : kColourSettings)
+    WriteSetting(*store, colour.setting, static_cast<int>(colours.*colour.member));
+  WriteSetting(*store, Setting::QuickMode, modes.quickMode ? 1 : 0);
+  WriteSetting(*store, Setting::ShowIcons, modes.showIcons ? 1 : 0);
+  WriteSetting(*store, Setting::ShowCaptions, modes.showCaptions ? 1 : 0);
+  WriteSetting(*store, Setting::VerticalMode, modes.verticalMode ? 1 : 0);
   store->sync();
 }
 

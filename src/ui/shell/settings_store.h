@@ -1,9 +1,12 @@
 // The settings store: the dice list, colours, display modes, quick mode and window
-// placements, kept for the current user between runs.
+// placements, kept for the current user between runs. Names, kinds and defaults come
+// from the settings schema.
 #pragma once
 
 #include <QString>
 #include <memory>
+
+#include "core/settings_schema.h"
 
 class QSettings;
 class QAbstractButton;
@@ -11,7 +14,7 @@ class QWidget;
 
 namespace tavu {
 
-class TMainForm;
+class Session;
 
 // Opens the store: HKEY_CURRENT_USER\Software\Tavu on Windows, Tavu/Tavu.ini in the
 // user's configuration folder elsewhere.
@@ -27,13 +30,27 @@ void WriteBoolean(QSettings& store, const QString& section, const QString& name,
 QString ReadText(QSettings& store, const QString& section, const QString& name, const QString& fallback);
 void WriteText(QSettings& store, const QString& section, const QString& name, const QString& value);
 
+// One setting of the schema, read as its kind (a boolean as 0 or 1). A number outside
+// the schema's bounds reads as the fallback. `section` names a window's section for the
+// placement values and is ignored for the others.
+int ReadSetting(QSettings& store, Setting setting, const QString& section, int fallback);
+// A preference, falling back on the schema's default.
+int ReadSetting(QSettings& store, Setting setting);
+void WriteSetting(QSettings& store, Setting setting, const QString& section, int value);
+void WriteSetting(QSettings& store, Setting setting, int value);
+QString ReadTextSetting(QSettings& store, Setting setting, const QString& fallback);
+QString DefaultText(Setting setting);
+void WriteTextSetting(QSettings& store, Setting setting, const QString& value);
+
 // Placement of one window in the section named after its objectName. A window whose
 // stored rectangle lies on no screen stays where it was.
 void RestorePlacement(QSettings& store, QWidget* window, QAbstractButton* button, bool sizeRestored);
 void SavePlacement(QSettings& store, const QWidget* window);
 
-// Read once when the main window is first shown; written once when it closes.
-void LoadSettings(TMainForm& main);
-void SaveSettings(const TMainForm& main);
+// Read once when the main window is first shown: fills the dice list, places the main,
+// tool and quick windows, sets the colours and returns the stored display modes.
+DisplayModes LoadSettings(Session& session, QWidget* main);
+// Written once when the main window closes.
+void SaveSettings(const Session& session, const QWidget* main, const DisplayModes& modes);
 
 }  // namespace tavu

@@ -4,12 +4,10 @@
 
 namespace tavu {
 
-QString Text(int number) { return QString::fromStdString(LoadText(number)); }
-QString Caption(int number) { return QString::fromStdString(WindowCaption(number)); }
-
-QString CaptionOf(const QString& text) {
-  return text + QStringLiteral(" - ") + QString::fromUtf8(ApplicationTitle.data(),
-                                                          static_cast<qsizetype>(ApplicationTitle.size()));
+QString TitleText() {
+  return QString::fromUtf8(ApplicationTitle.data(), static_cast<qsizetype>(ApplicationTitle.size()));
 }
+
+QString CaptionOf(const QString& text) { return text + QStringLiteral(" - ") + TitleText(); }
 
 }  // namespace tavu

@@ -1,12 +1,11 @@
-// Qt-side access to the text library.
+// Qt-side helpers for texts that need no text library.
 #pragma once
 
 #include <QString>
 
 namespace tavu {
 
-QString Text(int number);           // LoadText as a QString
-QString Caption(int number);        // WindowCaption as a QString
+QString TitleText();                     // ApplicationTitle as a QString
 QString CaptionOf(const QString& text);  // text + " - " + ApplicationTitle
 
 }  // namespace tavu

@@ -3,15 +3,15 @@
 #include <QCloseEvent>
 #include <QShowEvent>
 
-#include "ui/shell/quick_mode.h"
-#include "ui/shell/texts.h"
+#include "ui/shell/session.h"
 
 namespace tavu {
 
-TToolForm::TToolForm(Tool tool, QWidget* parent) : QWidget(parent, Qt::Tool), tool_(tool) {
+TToolForm::TToolForm(Tool tool, Session& session, QWidget* parent)
+    : QWidget(parent, Qt::Tool), session_(session), tool_(tool) {
   const ToolInfo& info = InfoOf(tool);
   setObjectName(QString::fromLatin1(info.formName));
-  setWindowTitle(Caption(info.captionText));
+  setWindowTitle(session_.Caption(info.captionText));
 }
 
 void TToolForm::showEvent(QShowEvent* event) {
@@ -21,14 +21,14 @@ void TToolForm::showEvent(QShowEvent* event) {
 
 void TToolForm::closeEvent(QCloseEvent* event) {
   event->ignore();
-  if (isVisible()) ClickToolButton(tool_);
+  if (isVisible()) session_.Tools().Click(tool_);
 }
 
 void TToolForm::ReportQuickResult(const QString& caption, const QString& roll, const QString& result,
                                   const QString& log) {
-  if (!QuickMode()) return;
-  ShowQuickResult(caption, roll, result, log);
-  ClickToolButton(tool_);
+  if (!session_.Quick().On()) return;
+  session_.Quick().ShowResult(caption, roll, result, log);
+  session_.Tools().Click(tool_);
 }
 
 }  // namespace tavu

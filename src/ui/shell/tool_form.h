@@ -4,16 +4,18 @@
 
 #include <QWidget>
 
-#include "ui/shell/tool_slots.h"
+#include "core/tool_table.h"
 
 namespace tavu {
+
+class Session;
 
 class TToolForm : public QWidget {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(TToolForm)
 
  public:
-  explicit TToolForm(Tool tool, QWidget* parent = nullptr);
+  TToolForm(Tool tool, Session& session, QWidget* parent = nullptr);
   Tool ToolId() const { return tool_; }
 
  protected slots:
@@ -28,6 +30,8 @@ class TToolForm : public QWidget {
   // through its button. Does nothing with quick mode off.
   void ReportQuickResult(const QString& caption, const QString& roll, const QString& result,
                          const QString& log);
+
+  Session& session_;
 
  private:
   Tool tool_;

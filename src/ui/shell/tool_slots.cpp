@@ -4,13 +4,8 @@
 
 namespace tavu {
 
-ToolSlot& SlotOf(Tool tool) {
-  static std::array<ToolSlot, kToolCount> table;
-  return table[static_cast<std::size_t>(tool)];
-}
-
-void ClickToolButton(Tool tool) {
-  if (QAbstractButton* button = SlotOf(tool).button) button->click();
+void ToolSlots::Click(Tool tool) const {
+  if (QAbstractButton* button = Of(tool).button) button->click();
 }
 
 }  // namespace tavu

@@ -3,14 +3,13 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/engine/dice_pool.h"
 #include "ui/widgets/colour_qt.h"
-#include "ui/shell/texts.h"
 #include "ui/tools/skill_slider.h"
 #include "core/rules/success_rules.h"
 #include "ui/widgets/large_digits.h"
 #include "ui/widgets/picture_button.h"
 #include "ui/widgets/track_bar.h"
+#include "ui/shell/session.h"
 
 namespace tavu {
 namespace {
@@ -21,7 +20,7 @@ constexpr int kColumnLeft = 86;
 constexpr int kColumnWidth = kWidth - kColumnLeft - 8;
 }  // namespace
 
-TCheckForm::TCheckForm(QWidget* parent) : TToolForm(Tool::Check, parent) {
+TCheckForm::TCheckForm(Session& session, QWidget* parent) : TToolForm(Tool::Check, session, parent) {
   slider_ = new SkillSlider(this, QStringLiteral("Check"), 8);
   CheckTrackBar = slider_->Bar();
   CheckMarkLabel = slider_->MarkLabel();
@@ -49,12 +48,12 @@ TCheckForm::TCheckForm(QWidget* parent) : TToolForm(Tool::Check, parent) {
 }
 
 void TCheckForm::RunCheck() {
-  const int roll = Roll3d6();
+  const int roll = session_.Dice().Roll3d6();
   const int skill = slider_->Value();
   slider_->ShowRollBand(roll);
   CheckRollLabel->setText(QString::number(roll));
-  PaintResult(CheckRollLabel, VerdictCategory(skill, roll));
-  CheckResultLabel->setText(QString::fromStdString(VerdictText(skill, roll)));
+  session_.PaintResult(CheckRollLabel, VerdictCategory(skill, roll));
+  CheckResultLabel->setText(QString::fromStdString(VerdictText(session_.Texts(), skill, roll)));
 }
 
 void TCheckForm::FormShow() {
@@ -67,7 +66,7 @@ void TCheckForm::CheckTrackBarChange() { slider_->RefreshSkillMark(); }
 
 void TCheckForm::CheckButtonClick() {
   RunCheck();
-  ReportQuickResult(Text(kQuickCaptionText), CheckRollLabel->text(), CheckResultLabel->text(), {});
+  ReportQuickResult(session_.Text(kQuickCaptionText), CheckRollLabel->text(), CheckResultLabel->text(), {});
 }
 
 }  // namespace tavu

@@ -8,6 +8,8 @@ class QPushButton;
 
 namespace tavu {
 
+class Session;
+
 class SkillSlider;
 class TrackBar;
 
@@ -16,7 +18,7 @@ class TCheckForm : public TToolForm {
   Q_DISABLE_COPY_MOVE(TCheckForm)
 
  public:
-  explicit TCheckForm(QWidget* parent = nullptr);
+  explicit TCheckForm(Session& session, QWidget* parent = nullptr);
 
   // Rolls 3d6 against the skill on the slider and shows roll, colour, verdict and band.
   void RunCheck();

@@ -4,13 +4,12 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/engine/dice_pool.h"
 #include "ui/widgets/colour_qt.h"
-#include "ui/shell/texts.h"
 #include "core/rules/contest_rules.h"
 #include "ui/tools/skill_slider.h"
 #include "ui/widgets/picture_button.h"
 #include "ui/widgets/track_bar.h"
+#include "ui/shell/session.h"
 
 namespace tavu {
 namespace {
@@ -33,7 +32,7 @@ SkillSliderNames SideNames(int side) {
 }
 }  // namespace
 
-TContestForm::TContestForm(QWidget* parent) : TToolForm(Tool::Contest, parent) {
+TContestForm::TContestForm(Session& session, QWidget* parent) : TToolForm(Tool::Contest, session, parent) {
   slider1_ = new SkillSlider(this, SideNames(1), kEdge);
   slider2_ = new SkillSlider(this, SideNames(2), kWidth - kEdge - kSliderWidth);
   ContestTrackBar1 = slider1_->Bar();
@@ -43,7 +42,7 @@ TContestForm::TContestForm(QWidget* parent) : TToolForm(Tool::Contest, parent) {
   WinnerImage1 = MakeCrown(QStringLiteral("WinnerImage1"), ContestTrackBar1);
   WinnerImage2 = MakeCrown(QStringLiteral("WinnerImage2"), ContestTrackBar2);
 
-  QuickCheckBox = new QCheckBox(Text(kQuickCheckText), this);
+  QuickCheckBox = new QCheckBox(session_.Text(kQuickCheckText), this);
   QuickCheckBox->setObjectName(QStringLiteral("QuickCheckBox"));
   QuickCheckBox->setChecked(true);
   QuickCheckBox->setCursor(Qt::PointingHandCursor);
@@ -79,9 +78,9 @@ QLabel* TContestForm::MakeCrown(const QString& name, const TrackBar* over) {
 }
 
 std::pair<int, int> TContestForm::RunContest() {
-  const int roll1 = Roll3d6();
+  const int roll1 = session_.Dice().Roll3d6();
   const int skill1 = slider1_->Value();
-  const int roll2 = Roll3d6();
+  const int roll2 = session_.Dice().Roll3d6();
   const int skill2 = slider2_->Value();
   slider1_->ShowRollBand(roll1);
   slider2_->ShowRollBand(roll2);
@@ -89,7 +88,7 @@ std::pair<int, int> TContestForm::RunContest() {
                                                             : RegularContest(skill1, roll1, skill2, roll2);
   WinnerImage1->setVisible(outcome.crown1);
   WinnerImage2->setVisible(outcome.crown2);
-  ContestResultLabel->setText(QString::fromStdString(ContestHeader(roll1, roll2) + ContestText(outcome)));
+  ContestResultLabel->setText(QString::fromStdString(ContestHeader(roll1, roll2) + ContestText(session_.Texts(), outcome)));
   return {roll1, roll2};
 }
 
@@ -105,7 +104,7 @@ void TContestForm::ContestTrackBar2Change() { slider2_->RefreshSkillMark(); }
 
 void TContestForm::ContestButtonClick() {
   const auto [roll1, roll2] = RunContest();
-  ReportQuickResult(Text(kQuickCaptionText),
+  ReportQuickResult(session_.Text(kQuickCaptionText),
                     QString::number(roll1) + QLatin1Char(':') + QString::number(roll2),
                     ContestResultLabel->text(), {});
 }

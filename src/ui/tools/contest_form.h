@@ -12,6 +12,8 @@ class QPushButton;
 
 namespace tavu {
 
+class Session;
+
 class SkillSlider;
 class TrackBar;
 
@@ -20,7 +22,7 @@ class TContestForm : public TToolForm {
   Q_DISABLE_COPY_MOVE(TContestForm)
 
  public:
-  explicit TContestForm(QWidget* parent = nullptr);
+  explicit TContestForm(Session& session, QWidget* parent = nullptr);
 
   // Rolls side 1 then side 2 and shows the bands, the crowns and the outcome.
   // Returns the two rolls.

@@ -10,13 +10,11 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "ui/shell/app_commands.h"
 #include "ui/widgets/colour_qt.h"
-#include "ui/shell/dice_list.h"
 #include "ui/shell/expression_message.h"
-#include "ui/shell/texts.h"
 #include "ui/widgets/large_digits.h"
 #include "ui/widgets/picture_button.h"
+#include "ui/shell/session.h"
 
 namespace tavu {
 namespace {
@@ -28,13 +26,13 @@ constexpr int kLabelHeight = 75;
 constexpr int kPanelHeight = 40;
 }  // namespace
 
-TOtherForm::TOtherForm(QWidget* parent) : TToolForm(Tool::Other, parent) {
+TOtherForm::TOtherForm(Session& session, QWidget* parent) : TToolForm(Tool::Other, session, parent) {
   CreateControls();
   connect(OtherButton, &QPushButton::clicked, this, &TOtherForm::OtherButtonClick);
   connect(EditButton, &QPushButton::clicked, this, &TOtherForm::EditButtonClick);
   connect(DiceListBox, &QListView::clicked, this, &TOtherForm::DiceListBoxClick);
   connect(DiceListBox, &QListView::doubleClicked, this, &TOtherForm::ListDoubleClicked);
-  connect(DiceListModel(), &QAbstractItemModel::modelReset, this, &TOtherForm::SelectFirstLine);
+  connect(session_.DiceLines().Model(), &QAbstractItemModel::modelReset, this, &TOtherForm::SelectFirstLine);
   DiceListBox->installEventFilter(this);
   DiceListBox->viewport()->installEventFilter(this);
   SelectFirstLine();
@@ -74,7 +72,7 @@ void TOtherForm::CreateControls() {
 
   DiceListBox = new QListView(this);
   DiceListBox->setObjectName(QStringLiteral("DiceListBox"));
-  DiceListBox->setModel(DiceListModel());
+  DiceListBox->setModel(session_.DiceLines().Model());
   DiceListBox->setSelectionMode(QAbstractItemView::SingleSelection);
   DiceListBox->setEditTriggers(QAbstractItemView::NoEditTriggers);
   DiceListBox->viewport()->setCursor(Qt::PointingHandCursor);
@@ -83,7 +81,7 @@ void TOtherForm::CreateControls() {
 }
 
 void TOtherForm::SelectFirstLine() {
-  const QModelIndex first = DiceListModel()->index(0, 0);
+  const QModelIndex first = session_.DiceLines().Model()->index(0, 0);
   if (first.isValid()) DiceListBox->setCurrentIndex(first);
 }
 
@@ -98,8 +96,8 @@ bool TOtherForm::RollSelectedLine() {
     RollResultLabel->clear();
     return false;
   }
-  const int total = RollExpression(line.data().toString(), this);
-  PaintResult(RollResultLabel, total >= 1 ? ResultCategory::Normal : ResultCategory::CriticalFailure);
+  const int total = RollExpression(session_, line.data().toString(), this);
+  session_.PaintResult(RollResultLabel, total >= 1 ? ResultCategory::Normal : ResultCategory::CriticalFailure);
   RollResultLabel->setText(QString::number(total));
   return true;
 }
@@ -111,7 +109,7 @@ void TOtherForm::FormShow() {
 
 void TOtherForm::DiceListBoxDblClick() {
   if (!RollSelectedLine()) return;
-  ReportQuickResult(Text(kQuickCaptionText), RollResultLabel->text(), {}, {});
+  ReportQuickResult(session_.Text(kQuickCaptionText), RollResultLabel->text(), {}, {});
 }
 
 void TOtherForm::ListDoubleClicked() {
@@ -128,7 +126,7 @@ void TOtherForm::DiceListBoxClick() {
 void TOtherForm::OtherButtonClick() { DiceListBoxDblClick(); }
 void TOtherForm::DiceListBoxKeyPress() { DiceListBoxDblClick(); }
 
-void TOtherForm::EditButtonClick() { ClickEditDiceMenuItem(); }
+void TOtherForm::EditButtonClick() { session_.Commands().ClickEditDiceMenu(); }
 
 bool TOtherForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == DiceListBox->viewport() && event->type() == QEvent::MouseButtonPress) skipClick_ = false;

@@ -10,12 +10,14 @@ class QModelIndex;
 
 namespace tavu {
 
+class Session;
+
 class TOtherForm : public TToolForm {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(TOtherForm)
 
  public:
-  explicit TOtherForm(QWidget* parent = nullptr);
+  explicit TOtherForm(Session& session, QWidget* parent = nullptr);
 
   // Rolls the selected line and shows its total; false when no line is selected
   // (the number is then cleared and nothing is rolled).

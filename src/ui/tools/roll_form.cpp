@@ -3,11 +3,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/engine/dice_pool.h"
 #include "ui/widgets/colour_qt.h"
-#include "ui/shell/texts.h"
 #include "ui/widgets/large_digits.h"
 #include "ui/widgets/picture_button.h"
+#include "ui/shell/session.h"
 
 namespace tavu {
 namespace {
@@ -18,7 +17,7 @@ constexpr int kButtonHeight = 35;
 constexpr QSize kDiePicture(20, 20);
 }  // namespace
 
-TRollForm::TRollForm(QWidget* parent) : TToolForm(Tool::Roll, parent) {
+TRollForm::TRollForm(Session& session, QWidget* parent) : TToolForm(Tool::Roll, session, parent) {
   RollResultLabel = new QLabel(this);
   RollResultLabel->setObjectName(QStringLiteral("RollResultLabel"));
   MakeLargeDigits(RollResultLabel);
@@ -46,11 +45,11 @@ TRollForm::TRollForm(QWidget* parent) : TToolForm(Tool::Roll, parent) {
 
 void TRollForm::ShowSum(int dice) {
   // Read at every roll, so a colour changed in the preferences applies from the next one.
-  PaintResult(RollResultLabel, ResultCategory::Normal);
-  RollResultLabel->setText(QString::number(RollDice(dice)));
+  session_.PaintResult(RollResultLabel, ResultCategory::Normal);
+  RollResultLabel->setText(QString::number(session_.Dice().RollDice(dice)));
 }
 
-void TRollForm::ReportRoll() { ReportQuickResult(Text(kQuickCaptionText), RollResultLabel->text(), {}, {}); }
+void TRollForm::ReportRoll() { ReportQuickResult(session_.Text(kQuickCaptionText), RollResultLabel->text(), {}, {}); }
 
 void TRollForm::FormShow() {
   Roll3Button->setFocus();

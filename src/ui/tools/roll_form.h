@@ -9,12 +9,14 @@ class QWidget;
 
 namespace tavu {
 
+class Session;
+
 class TRollForm : public TToolForm {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(TRollForm)
 
  public:
-  explicit TRollForm(QWidget* parent = nullptr);
+  explicit TRollForm(Session& session, QWidget* parent = nullptr);
 
  public slots:
   void Roll1ButtonClick();

@@ -22,6 +22,4 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
   widget->setPalette(palette);
 }
 
-void PaintResult(QWidget* widget, ResultCategory category) { SetTextColour(widget, ToQColor(ColourOf(category))); }
-
 }  // namespace tavu

@@ -64,7 +64,7 @@ class TestDiceExpression : public QObject {
 
   void rolling_usesScriptedDice() {
     ScriptedDice dice{6, 5};
-    const ExpressionRoll roll = RollExpression("2d+1");
+    const ExpressionRoll roll = RollExpression(dice, "2d+1");
     QCOMPARE(roll.status, ExpressionStatus::Rolled);
     QCOMPARE(roll.total, 12);
     QVERIFY(dice.AllDrawn());
@@ -72,17 +72,17 @@ class TestDiceExpression : public QObject {
 
   void rolling_badLinesDrawNothing() {
     ScriptedDice dice{};
-    QCOMPARE(RollExpression("").total, 0);
-    QCOMPARE(RollExpression("2x+1").total, 0);
-    QCOMPARE(RollExpression("d6").total, 0);
-    QCOMPARE(RollExpression("5000d").total, 0);
-    QCOMPARE(RollExpression("0d+3").total, 3);
+    QCOMPARE(RollExpression(dice, "").total, 0);
+    QCOMPARE(RollExpression(dice, "2x+1").total, 0);
+    QCOMPARE(RollExpression(dice, "d6").total, 0);
+    QCOMPARE(RollExpression(dice, "5000d").total, 0);
+    QCOMPARE(RollExpression(dice, "0d+3").total, 3);
     QCOMPARE(dice.Drawn(), std::size_t{0});
   }
 
   void rolling_largeAdderDoesNotOverflow() {
     ScriptedDice dice{6, 6};
-    QCOMPARE(RollExpression("2d+2147483647").total, INT32_MAX);
+    QCOMPARE(RollExpression(dice, "2d+2147483647").total, INT32_MAX);
   }
 
   void splitting_data() {

@@ -11,14 +11,15 @@
 
 using namespace tavu;
 using tavu::test::FacesFor3d6;
+using tavu::test::BuiltTexts;
 using tavu::test::ScriptedDice;
 
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-std::string Failure(int margin) { return FormatText(LoadText(10602), {std::int64_t{margin}}); }
-std::string Success(int margin) { return FormatText(LoadText(10604), {std::int64_t{margin}}); }
+std::string Failure(int margin) { return FormatText(BuiltTexts().Text(10602), {std::int64_t{margin}}); }
+std::string Success(int margin) { return FormatText(BuiltTexts().Text(10604), {std::int64_t{margin}}); }
 
 // Rows whose critical hit text differs from the plain table for a 3, 8, 12, 14 or 18.
 bool InLocationGroup2To9(int location) { return (location >= 2 && location <= 4) || (location >= 6 && location <= 9); }
@@ -29,8 +30,6 @@ class TestAttackRules : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { tavu::test::LoadBuiltTextLibrary(); }
-
   void locationTable_data() {
     QTest::addColumn<int>("location");
     QTest::addColumn<int>("modifier");
@@ -58,7 +57,7 @@ class TestAttackRules : public QObject {
     QCOMPARE(LocationNoteText(location), note);
     if (nearMiss < 0) return;  // covered by the one-die table
     ScriptedDice noDice{};
-    QCOMPARE(MissByOneLocation(location, 10, 11), nearMiss);
+    QCOMPARE(MissByOneLocation(noDice, location, 10, 11), nearMiss);
     QCOMPARE(noDice.Drawn(), std::size_t{0});
   }
 
@@ -67,8 +66,8 @@ class TestAttackRules : public QObject {
       QCOMPARE(LocationModifier(location), -100);
       QCOMPARE(LocationNoteText(location), 0);
       ScriptedDice noDice{};
-      QCOMPARE(MissByOneLocation(location, 10, 11), 5);
-      QCOMPARE(MissByOneLocation(location, 10, 12), location);
+      QCOMPARE(MissByOneLocation(noDice, location, 10, 11), 5);
+      QCOMPARE(MissByOneLocation(noDice, location, 10, 12), location);
     }
   }
 
@@ -85,7 +84,7 @@ class TestAttackRules : public QObject {
     QFETCH(QList<int>, struckByFace);
     for (int face = 1; face <= 6; ++face) {
       ScriptedDice dice{face};
-      QCOMPARE(MissByOneLocation(location, 12, 13), struckByFace[face - 1]);
+      QCOMPARE(MissByOneLocation(dice, location, 12, 13), struckByFace[face - 1]);
       QVERIFY(dice.AllDrawn());
     }
   }
@@ -113,7 +112,7 @@ class TestAttackRules : public QObject {
     QFETCH(int, roll);
     QFETCH(int, struck);
     ScriptedDice noDice{};
-    QCOMPARE(MissByOneLocation(aimed, skill, roll), struck);
+    QCOMPARE(MissByOneLocation(noDice, aimed, skill, roll), struck);
   }
 
   void modifiers_data() {
@@ -146,11 +145,11 @@ class TestAttackRules : public QObject {
     QTest::addColumn<int>("roll");
     QTest::addColumn<bool>("shifted");
     QTest::addColumn<QString>("text");
-    const QString marginCritical = Q(LoadText(10600));
-    const QString rollCriticalFailure = Q(LoadText(10601));
-    const QString criticalSuccess = Q(LoadText(10605));
+    const QString marginCritical = Q(BuiltTexts().Text(10600));
+    const QString rollCriticalFailure = Q(BuiltTexts().Text(10601));
+    const QString criticalSuccess = Q(BuiltTexts().Text(10605));
     QTest::newRow("ordinary failure") << 10 << 12 << false << Q(Failure(-2));
-    QTest::newRow("ordinary failure, shifted") << 10 << 11 << true << Q(Failure(-1) + LoadText(10603));
+    QTest::newRow("ordinary failure, shifted") << 10 << 11 << true << Q(Failure(-1) + BuiltTexts().Text(10603));
     QTest::newRow("ordinary success, shifted flag ignored") << 10 << 7 << true << Q(Success(3));
     QTest::newRow("success at the skill") << 10 << 10 << false << Q(Success(0));
     QTest::newRow("18 against 17, shifted") << 17 << 18 << true << rollCriticalFailure;
@@ -161,7 +160,7 @@ class TestAttackRules : public QObject {
     QTest::newRow("4 against -5") << -5 << 4 << false << criticalSuccess;
     QTest::newRow("5 against -5") << -5 << 5 << false << marginCritical;
     QTest::newRow("4 against 0") << 0 << 4 << false << criticalSuccess;
-    QTest::newRow("9 against 0") << 0 << 9 << true << Q(Failure(-9) + LoadText(10603));
+    QTest::newRow("9 against 0") << 0 << 9 << true << Q(Failure(-9) + BuiltTexts().Text(10603));
     QTest::newRow("6 against -100") << -100 << 6 << false << marginCritical;
   }
 
@@ -170,7 +169,7 @@ class TestAttackRules : public QObject {
     QFETCH(int, roll);
     QFETCH(bool, shifted);
     QFETCH(QString, text);
-    QCOMPARE(Q(AttackVerdictText(skill, roll, shifted)), text);
+    QCOMPARE(Q(AttackVerdictText(BuiltTexts(), skill, roll, shifted)), text);
   }
 
   void randomLocation_data() {
@@ -184,7 +183,7 @@ class TestAttackRules : public QObject {
     QFETCH(int, roll);
     QFETCH(int, location);
     ScriptedDice dice(FacesFor3d6(roll));
-    QCOMPARE(RandomHitLocation(), location);
+    QCOMPARE(RandomHitLocation(dice), location);
     QVERIFY(dice.AllDrawn());
   }
 
@@ -201,10 +200,10 @@ class TestAttackRules : public QObject {
     QFETCH(int, text);
     QCOMPARE(CriticalMissTextNumber(roll), text);
     ScriptedDice dice(FacesFor3d6(roll));
-    const TableRoll result = CriticalMissText();
+    const TableRoll result = CriticalMissText(dice, BuiltTexts());
     QVERIFY(dice.AllDrawn());
     QCOMPARE(result.roll, roll);
-    QCOMPARE(Q(result.text), Q(LoadText(text)));
+    QCOMPARE(Q(result.text), Q(BuiltTexts().Text(text)));
   }
 
   // Each 3d6 row: the text at location 5, at locations 2-4 and 6-9, at every other
@@ -251,12 +250,12 @@ class TestAttackRules : public QObject {
     QTest::addColumn<int>("location");
     QTest::addColumn<int>("roll");
     QTest::addColumn<QString>("text");
-    const std::string join = LoadText(10301);
-    QTest::newRow("location 5, 3") << 5 << 3 << Q(LoadText(10805) + join + LoadText(11000));
-    QTest::newRow("location 1, 18") << 1 << 18 << Q(LoadText(10801) + join + LoadText(10909));
-    QTest::newRow("location 9, 14") << 9 << 14 << Q(LoadText(10808) + join + LoadText(11007));
-    QTest::newRow("location 19, 14") << 19 << 14 << Q(LoadText(10814) + join + LoadText(11006));
-    QTest::newRow("no location") << -1 << 3 << Q("?" + join + LoadText(11002));
+    const std::string join = BuiltTexts().Text(10301);
+    QTest::newRow("location 5, 3") << 5 << 3 << Q(BuiltTexts().Text(10805) + join + BuiltTexts().Text(11000));
+    QTest::newRow("location 1, 18") << 1 << 18 << Q(BuiltTexts().Text(10801) + join + BuiltTexts().Text(10909));
+    QTest::newRow("location 9, 14") << 9 << 14 << Q(BuiltTexts().Text(10808) + join + BuiltTexts().Text(11007));
+    QTest::newRow("location 19, 14") << 19 << 14 << Q(BuiltTexts().Text(10814) + join + BuiltTexts().Text(11006));
+    QTest::newRow("no location") << -1 << 3 << Q("?" + join + BuiltTexts().Text(11002));
   }
 
   void criticalHitTextIsComposed() {
@@ -264,7 +263,7 @@ class TestAttackRules : public QObject {
     QFETCH(int, roll);
     QFETCH(QString, text);
     ScriptedDice dice(FacesFor3d6(roll));
-    const TableRoll result = CriticalHitText(location);
+    const TableRoll result = CriticalHitText(dice, BuiltTexts(), location);
     QVERIFY(dice.AllDrawn());
     QCOMPARE(result.roll, roll);
     QCOMPARE(Q(result.text), text);

@@ -12,8 +12,6 @@ class TestContestRules : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { test::LoadBuiltTextLibrary(); }
-
   void contest_data() {
     QTest::addColumn<bool>("quick");
     QTest::addColumn<int>("skill1");
@@ -55,18 +53,18 @@ class TestContestRules : public QObject {
   }
 
   void quickText_marginsThenDifferenceThenTie() {
-    QCOMPARE(ContestText(QuickContest(12, 9, 10, 8)),
-             FormatText(LoadText(10100), {std::int64_t{3}, std::int64_t{2}}) +
-                 FormatText(LoadText(10104), {std::int64_t{1}}));
-    QCOMPARE(ContestText(QuickContest(10, 11, 10, 11)),
-             FormatText(LoadText(10103), {std::int64_t{-1}, std::int64_t{-1}}) +
-                 FormatText(LoadText(10104), {std::int64_t{0}}) + LoadText(10105));
-    QCOMPARE(ContestText(QuickContest(20, 18, 10, 10)),
-             FormatText(LoadText(10102), {std::int64_t{2}, std::int64_t{0}}) +
-                 FormatText(LoadText(10104), {std::int64_t{2}}));
+    QCOMPARE(ContestText(test::BuiltTexts(), QuickContest(12, 9, 10, 8)),
+             FormatText(test::BuiltTexts().Text(10100), {std::int64_t{3}, std::int64_t{2}}) +
+                 FormatText(test::BuiltTexts().Text(10104), {std::int64_t{1}}));
+    QCOMPARE(ContestText(test::BuiltTexts(), QuickContest(10, 11, 10, 11)),
+             FormatText(test::BuiltTexts().Text(10103), {std::int64_t{-1}, std::int64_t{-1}}) +
+                 FormatText(test::BuiltTexts().Text(10104), {std::int64_t{0}}) + test::BuiltTexts().Text(10105));
+    QCOMPARE(ContestText(test::BuiltTexts(), QuickContest(20, 18, 10, 10)),
+             FormatText(test::BuiltTexts().Text(10102), {std::int64_t{2}, std::int64_t{0}}) +
+                 FormatText(test::BuiltTexts().Text(10104), {std::int64_t{2}}));
   }
 
-  void regularText_isPlain() { QCOMPARE(ContestText(RegularContest(3, 4, 10, 12)), LoadText(10201)); }
+  void regularText_isPlain() { QCOMPARE(ContestText(test::BuiltTexts(), RegularContest(3, 4, 10, 12)), test::BuiltTexts().Text(10201)); }
 
   void header_isTheRollsAndALineFeed() {
     QCOMPARE(ContestHeader(9, 8), std::string("9:8\n"));

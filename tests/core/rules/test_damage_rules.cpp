@@ -10,6 +10,7 @@
 
 using namespace tavu;
 using tavu::test::FacesFor3d6;
+using tavu::test::BuiltTexts;
 using tavu::test::ScriptedDice;
 
 namespace {
@@ -27,12 +28,12 @@ std::vector<std::int32_t> FacesFor(const QList<int>& totals) {
 }
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
-QList<int> Effects(int location, std::int64_t total) {
-  const std::vector<int> effects = WoundEffectTexts(location, 0, total, 10);
+QList<int> Effects(DiceSource& dice, int location, std::int64_t total) {
+  const std::vector<int> effects = WoundEffectTexts(dice, location, 0, total, 10);
   return QList<int>(effects.begin(), effects.end());
 }
 
-QString Note(int location) { return Q(LoadText(LocationNoteText(location))); }
+QString Note(int location) { return Q(BuiltTexts().Text(LocationNoteText(location))); }
 
 }  // namespace
 
@@ -40,8 +41,6 @@ class TestDamageRules : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { tavu::test::LoadBuiltTextLibrary(); }
-
   void multipliers_data() {
     QTest::addColumn<int>("location");
     QTest::addColumn<int>("type");
@@ -118,7 +117,7 @@ class TestDamageRules : public QObject {
     QFETCH(int, roll);
     QFETCH(bool, fails);
     ScriptedDice dice(FacesFor3d6(roll));
-    QCOMPARE(HTRollFails(target), fails);
+    QCOMPARE(HTRollFails(dice, target), fails);
     QVERIFY(dice.AllDrawn());
   }
 
@@ -196,7 +195,7 @@ class TestDamageRules : public QObject {
     QFETCH(QList<int>, rolls);
     QFETCH(QList<int>, effects);
     ScriptedDice dice(FacesFor(rolls));
-    const std::vector<int> added = WoundEffectTexts(location, type, total, ht);
+    const std::vector<int> added = WoundEffectTexts(dice, location, type, total, ht);
     QCOMPARE(QList<int>(added.begin(), added.end()), effects);
     QVERIFY(dice.AllDrawn());
   }
@@ -207,8 +206,8 @@ class TestDamageRules : public QObject {
     QTest::addColumn<int>("total");
     QTest::addColumn<int>("excess");
     QTest::addColumn<QString>("expected");
-    const QString knockback = Q(LoadText(10315));
-    const QString excess = Q(LoadText(10305));
+    const QString knockback = Q(BuiltTexts().Text(10315));
+    const QString excess = Q(BuiltTexts().Text(10305));
     QTest::newRow("7 knocks nothing back") << 0 << 7 << 0 << Note(5);
     QTest::newRow("8 cutting: 1") << 0 << 8 << 0 << Note(5) + knockback + "1";
     QTest::newRow("15 crushing: 1") << 2 << 15 << 0 << Note(5) + knockback + "1";
@@ -226,7 +225,7 @@ class TestDamageRules : public QObject {
     QFETCH(int, excess);
     QFETCH(QString, expected);
     ScriptedDice noDice{};
-    QCOMPARE(Q(WoundNotes(5, type, total, excess, 10)), expected);
+    QCOMPARE(Q(WoundNotes(noDice, BuiltTexts(), 5, type, total, excess, 10)), expected);
   }
 
   void noteAlone_data() {
@@ -240,20 +239,20 @@ class TestDamageRules : public QObject {
     QFETCH(int, location);
     QFETCH(int, type);
     ScriptedDice noDice{};
-    QCOMPARE(Q(WoundNotes(location, type, -1, -1, -1)), Note(location));
+    QCOMPARE(Q(WoundNotes(noDice, BuiltTexts(), location, type, -1, -1, -1)), Note(location));
   }
 
   void notesJoinEveryPiece() {
     ScriptedDice dice(FacesFor3d6(12));
-    const QString expected = Note(0) + Q(LoadText(10315)) + "1" + Q(LoadText(10305)) + "3" + Q(LoadText(10306));
-    QCOMPARE(Q(WoundNotes(0, 2, 8, 3, 10)), expected);
+    const QString expected = Note(0) + Q(BuiltTexts().Text(10315)) + "1" + Q(BuiltTexts().Text(10305)) + "3" + Q(BuiltTexts().Text(10306));
+    QCOMPARE(Q(WoundNotes(dice, BuiltTexts(), 0, 2, 8, 3, 10)), expected);
     QVERIFY(dice.AllDrawn());
   }
 
   void unknownLocationNotes() {
     ScriptedDice noDice{};
-    QCOMPARE(Q(WoundNotes(23, 0, -1, 4, -1)), QString("?") + Q(LoadText(10305)) + "4");
-    QCOMPARE(Q(WoundNotes(23, 0, 16, 4, 10)), QString("?"));
+    QCOMPARE(Q(WoundNotes(noDice, BuiltTexts(), 23, 0, -1, 4, -1)), QString("?") + Q(BuiltTexts().Text(10305)) + "4");
+    QCOMPARE(Q(WoundNotes(noDice, BuiltTexts(), 23, 0, 16, 4, 10)), QString("?"));
   }
 
   void calculation_data() {
@@ -304,9 +303,9 @@ class TestDamageRules : public QObject {
     const DamageCalculation result = CalculateDamage({INT32_MAX, 0, 4, 0, true});
     QCOMPARE(result.damage, std::int64_t{INT32_MAX} * 4 + 2);
     ScriptedDice dice(FacesFor3d6(11));
-    QCOMPARE(Effects(22, result.total), QList<int>{10306});
+    QCOMPARE(Effects(dice, 22, result.total), QList<int>{10306});
     dice.Add({6, 3, 1, 6, 6, 6, 6, 6, 6, 6, 6, 6});
-    QCOMPARE(Effects(22, result.total), (QList<int>{10307, 10310, 10311}));
+    QCOMPARE(Effects(dice, 22, result.total), (QList<int>{10307, 10310, 10311}));
     QVERIFY(dice.AllDrawn());
   }
 };

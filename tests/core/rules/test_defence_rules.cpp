@@ -24,8 +24,6 @@ class TestDefenceRules : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { test::LoadBuiltTextLibrary(); }
-
   void positionModifier_data() {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("modifier");
@@ -122,8 +120,8 @@ class TestDefenceRules : public QObject {
     QTest::addColumn<int>("retreat");
     QTest::addColumn<int>("roll");
     QTest::addColumn<QString>("expected");
-    auto text = [](int n) { return LoadText(n); };
-    auto formatted = [](int n, std::int64_t margin) { return FormatText(LoadText(n), {margin}); };
+    auto text = [](int n) { return test::BuiltTexts().Text(n); };
+    auto formatted = [](int n, std::int64_t margin) { return FormatText(test::BuiltTexts().Text(n), {margin}); };
     QTest::newRow("critical success has no margin or note") << 0 << 3 << QString::fromStdString(text(11106));
     QTest::newRow("success with its note")
         << 0 << 10 << QString::fromStdString(formatted(11102, 0) + text(11104));
@@ -139,7 +137,7 @@ class TestDefenceRules : public QObject {
     QFETCH(int, roll);
     QFETCH(QString, expected);
     const DefenceInputs inputs = Inputs(0, 10, 0, retreat != 0, 0);
-    QCOMPARE(QString::fromStdString(DefenceVerdictText(inputs, roll)), expected);
+    QCOMPARE(QString::fromStdString(DefenceVerdictText(test::BuiltTexts(), inputs, roll)), expected);
   }
 
   void marks_stackAtRunningSums() {

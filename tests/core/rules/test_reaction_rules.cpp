@@ -48,14 +48,13 @@ class TestReactionRules : public QObject {
     QCOMPARE(ReactionCategory(n), category);
   }
 
-  void colour_readsTheCurrentSettings() {
-    ResetColourSettings();
-    Colours().SuccessColor = 0x123456;
-    Colours().CriticalFailureColor = 0x654321;
-    QCOMPARE(ReactionColour(12), ColourValue{0x123456});
-    QCOMPARE(ReactionColour(-5), ColourValue{0x654321});
-    QCOMPARE(ReactionColour(17), Colours().CriticalSuccessColor);
-    ResetColourSettings();
+  void colour_readsTheGivenSettings() {
+    ColourSettings colours;
+    colours.SuccessColor = 0x123456;
+    colours.CriticalFailureColor = 0x654321;
+    QCOMPARE(ReactionColour(colours, 12), ColourValue{0x123456});
+    QCOMPARE(ReactionColour(colours, -5), ColourValue{0x654321});
+    QCOMPARE(ReactionColour(colours, 17), colours.CriticalSuccessColor);
   }
 };
 

@@ -14,8 +14,6 @@ class TestSuccessRules : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { test::LoadBuiltTextLibrary(); }
-
   void judge_data() {
     QTest::addColumn<int>("skill");
     QTest::addColumn<int>("roll");
@@ -61,12 +59,12 @@ class TestSuccessRules : public QObject {
 
   void texts_fillOnlyTheOrdinaryVerdictsWithTheSignedMargin() {
     QCOMPARE(Margin(10, 13), -3);
-    QCOMPARE(VerdictText(10, 13), FormatText(LoadText(10002), {std::int64_t{-3}}));
-    QCOMPARE(VerdictText(10, 10), FormatText(LoadText(10003), {std::int64_t{0}}));
-    QCOMPARE(VerdictText(12, 7), FormatText(LoadText(10003), {std::int64_t{5}}));
-    QCOMPARE(VerdictText(3, 13), LoadText(10000));
-    QCOMPARE(VerdictText(10, 18), LoadText(10001));
-    QCOMPARE(VerdictText(10, 3), LoadText(10004));
+    QCOMPARE(VerdictText(test::BuiltTexts(), 10, 13), FormatText(test::BuiltTexts().Text(10002), {std::int64_t{-3}}));
+    QCOMPARE(VerdictText(test::BuiltTexts(), 10, 10), FormatText(test::BuiltTexts().Text(10003), {std::int64_t{0}}));
+    QCOMPARE(VerdictText(test::BuiltTexts(), 12, 7), FormatText(test::BuiltTexts().Text(10003), {std::int64_t{5}}));
+    QCOMPARE(VerdictText(test::BuiltTexts(), 3, 13), test::BuiltTexts().Text(10000));
+    QCOMPARE(VerdictText(test::BuiltTexts(), 10, 18), test::BuiltTexts().Text(10001));
+    QCOMPARE(VerdictText(test::BuiltTexts(), 10, 3), test::BuiltTexts().Text(10004));
   }
 
   void categories_followTheVerdicts() {

@@ -10,7 +10,7 @@
 #include "core/system/system_info.h"
 #include "core/system/system_query.h"
 #include "textlib/text_library.h"
-#include "ui/shell/texts.h"
+#include "ui/shell/session.h"
 #include "support/modal_answer.h"
 #include "support/test_environment.h"
 #include "ui/widgets/frame_animation.h"
@@ -43,9 +43,10 @@ class TestAboutForm : public QObject {
 
  private:
   test::TemporaryConfig config_;
+  std::unique_ptr<Session> session_;
 };
 
-void TestAboutForm::initTestCase() { test::LoadBuiltTextLibrary(); }
+void TestAboutForm::initTestCase() { session_ = test::MakeSession(); }
 
 void TestAboutForm::show_fillsEveryLine() {
   QMap<QString, QString> shown;
@@ -58,11 +59,11 @@ void TestAboutForm::show_fillsEveryLine() {
     shown[QStringLiteral("hint")] = Die(form)->toolTip();
     form->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
   });
-  ShowAbout();
+  ShowAbout(*session_);
 
   const ProgramVersion program = ExecutableVersion();
-  const LibraryVersion& library = CurrentTextLibrary()->Version();
-  QCOMPARE(shown["caption"], Caption(11414));
+  const LibraryVersion& library = session_->Library().Version();
+  QCOMPARE(shown["caption"], session_->Caption(11414));
   QCOMPARE(shown["AppNameLabel"], QStringLiteral("Tavu"));
   QCOMPARE(shown["VersionLabel"],
            Q(VersionLine(program.fileVersion, library.fileVersion, LanguageName(library.languageId))));
@@ -78,14 +79,13 @@ void TestAboutForm::show_fillsEveryLine() {
 }
 
 void TestAboutForm::libraryWithoutVersion_showsEmptyVersionAndUnknown() {
-  CloseTextLibrary();
+  const Session withoutLibrary(nullptr, 0);
   QString version;
   AnswerModal<TAboutForm>([&version](TAboutForm* form) {
     version = LabelText(form, "VersionLabel");
     form->close();
   });
-  ShowAbout();
-  test::LoadBuiltTextLibrary();
+  ShowAbout(withoutLibrary);
   QVERIFY2(version.endsWith(QStringLiteral(" (DLL  for Unknown)")), qPrintable(version));
 }
 
@@ -113,7 +113,7 @@ void TestAboutForm::closing_stopsAnimationAndFreesWindow() {
     else form->close();
     playingAfterClose = Die(form)->IsPlaying();
   });
-  ShowAbout();
+  ShowAbout(*session_);
   QVERIFY(playedWhileOpen);
   QCOMPARE(frames, 51);
   QVERIFY(!playingAfterClose);
@@ -126,7 +126,7 @@ void TestAboutForm::reopening_restartsFromFirstFrame() {
     advanced = QTest::qWaitFor([form] { return Die(form)->CurrentFrame() > 3; }, 5000);
     form->close();
   });
-  ShowAbout();
+  ShowAbout(*session_);
   QVERIFY(advanced);
   int firstFrame = -1;
   bool playing = false;
@@ -135,7 +135,7 @@ void TestAboutForm::reopening_restartsFromFirstFrame() {
     playing = Die(form)->IsPlaying();
     form->close();
   });
-  ShowAbout();
+  ShowAbout(*session_);
   QCOMPARE(firstFrame, 0);
   QVERIFY(playing);
 }

@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "ui/accessory/edit_form.h"
-#include "ui/shell/dice_list.h"
-#include "ui/shell/app_commands.h"
+#include "ui/shell/session.h"
+#include "ui/shell/session.h"
 #include "ui/shell/main_form.h"
 #include "ui/shell/texts.h"
 #include "ui/shell/tool_slots.h"
@@ -85,7 +85,7 @@ class TestEditForm : public QObject {
 void TestEditForm::init() {
   app_ = std::make_unique<test::StartedApp>();
   StoreDice(QStringLiteral("1d\r\n2d"));
-  FillDiceLists(StoredDice());
+  app_->session->DiceLines().Fill(StoredDice());
 }
 
 void TestEditForm::cleanup() { app_.reset(); }
@@ -107,8 +107,8 @@ void TestEditForm::ok_storesTextAndFillsBothLists() {
   QFETCH(QString, stored);
   QFETCH(QStringList, lines);
   // Show the damage window so its list is on screen with its selection.
-  ClickToolButton(Tool::Damage);
-  auto* damageList = SlotOf(Tool::Damage).window->findChild<QAbstractItemView*>(QStringLiteral("DiceListBox2"));
+  app_->session->Tools().Click(Tool::Damage);
+  auto* damageList = app_->session->Tools().Of(Tool::Damage).window->findChild<QAbstractItemView*>(QStringLiteral("DiceListBox2"));
   QVERIFY(damageList != nullptr);
   damageList->setCurrentIndex(damageList->model()->index(1, 0));
 
@@ -116,10 +116,10 @@ void TestEditForm::ok_storesTextAndFillsBothLists() {
     Memo(form)->setPlainText(memo);
     Button(form, "OkButton")->click();
   });
-  EditDiceList();
+  EditDiceList(*app_->session);
 
   QCOMPARE(StoredDice(), stored);
-  QCOMPARE(DiceListModel()->stringList(), lines);
+  QCOMPARE(app_->session->DiceLines().Model()->stringList(), lines);
   QCOMPARE(damageList->currentIndex().row(), lines.isEmpty() ? -1 : 0);
   QVERIFY(!EditorStillExists());
 }
@@ -144,9 +144,9 @@ void TestEditForm::show_fillsMemoFromStore() {
     caption = form->windowTitle();
     Button(form, "OkButton")->click();
   });
-  EditDiceList();
+  EditDiceList(*app_->session);
   QCOMPARE(shown, memo);
-  QCOMPARE(caption, Caption(11421));
+  QCOMPARE(caption, app_->session->Caption(11421));
 }
 
 void TestEditForm::withoutOk_changesOnlyThePlacement_data() {
@@ -162,9 +162,9 @@ void TestEditForm::withoutOk_changesOnlyThePlacement() {
     Memo(form)->setPlainText(QStringLiteral("6d\n7d"));
     CloseWithoutOk(form, how);
   });
-  EditDiceList();
+  EditDiceList(*app_->session);
   QCOMPARE(StoredDice(), QStringLiteral("1d\r\n2d"));
-  QCOMPARE(DiceListModel()->stringList(), (QStringList{"1d", "2d"}));
+  QCOMPARE(app_->session->DiceLines().Model()->stringList(), (QStringList{"1d", "2d"}));
   QVERIFY(Store().contains(QStringLiteral("EditForm/Width")));
   QVERIFY(!EditorStillExists());
 }
@@ -185,7 +185,7 @@ void TestEditForm::placement_surviveEveryWayOfClosing() {
     if (how == QLatin1String("ok")) Button(form, "OkButton")->click();
     else CloseWithoutOk(form, how);
   });
-  EditDiceList();
+  EditDiceList(*app_->session);
   QSettings store = Store();
   QCOMPARE(store.value(QStringLiteral("EditForm/Left")).toInt(), moved.left());
   QCOMPARE(store.value(QStringLiteral("EditForm/Top")).toInt(), moved.top());
@@ -197,7 +197,7 @@ void TestEditForm::placement_surviveEveryWayOfClosing() {
     reopened = QRect(form->pos(), form->size());
     form->close();
   });
-  EditDiceList();
+  EditDiceList(*app_->session);
   QCOMPARE(reopened, moved);
 }
 
@@ -211,7 +211,7 @@ void TestEditForm::placement_hugeStoredSizeIsBounded() {
     shown = form->size();
     form->close();
   });
-  EditDiceList();
+  EditDiceList(*app_->session);
   QVERIFY(shown.width() <= 20000);
   QCOMPARE(shown.height(), 200);
 }
@@ -239,7 +239,7 @@ void TestEditForm::typing_keypadDigitsSignsAndEnter() {
     typed = memo->toPlainText();
     Button(form, "OkButton")->click();
   });
-  EditDiceList();
+  EditDiceList(*app_->session);
   QVERIFY(openAfterEnter);
   QCOMPARE(typed, QStringLiteral("2d+1\n3d-2"));
   QCOMPARE(StoredDice(), QStringLiteral("2d+1\r\n3d-2"));
@@ -249,7 +249,7 @@ void TestEditForm::typing_keypadDigitsSignsAndEnter() {
 // typed into the memo acts and is not typed.
 void TestEditForm::shortcuts_actInsideTheMemo() {
   app_->windows->Main()->show();
-  QVERIFY(!SlotOf(Tool::Check).window->isVisible());
+  QVERIFY(!app_->session->Tools().Of(Tool::Check).window->isVisible());
   QString typed;
   bool checkOpened = false;
   bool checkHiddenAgain = false;
@@ -258,15 +258,15 @@ void TestEditForm::shortcuts_actInsideTheMemo() {
     memo->clear();
     memo->setFocus();
     QTest::keyClick(memo, Qt::Key_2);
-    checkOpened = SlotOf(Tool::Check).window->isVisible() && SlotOf(Tool::Check).button->isChecked();
+    checkOpened = app_->session->Tools().Of(Tool::Check).window->isVisible() && app_->session->Tools().Of(Tool::Check).button->isChecked();
     QTest::keyClick(memo, Qt::Key_D);
     QTest::keyClick(memo, Qt::Key_H, Qt::ShiftModifier);
-    checkHiddenAgain = !SlotOf(Tool::Check).window->isVisible();
+    checkHiddenAgain = !app_->session->Tools().Of(Tool::Check).window->isVisible();
     QTest::keyClick(memo, Qt::Key_3, Qt::KeypadModifier);
     typed = memo->toPlainText();
     form->close();
   });
-  EditDiceList();
+  EditDiceList(*app_->session);
   QVERIFY(checkOpened);
   QVERIFY(checkHiddenAgain);
   QCOMPARE(typed, QStringLiteral("d3"));
@@ -276,10 +276,10 @@ void TestEditForm::shortcuts_actInsideTheMemo() {
 // all open the one editor on the one stored list.
 void TestEditForm::everyWayIn_showsTheSameList() {
   StoreDice(QStringLiteral("4d\r\n5d+1"));
-  QWidget* other = SlotOf(Tool::Other).window;
-  QWidget* damage = SlotOf(Tool::Damage).window;
+  QWidget* other = app_->session->Tools().Of(Tool::Other).window;
+  QWidget* damage = app_->session->Tools().Of(Tool::Damage).window;
   const std::vector<std::function<void()>> ways = {
-      [] { ClickEditDiceMenuItem(); },
+      [this] { app_->session->Commands().ClickEditDiceMenu(); },
       [other] { other->findChild<QAbstractButton*>(QStringLiteral("EditButton"))->click(); },
       [damage] { damage->findChild<QAbstractButton*>(QStringLiteral("EditButton"))->click(); },
   };
@@ -304,7 +304,7 @@ void TestEditForm::placement_offScreenKeepsTheDesignPlace() {
     visibleOnScreen = form->screen()->geometry().intersects(form->frameGeometry());
     form->close();
   });
-  EditDiceList();
+  EditDiceList(*app_->session);
   QVERIFY(visibleOnScreen);
 }
 

@@ -12,7 +12,7 @@
 #include "ui/combat/attack_form.h"
 #include "core/rules/attack_rules.h"
 #include "ui/shell/quick_form.h"
-#include "ui/shell/quick_mode.h"
+#include "ui/shell/session.h"
 #include "textlib/text_library.h"
 #include "ui/shell/texts.h"
 #include "ui/shell/tool_slots.h"
@@ -33,11 +33,11 @@ std::vector<std::int32_t> Faces(std::initializer_list<std::vector<std::int32_t>>
 }
 
 QString TableText(int heading, const std::string& text) {
-  return Text(heading) + QStringLiteral("\n\n") + QString::fromStdString(text);
+  return test::BuiltText(heading) + QStringLiteral("\n\n") + QString::fromStdString(text);
 }
 
 QString RollLine(int roll, int skill, bool shifted) {
-  return QString::number(roll) + QLatin1Char('\n') + QString::fromStdString(AttackVerdictText(skill, roll, shifted));
+  return QString::number(roll) + QLatin1Char('\n') + QString::fromStdString(AttackVerdictText(test::BuiltTexts(), skill, roll, shifted));
 }
 
 }  // namespace
@@ -65,8 +65,8 @@ class TestAttackForm : public QObject {
 
   // Opens the window through its toolbar button; the opening roll is scripted.
   void Open(int roll) {
-    ScriptedDice dice(FacesFor3d6(roll));
-    ClickToolButton(Tool::Attack);
+    ScriptedDice dice(*app_->session, FacesFor3d6(roll));
+    app_->session->Tools().Click(Tool::Attack);
     QVERIFY(form_->isVisible());
     QVERIFY(dice.AllDrawn());
   }
@@ -83,7 +83,7 @@ class TestAttackForm : public QObject {
     if (box->isChecked() != on) box->click();
   }
   void Roll(const std::vector<std::int32_t>& faces) {
-    ScriptedDice dice(faces);
+    ScriptedDice dice(*app_->session, faces);
     Child<QPushButton>("AttackButton")->click();
     QVERIFY(dice.AllDrawn());
   }
@@ -93,11 +93,10 @@ class TestAttackForm : public QObject {
     app_ = std::make_unique<tavu::test::StartedApp>();
     form_ = qobject_cast<TAttackForm*>(app_->windows->Window(Tool::Attack));
     QVERIFY(form_ != nullptr);
-    QVERIFY(SlotOf(Tool::Attack).button != nullptr);
+    QVERIFY(app_->session->Tools().Of(Tool::Attack).button != nullptr);
   }
 
   void cleanup() {
-    SetQuickMode(false);
     app_.reset();
   }
 
@@ -108,11 +107,11 @@ class TestAttackForm : public QObject {
     QCOMPARE(List("SpeedRangeComboBox")->currentIndex(), 15);
     QCOMPARE(List("SizeComboBox")->count(), 38);
     QCOMPARE(List("SizeComboBox")->currentIndex(), 15);
-    QCOMPARE(List("LocationComboBox")->itemText(22), Text(10422));
-    QCOMPARE(List("SpeedRangeComboBox")->itemText(37), Text(14037));
-    QCOMPARE(List("SizeComboBox")->itemText(0), Text(13000));
+    QCOMPARE(List("LocationComboBox")->itemText(22), app_->session->Text(10422));
+    QCOMPARE(List("SpeedRangeComboBox")->itemText(37), app_->session->Text(14037));
+    QCOMPARE(List("SizeComboBox")->itemText(0), app_->session->Text(13000));
     QVERIFY(!Child<QCheckBox>("InanimatedCheckBox")->isChecked());
-    QCOMPARE(form_->windowTitle(), Caption(11411));
+    QCOMPARE(form_->windowTitle(), app_->session->Caption(11411));
     QCOMPARE(form_->minimumWidth(), 400);
     QCOMPARE(form_->minimumHeight(), 240);
     QCOMPARE(form_->maximumHeight(), 240);
@@ -154,7 +153,7 @@ class TestAttackForm : public QObject {
     Choose("LocationComboBox", 0);
     Roll(Faces({FacesFor3d6(4), FacesFor3d6(3)}));
     QCOMPARE(form_->SelectedLocation(), 5);
-    const std::string table = LoadText(10805) + LoadText(10301) + LoadText(11000);
+    const std::string table = app_->session->Texts().Text(10805) + app_->session->Texts().Text(10301) + app_->session->Texts().Text(11000);
     QCOMPARE(Memo(), TableText(10303, table));
     QCOMPARE(Label("AttackResultLabel")->text(), RollLine(4, 3, true));
   }
@@ -175,18 +174,18 @@ class TestAttackForm : public QObject {
     Open(10);
     SetSkill(skill);
     Roll(Faces({FacesFor3d6(roll), FacesFor3d6(tableRoll)}));
-    QCOMPARE(Memo(), TableText(10302, LoadText(CriticalMissTextNumber(tableRoll))));
+    QCOMPARE(Memo(), TableText(10302, app_->session->Texts().Text(CriticalMissTextNumber(tableRoll))));
   }
 
   void memoIsReplacedAndEmptiedByThePlainRoll() {
     Open(10);
     {
-      ScriptedDice dice(Faces({FacesFor3d6(12), FacesFor3d6(9)}));
+      ScriptedDice dice(*app_->session, Faces({FacesFor3d6(12), FacesFor3d6(9)}));
       Child<QPushButton>("HitButton")->click();
       Child<QPushButton>("MissButton")->click();
       QVERIFY(dice.AllDrawn());
     }
-    QCOMPARE(Memo(), TableText(10302, LoadText(CriticalMissTextNumber(9))));
+    QCOMPARE(Memo(), TableText(10302, app_->session->Texts().Text(CriticalMissTextNumber(9))));
     QCOMPARE(Label("AttackResultLabel")->text(), RollLine(10, 10, false));  // the buttons leave it
     Roll(FacesFor3d6(9));
     QCOMPARE(Memo(), QString());
@@ -195,14 +194,14 @@ class TestAttackForm : public QObject {
   void hitButtonUsesTheSelectedLocation() {
     Open(10);
     Choose("LocationComboBox", 1);
-    ScriptedDice dice(FacesFor3d6(15));
+    ScriptedDice dice(*app_->session, FacesFor3d6(15));
     Child<QPushButton>("HitButton")->click();
-    QCOMPARE(Memo(), TableText(10303, LoadText(10801) + LoadText(10301) + LoadText(10909)));
+    QCOMPARE(Memo(), TableText(10303, app_->session->Texts().Text(10801) + app_->session->Texts().Text(10301) + app_->session->Texts().Text(10909)));
   }
 
   void enterRollsFromTheLists() {
     Open(10);
-    ScriptedDice dice(FacesFor3d6(12));
+    ScriptedDice dice(*app_->session, FacesFor3d6(12));
     QTest::keyClick(List("SizeComboBox"), Qt::Key_Return);
     QVERIFY(dice.AllDrawn());
     QCOMPARE(Label("AttackResultLabel")->text(), RollLine(12, 10, false));
@@ -248,7 +247,7 @@ class TestAttackForm : public QObject {
     Open(10);
     for (int roll = 3; roll <= 18; ++roll) {
       Choose("LocationComboBox", 20);
-      ScriptedDice dice(FacesFor3d6(roll));
+      ScriptedDice dice(*app_->session, FacesFor3d6(roll));
       Child<QPushButton>("RndHitButton")->click();
       QVERIFY(dice.AllDrawn());
       QCOMPARE(form_->SelectedLocation(), RandomLocationOfRoll(roll));
@@ -259,33 +258,33 @@ class TestAttackForm : public QObject {
 
   void quickModeReportsAndHides() {
     Open(10);
-    SetQuickMode(true);
+    app_->session->Quick().SetOn(true);
     Roll(Faces({FacesFor3d6(18), FacesFor3d6(6)}));
     QVERIFY(!form_->isVisible());
-    QVERIFY(!SlotOf(Tool::Attack).button->isChecked());
+    QVERIFY(!app_->session->Tools().Of(Tool::Attack).button->isChecked());
     TQuickForm* quick = app_->windows->Quick();
     QVERIFY(quick->isVisible());
-    QCOMPARE(quick->windowTitle(), CaptionOf(Text(11435)));
+    QCOMPARE(quick->windowTitle(), CaptionOf(app_->session->Text(11435)));
     QCOMPARE(QuickText<QLabel>("RollLabel"), QStringLiteral("18"));
     QCOMPARE(QuickText<QLabel>("ResultLabel"), RollLine(18, 10, false));
-    QCOMPARE(QuickText<QPlainTextEdit>("ResultMemo"), TableText(10302, LoadText(CriticalMissTextNumber(6))));
+    QCOMPARE(QuickText<QPlainTextEdit>("ResultMemo"), TableText(10302, app_->session->Texts().Text(CriticalMissTextNumber(6))));
   }
 
   void quickModeReportsTheCriticalHitTable() {
     Open(10);
-    SetQuickMode(true);
-    ScriptedDice dice(FacesFor3d6(7));
+    app_->session->Quick().SetOn(true);
+    ScriptedDice dice(*app_->session, FacesFor3d6(7));
     Child<QPushButton>("HitButton")->click();
     QVERIFY(!form_->isVisible());
-    QCOMPARE(app_->windows->Quick()->windowTitle(), CaptionOf(Text(10303)));
+    QCOMPARE(app_->windows->Quick()->windowTitle(), CaptionOf(app_->session->Text(10303)));
     QCOMPARE(QuickText<QLabel>("RollLabel"), QStringLiteral("7"));
-    QCOMPARE(QuickText<QLabel>("ResultLabel"), Text(10303));
+    QCOMPARE(QuickText<QLabel>("ResultLabel"), app_->session->Text(10303));
     QCOMPARE(QuickText<QPlainTextEdit>("ResultMemo"),
-             TableText(10303, LoadText(10805) + LoadText(10301) + LoadText(11004)));
+             TableText(10303, app_->session->Texts().Text(10805) + app_->session->Texts().Text(10301) + app_->session->Texts().Text(11004)));
   }
 
   void openingRollIsNeverReported() {
-    SetQuickMode(true);
+    app_->session->Quick().SetOn(true);
     Open(12);
     QVERIFY(form_->isVisible());
     QVERIFY(!app_->windows->Quick()->isVisible());

@@ -17,12 +17,11 @@
 
 #include "core/rules/attack_rules.h"
 #include "ui/combat/damage_form.h"
-#include "ui/shell/app_commands.h"
+#include "ui/shell/session.h"
 #include "ui/widgets/colour_qt.h"
-#include "ui/shell/dice_list.h"
-#include "ui/shell/number_picker.h"
+#include "ui/shell/session.h"
 #include "ui/shell/quick_form.h"
-#include "ui/shell/quick_mode.h"
+#include "ui/shell/session.h"
 #include "textlib/text_library.h"
 #include "ui/shell/texts.h"
 #include "ui/shell/tool_slots.h"
@@ -40,13 +39,13 @@ namespace {
 constexpr int kOneDie = 0;
 constexpr int kTwoDice = 1;
 
-QString Note(int location) { return Text(LocationNoteText(location)); }
-QString Knockback(int count) { return Text(10315) + QString::number(count); }
-QString Excess(int points) { return Text(10305) + QString::number(points); }
+QString Note(int location) { return test::BuiltText(LocationNoteText(location)); }
+QString Knockback(int count) { return test::BuiltText(10315) + QString::number(count); }
+QString Excess(int points) { return test::BuiltText(10305) + QString::number(points); }
 
 // The memo as it reads: heading, an empty line, then the notes.
 QString Memo(const QString& notes) {
-  return QString(Text(10304) + "\r\n\r\n" + notes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return QString(test::BuiltText(10304) + "\r\n\r\n" + notes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 QColor LabelColour(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
@@ -77,12 +76,12 @@ class TestDamageForm : public QObject {
   QPlainTextEdit* Notes() const { return Child<QPlainTextEdit>("DamageResultMemo"); }
   QListView* DiceList() const { return Child<QListView>("DiceListBox2"); }
 
-  void SelectDiceLine(int row) { DiceList()->setCurrentIndex(DiceListModel()->index(row, 0)); }
+  void SelectDiceLine(int row) { DiceList()->setCurrentIndex(app_->session->DiceLines().Model()->index(row, 0)); }
 
   // Opens the window with a 1d roll of 3 at the default settings.
   void Open() {
-    ScriptedDice dice{3};
-    ClickToolButton(Tool::Damage);
+    ScriptedDice dice(*app_->session, {3});
+    app_->session->Tools().Click(Tool::Damage);
     QVERIFY(form_->isVisible());
     QVERIFY(dice.AllDrawn());
   }
@@ -97,35 +96,31 @@ class TestDamageForm : public QObject {
 
  private slots:
   void init() {
-    SetQuickMode(false);
-    ResetColourSettings();
     app_ = std::make_unique<test::StartedApp>();
-    FillDiceLists(QStringLiteral("1d\r\n2d\r\n3d"));
+    app_->session->DiceLines().Fill(QStringLiteral("1d\r\n2d\r\n3d"));
     form_ = qobject_cast<TDamageForm*>(app_->windows->Window(Tool::Damage));
     QVERIFY(form_ != nullptr);
   }
 
   void cleanup() {
-    SetNumberPickerHandler(nullptr);
-    SetQuickMode(false);
     form_ = nullptr;
     app_.reset();
   }
 
   void created_withItsTextsListsAndLimits() {
-    QCOMPARE(form_->windowTitle(), Caption(11419));
-    QCOMPARE(Child<QLabel>("LocationLabel2")->text(), Text(11401));
-    QCOMPARE(Child<QLabel>("DamageTypeLabel")->text(), Text(11420));
-    QCOMPARE(Child<QCheckBox>("FlamingIcyCheckBox")->text(), Text(11423));
-    QCOMPARE(Child<QLabel>("HTLabel")->text(), Text(11424));
-    QCOMPARE(Child<QLabel>("DRLabel")->text(), Text(11425));
+    QCOMPARE(form_->windowTitle(), app_->session->Caption(11419));
+    QCOMPARE(Child<QLabel>("LocationLabel2")->text(), app_->session->Text(11401));
+    QCOMPARE(Child<QLabel>("DamageTypeLabel")->text(), app_->session->Text(11420));
+    QCOMPARE(Child<QCheckBox>("FlamingIcyCheckBox")->text(), app_->session->Text(11423));
+    QCOMPARE(Child<QLabel>("HTLabel")->text(), app_->session->Text(11424));
+    QCOMPARE(Child<QLabel>("DRLabel")->text(), app_->session->Text(11425));
     auto* locations = Child<QComboBox>("LocationComboBox2");
     QCOMPARE(locations->count(), kHitLocationCount);
-    QCOMPARE(locations->itemText(22), Text(10422));
+    QCOMPARE(locations->itemText(22), app_->session->Text(10422));
     QCOMPARE(locations->currentIndex(), 5);
     auto* types = Child<QComboBox>("DamageTypeComboBox");
     QCOMPARE(types->count(), 5);
-    QCOMPARE(types->itemText(4), Text(15004));
+    QCOMPARE(types->itemText(4), app_->session->Text(15004));
     QCOMPARE(types->currentIndex(), 0);
     auto* ht = Child<SpinEdit>("HTSpinEdit");
     auto* dr = Child<SpinEdit>("DRSpinEdit");
@@ -148,7 +143,6 @@ class TestDamageForm : public QObject {
   }
 
   void roll_data() {
-    test::LoadBuiltTextLibrary();  // the expected texts below are read now, before init() runs
     QTest::addColumn<int>("location");
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("ht");
@@ -170,18 +164,18 @@ class TestDamageForm : public QObject {
                                      << " (12 - 2) x 2 = 10 + 10" << "10" << false << Note(5) + Excess(10);
     QTest::newRow("flaming then capped") << 2 << 2 << 10 << 0 << true << kTwoDice << L{4, 4} << L{}
                                          << " 8 x 1 + 2 = 5 + 5" << "5" << false
-                                         << Note(2) + Knockback(1) + Excess(5) + Text(10308);
+                                         << Note(2) + Knockback(1) + Excess(5) + test::BuiltText(10308);
     QTest::newRow("stopped by DR, no roll") << 0 << 0 << 10 << 5 << true << kOneDie << L{3} << L{}
                                             << " 3 - 5 = -2" << "-2" << true << Note(0);
     QTest::newRow("DR takes it all, still rolls HT") << 0 << 0 << 10 << 5 << false << kOneDie << L{5} << L{11}
-                                                    << " 5 - 5 = 0" << "0" << false << Note(0) + Text(10306);
+                                                    << " 5 - 5 = 0" << "0" << false << Note(0) + test::BuiltText(10306);
     QTest::newRow("no damage of that type") << 16 << 1 << 10 << 0 << false << kTwoDice << L{3, 4} << L{}
                                             << " 7 x 0 = 0" << "0" << false << Note(16);
     QTest::newRow("x1.5 drops the fraction") << 5 << 0 << 10 << 0 << false << kOneDie << L{5} << L{}
                                              << " 5 x 1.5 = 7" << "7" << false << Note(5);
     QTest::newRow("follow-up HT rolls") << 13 << 1 << 10 << 0 << false << kOneDie << L{6}
                                                    << L{10, 10, 14, 3} << " 6 x 2 = 12" << "12" << false
-                                                   << Note(13) + Text(10307);
+                                                   << Note(13) + test::BuiltText(10307);
   }
 
   void roll() {
@@ -200,20 +194,20 @@ class TestDamageForm : public QObject {
     Open();
     Set(location, type, ht, dr, flaming);
     SelectDiceLine(diceLine);
-    ScriptedDice scripted(Faces(dice, htRolls));
+    ScriptedDice scripted(*app_->session, Faces(dice, htRolls));
     Child<QPushButton>("DamageButton")->click();
     QVERIFY(scripted.AllDrawn());
     QCOMPARE(Line()->text(), line);
     QCOMPARE(Number()->text(), number);
     QCOMPARE(LabelColour(Number()),
-             ToQColor(ColourOf(stopped ? ResultCategory::CriticalFailure : ResultCategory::Normal)));
+             ToQColor(ColourOf(app_->session->Colours(), stopped ? ResultCategory::CriticalFailure : ResultCategory::Normal)));
     QCOMPARE(Notes()->toPlainText(), Memo(notes));
     QVERIFY(form_->isVisible());
   }
 
   void locationChange_showsTheNoteAloneAndKeepsTheRoll() {
     Open();
-    ScriptedDice noDice{};
+    ScriptedDice noDice(*app_->session, {});
     auto* locations = Child<QComboBox>("LocationComboBox2");
     locations->setFocus();
     QTest::keyClick(locations, Qt::Key_Down);
@@ -225,8 +219,8 @@ class TestDamageForm : public QObject {
 
   void clickAndEnter_eachRollOnce() {
     Open();
-    ScriptedDice dice{2, 2};
-    const QRect second = DiceList()->visualRect(DiceListModel()->index(kTwoDice, 0));
+    ScriptedDice dice(*app_->session, {2, 2});
+    const QRect second = DiceList()->visualRect(app_->session->DiceLines().Model()->index(kTwoDice, 0));
     QTest::mouseClick(DiceList()->viewport(), Qt::LeftButton, {}, second.center());
     QCOMPARE(dice.Drawn(), std::size_t{2});
     QCOMPARE(Number()->text(), QStringLiteral("6"));
@@ -242,7 +236,7 @@ class TestDamageForm : public QObject {
 
   void diceListRefill_selectsTheFirstLine() {
     SelectDiceLine(kTwoDice);
-    FillDiceLists(QStringLiteral("2d+1\r\n1d"));
+    app_->session->DiceLines().Fill(QStringLiteral("2d+1\r\n1d"));
     const QModelIndexList selected = DiceList()->selectionModel()->selectedIndexes();
     QCOMPARE(selected.size(), 1);
     QCOMPARE(selected.first().row(), 0);
@@ -251,9 +245,9 @@ class TestDamageForm : public QObject {
   // With no line to roll the window stays as it was and reports nothing.
   void emptyDiceList_rollsNothing() {
     Open();
-    FillDiceLists(QString());
-    SetQuickMode(true);
-    ScriptedDice noDice{};
+    app_->session->DiceLines().Fill(QString());
+    app_->session->Quick().SetOn(true);
+    ScriptedDice noDice(*app_->session, {});
     Child<QPushButton>("DamageButton")->click();
     QTest::keyClick(DiceList(), Qt::Key_Return);
     QCOMPARE(Line()->text(), QStringLiteral(" 3 x 1.5 = 4"));
@@ -263,7 +257,7 @@ class TestDamageForm : public QObject {
 
   void unreadableLine_isReportedAndRollsZero() {
     Open();
-    FillDiceLists(QStringLiteral("1d\r\n\r\n2d"));
+    app_->session->DiceLines().Fill(QStringLiteral("1d\r\n\r\n2d"));
     SelectDiceLine(1);
     bool answered = false;
     QTimer::singleShot(0, this, [&answered] {
@@ -272,7 +266,7 @@ class TestDamageForm : public QObject {
         box->accept();
       }
     });
-    ScriptedDice noDice{};
+    ScriptedDice noDice(*app_->session, {});
     Child<QPushButton>("DamageButton")->click();
     QVERIFY(answered);
     QCOMPARE(Line()->text(), QStringLiteral(" 0 = 0"));
@@ -282,14 +276,14 @@ class TestDamageForm : public QObject {
   void rightPress_opensThePickerWithoutNegatives() {
     Open();
     QList<SpinEdit*> targets;
-    SetNumberPickerHandler([&](QWidget* window, SpinEdit* control, bool negatives) {
+    app_->session->Commands().showNumberPicker = ([&](QWidget* window, SpinEdit* control, bool negatives) {
       QCOMPARE(window, form_);
       QVERIFY(!negatives);
       targets << control;
     });
     auto* ht = Child<SpinEdit>("HTSpinEdit");
     auto* dr = Child<SpinEdit>("DRSpinEdit");
-    ScriptedDice noDice{};
+    ScriptedDice noDice(*app_->session, {});
     QTest::mouseClick(ht, Qt::LeftButton);
     QTest::mousePress(ht->findChild<QLineEdit*>(), Qt::RightButton);
     QTest::mousePress(dr, Qt::RightButton);
@@ -298,7 +292,7 @@ class TestDamageForm : public QObject {
 
   void editButton_clicksTheEditDiceMenuItem() {
     int clicks = 0;
-    Commands().clickEditDiceMenu = [&clicks] { ++clicks; };
+    app_->session->Commands().clickEditDiceMenu = [&clicks] { ++clicks; };
     Child<QToolButton>("EditButton")->click();
     QCOMPARE(clicks, 1);
   }
@@ -314,9 +308,9 @@ class TestDamageForm : public QObject {
 
   void show_keepsItsLocationWhenTheSourceHasNone() {
     int attackLocation = 16;
-    TDamageForm form([&attackLocation] { return attackLocation; });
+    TDamageForm form(*app_->session, [&attackLocation] { return attackLocation; });
     auto* locations = form.findChild<QComboBox*>(QStringLiteral("LocationComboBox2"));
-    ScriptedDice dice{1};
+    ScriptedDice dice(*app_->session, {1});
     form.show();
     QCOMPARE(locations->currentIndex(), 16);
     form.hide();
@@ -329,18 +323,18 @@ class TestDamageForm : public QObject {
 
   void quickMode_reportsAndHides() {
     Open();
-    SetQuickMode(true);
-    ScriptedDice dice{4, 5};
+    app_->session->Quick().SetOn(true);
+    ScriptedDice dice(*app_->session, {4, 5});
     SelectDiceLine(kTwoDice);
     Child<QPushButton>("DamageButton")->click();
     QVERIFY(dice.AllDrawn());
     QVERIFY(!form_->isVisible());
-    QVERIFY(!SlotOf(Tool::Damage).button->isChecked());
+    QVERIFY(!app_->session->Tools().Of(Tool::Damage).button->isChecked());
     QVERIFY(app_->windows->Quick()->isVisible());
   }
 
   void showInQuickMode_isNotReported() {
-    SetQuickMode(true);
+    app_->session->Quick().SetOn(true);
     Open();
     QVERIFY(form_->isVisible());
     QVERIFY(!app_->windows->Quick()->isVisible());

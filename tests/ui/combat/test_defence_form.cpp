@@ -10,9 +10,8 @@
 
 #include "ui/combat/defence_form.h"
 #include "ui/shell/main_form.h"
-#include "ui/shell/number_picker.h"
 #include "ui/shell/quick_form.h"
-#include "ui/shell/quick_mode.h"
+#include "ui/shell/session.h"
 #include "textlib/text_format.h"
 #include "textlib/text_library.h"
 #include "ui/shell/texts.h"
@@ -30,7 +29,7 @@ using tavu::test::ScriptedDice;
 namespace {
 
 QString Formatted(int text, int margin) {
-  return QString::fromStdString(FormatText(LoadText(text), {std::int64_t{margin}}));
+  return QString::fromStdString(FormatText(test::BuiltTexts().Text(text), {std::int64_t{margin}}));
 }
 
 }  // namespace
@@ -42,14 +41,14 @@ class TestDefenceForm : public QObject {
   TDefenceForm* form_ = nullptr;
 
   void Open(int roll) {
-    ScriptedDice dice(FacesFor3d6(roll));
-    ClickToolButton(Tool::Defence);
+    ScriptedDice dice(*app_->session, FacesFor3d6(roll));
+    app_->session->Tools().Click(Tool::Defence);
     QVERIFY(form_->isVisible());
     QVERIFY(dice.AllDrawn());
   }
 
   void Roll(int roll) {
-    ScriptedDice dice(FacesFor3d6(roll));
+    ScriptedDice dice(*app_->session, FacesFor3d6(roll));
     form_->DefenceButton->click();
     QVERIFY(dice.AllDrawn());
   }
@@ -65,29 +64,26 @@ class TestDefenceForm : public QObject {
 
  private slots:
   void init() {
-    SetQuickMode(false);
     app_ = std::make_unique<test::StartedApp>();
     form_ = qobject_cast<TDefenceForm*>(app_->windows->Window(Tool::Defence));
     QVERIFY(form_ != nullptr);
   }
   void cleanup() {
-    SetNumberPickerHandler(nullptr);
-    SetQuickMode(false);
     form_ = nullptr;
     app_.reset();
   }
 
   void created_withItsTextsDefaultsAndScale() {
-    QCOMPARE(form_->windowTitle(), Caption(11412));
+    QCOMPARE(form_->windowTitle(), app_->session->Caption(11412));
     QCOMPARE(form_->size(), QSize(269, 215));
-    QCOMPARE(form_->DefencePosLabel->text(), Text(11402));
-    QCOMPARE(form_->ShieldPDLabel->text(), Text(11403));
-    QCOMPARE(form_->DBPLabel->text(), Text(11404));
-    QCOMPARE(form_->ArmorPDLabel->text(), Text(11405));
-    QCOMPARE(form_->RetreatCheckBox->text(), Text(11417));
+    QCOMPARE(form_->DefencePosLabel->text(), app_->session->Text(11402));
+    QCOMPARE(form_->ShieldPDLabel->text(), app_->session->Text(11403));
+    QCOMPARE(form_->DBPLabel->text(), app_->session->Text(11404));
+    QCOMPARE(form_->ArmorPDLabel->text(), app_->session->Text(11405));
+    QCOMPARE(form_->RetreatCheckBox->text(), app_->session->Text(11417));
     QVERIFY(!form_->RetreatCheckBox->isChecked());
     QCOMPARE(form_->DefencePosComboBox->count(), 6);
-    for (int row = 0; row < 6; ++row) QCOMPARE(form_->DefencePosComboBox->itemText(row), Text(10500 + row));
+    for (int row = 0; row < 6; ++row) QCOMPARE(form_->DefencePosComboBox->itemText(row), app_->session->Text(10500 + row));
     QCOMPARE(form_->DefencePosComboBox->currentIndex(), 0);
     QVERIFY(!form_->DefencePosComboBox->isEditable());
     for (SpinEdit* field : {form_->ShieldPDSpinEdit, form_->DBPSpinEdit, form_->ArmorPDSpinEdit}) {
@@ -122,7 +118,7 @@ class TestDefenceForm : public QObject {
 
   void show_rollsOncePlacesMarksAndBand() {
     Open(10);
-    QCOMPARE(form_->DefenceResultLabel->text(), QStringLiteral("10\n") + Formatted(11102, 0) + Text(11104));
+    QCOMPARE(form_->DefenceResultLabel->text(), QStringLiteral("10\n") + Formatted(11102, 0) + app_->session->Text(11104));
     QCOMPARE(form_->DefenceTrackBar->SelectionStart(), 11);
     QCOMPARE(form_->DefenceTrackBar->SelectionEnd(), 18);
     CheckMark(form_->DBPMarkLabel, true, 10, 10);
@@ -132,7 +128,6 @@ class TestDefenceForm : public QObject {
 
   // Inputs as the picker or the arrows leave them, a roll, and the result shown.
   void roll_data() {
-    test::LoadBuiltTextLibrary();  // the expected texts below are read now, before init() runs
     QTest::addColumn<QString>("armour");
     QTest::addColumn<QString>("dbp");
     QTest::addColumn<QString>("shield");
@@ -145,28 +140,28 @@ class TestDefenceForm : public QObject {
                                    << "0" << 0 << false << 11 << Formatted(11101, -1);
     QTest::newRow("armour 12 vs 11") << "12"
                                      << "10"
-                                     << "3" << 0 << false << 11 << Formatted(11102, 14) + Text(11103);
+                                     << "3" << 0 << false << 11 << Formatted(11102, 14) + test::BuiltText(11103);
     QTest::newRow("retreat saves 12") << "0"
                                       << "10"
-                                      << "0" << 0 << true << 12 << Formatted(11102, -2) + Text(11107);
+                                      << "0" << 0 << true << 12 << Formatted(11102, -2) + test::BuiltText(11107);
     QTest::newRow("retreat fails 14") << "0"
                                       << "10"
                                       << "0" << 0 << true << 14 << Formatted(11101, -4);
     QTest::newRow("posture empties dbp") << "0"
                                          << "2"
-                                         << "5" << 3 << false << 5 << Formatted(11102, 0) + Text(11105);
+                                         << "5" << 3 << false << 5 << Formatted(11102, 0) + test::BuiltText(11105);
     QTest::newRow("posture lowers dbp") << "0"
                                         << "12"
-                                        << "0" << 2 << false << 10 << Formatted(11102, 0) + Text(11104);
+                                        << "0" << 2 << false << 10 << Formatted(11102, 0) + test::BuiltText(11104);
     QTest::newRow("picked 21 used unchanged") << "0"
                                               << "21"
-                                              << "0" << 0 << false << 16 << Formatted(11102, 5) + Text(11104);
+                                              << "0" << 0 << false << 16 << Formatted(11102, 5) + test::BuiltText(11104);
     QTest::newRow("total 20 fails on 17") << "10"
                                           << "10"
-                                          << "0" << 0 << false << 17 << Text(11100);
+                                          << "0" << 0 << false << 17 << test::BuiltText(11100);
     QTest::newRow("total 0 saves on 4") << "0"
                                         << "0"
-                                        << "0" << 0 << false << 4 << Text(11106);
+                                        << "0" << 0 << false << 4 << test::BuiltText(11106);
     QTest::newRow("not a number reads 0") << "x"
                                           << "x"
                                           << "0" << 0 << false << 5 << Formatted(11101, -5);
@@ -219,7 +214,7 @@ class TestDefenceForm : public QObject {
     Open(12);
     const QString result = form_->DefenceResultLabel->text();
     const int top = form_->DBPMarkLabel->y();
-    ScriptedDice noDice({});  // any die drawn fails the test
+    ScriptedDice noDice(*app_->session, {});  // any die drawn fails the test
     form_->DBPSpinEdit->stepBy(2);
     form_->ArmorPDSpinEdit->stepBy(2);
     form_->DefencePosComboBox->setCurrentIndex(5);
@@ -234,7 +229,7 @@ class TestDefenceForm : public QObject {
 
   void enter_rollsFromAField() {
     Open(10);
-    ScriptedDice dice(FacesFor3d6(6));
+    ScriptedDice dice(*app_->session, FacesFor3d6(6));
     QTest::keyClick(form_->DBPSpinEdit, Qt::Key_Return);
     QVERIFY(dice.AllDrawn());
     QVERIFY(form_->DefenceResultLabel->text().startsWith(QStringLiteral("6\n")));
@@ -264,7 +259,7 @@ class TestDefenceForm : public QObject {
     QCOMPARE(form_->DBPSpinEdit->Text(), QStringLiteral("21"));
     CheckMark(form_->DBPMarkLabel, true, 21, 21);
     Roll(16);
-    QCOMPARE(form_->DefenceResultLabel->text(), QStringLiteral("16\n") + Formatted(11102, 5) + Text(11104));
+    QCOMPARE(form_->DefenceResultLabel->text(), QStringLiteral("16\n") + Formatted(11102, 5) + app_->session->Text(11104));
   }
 
   void rightPress_opensThePickerWithoutNegatives_data() {
@@ -282,7 +277,7 @@ class TestDefenceForm : public QObject {
     SpinEdit* pickedControl = nullptr;
     bool pickedNegatives = true;
     int calls = 0;
-    SetNumberPickerHandler([&](QWidget* window, SpinEdit* spin, bool negatives) {
+    app_->session->Commands().showNumberPicker = ([&](QWidget* window, SpinEdit* spin, bool negatives) {
       pickedWindow = window;
       pickedControl = spin;
       pickedNegatives = negatives;
@@ -299,21 +294,21 @@ class TestDefenceForm : public QObject {
 
   void quickMode_reportsAndHides() {
     Open(10);
-    SetQuickMode(true);
+    app_->session->Quick().SetOn(true);
     Roll(8);
     QVERIFY(!form_->isVisible());
-    QVERIFY(!SlotOf(Tool::Defence).button->isChecked());
+    QVERIFY(!app_->session->Tools().Of(Tool::Defence).button->isChecked());
     TQuickForm* quick = app_->windows->Quick();
     QVERIFY(quick->isVisible());
-    QCOMPARE(quick->windowTitle(), CaptionOf(Text(11436)));
+    QCOMPARE(quick->windowTitle(), CaptionOf(app_->session->Text(11436)));
     QCOMPARE(quick->findChild<QLabel*>(QStringLiteral("RollLabel"))->text(), QStringLiteral("8"));
     QCOMPARE(quick->findChild<QLabel*>(QStringLiteral("ResultLabel"))->text(),
-             QStringLiteral("8\n") + Formatted(11102, 2) + Text(11104));
+             QStringLiteral("8\n") + Formatted(11102, 2) + app_->session->Text(11104));
     QVERIFY(quick->findChild<QPlainTextEdit*>(QStringLiteral("ResultMemo"))->isHidden());  // no log
   }
 
   void showInQuickMode_isNotReported() {
-    SetQuickMode(true);
+    app_->session->Quick().SetOn(true);
     Open(10);
     QVERIFY(form_->isVisible());
     QVERIFY(!app_->windows->Quick()->isVisible());

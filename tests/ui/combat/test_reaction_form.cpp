@@ -10,9 +10,8 @@
 #include "ui/combat/reaction_form.h"
 #include "ui/widgets/colour_qt.h"
 #include "ui/shell/main_form.h"
-#include "ui/shell/number_picker.h"
 #include "ui/shell/quick_form.h"
-#include "ui/shell/quick_mode.h"
+#include "ui/shell/session.h"
 #include "ui/shell/texts.h"
 #include "support/scripted_dice.h"
 #include "support/test_environment.h"
@@ -27,7 +26,7 @@ Q_DECLARE_METATYPE(tavu::ResultCategory)
 
 namespace {
 
-QString Expected(int verdictText, int n) { return Text(verdictText) + QStringLiteral(" (%1)").arg(n); }
+QString Expected(int verdictText, int n) { return test::BuiltText(verdictText) + QStringLiteral(" (%1)").arg(n); }
 
 QColor LabelColour(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
 
@@ -40,30 +39,26 @@ class TestReactionForm : public QObject {
   TReactionForm* form_ = nullptr;
 
   void Open(int roll) {
-    ScriptedDice dice(FacesFor3d6(roll));
-    ClickToolButton(Tool::Reaction);
+    ScriptedDice dice(*app_->session, FacesFor3d6(roll));
+    app_->session->Tools().Click(Tool::Reaction);
     QVERIFY(form_->isVisible());
     QVERIFY(dice.AllDrawn());
   }
 
  private slots:
   void init() {
-    SetQuickMode(false);
-    ResetColourSettings();
     app_ = std::make_unique<test::StartedApp>();
     form_ = qobject_cast<TReactionForm*>(app_->windows->Window(Tool::Reaction));
     QVERIFY(form_ != nullptr);
   }
   void cleanup() {
-    SetNumberPickerHandler(nullptr);
-    SetQuickMode(false);
     form_ = nullptr;
     app_.reset();
   }
 
   void created_withItsTextsAndLimits() {
-    QCOMPARE(form_->windowTitle(), Caption(11413));
-    QCOMPARE(form_->ReactionAdjLabel->text(), Text(11406));
+    QCOMPARE(form_->windowTitle(), app_->session->Caption(11413));
+    QCOMPARE(form_->ReactionAdjLabel->text(), app_->session->Text(11406));
     QCOMPARE(form_->ReactionAdjSpinEdit->Value(), 0);
     QCOMPARE(form_->ReactionAdjSpinEdit->Minimum(), -20);
     QCOMPARE(form_->ReactionAdjSpinEdit->Maximum(), 20);
@@ -78,8 +73,8 @@ class TestReactionForm : public QObject {
   void show_rollsOnceAndFocusesTheButton() {
     Open(10);
     QCOMPARE(form_->ReactionResultLabel->text(), Expected(11303, 10));
-    QCOMPARE(form_->ReactionResultMemo->toPlainText(), Text(11203));
-    QCOMPARE(LabelColour(form_->ReactionResultLabel), ToQColor(ColourOf(ResultCategory::Success)));
+    QCOMPARE(form_->ReactionResultMemo->toPlainText(), app_->session->Text(11203));
+    QCOMPARE(LabelColour(form_->ReactionResultLabel), ToQColor(ColourOf(app_->session->Colours(), ResultCategory::Success)));
     QCOMPARE(form_->focusWidget(), form_->ReactionButton);
   }
 
@@ -108,20 +103,20 @@ class TestReactionForm : public QObject {
     QFETCH(ResultCategory, category);
     Open(3);
     form_->ReactionAdjSpinEdit->SetText(adjustment);  // as the picker sets it
-    ScriptedDice dice(FacesFor3d6(roll));
+    ScriptedDice dice(*app_->session, FacesFor3d6(roll));
     form_->ReactionButton->click();
     QVERIFY(dice.AllDrawn());
     QCOMPARE(form_->ReactionResultLabel->text(), Expected(verdictText, n));
-    QCOMPARE(form_->ReactionResultMemo->toPlainText(), Text(descriptionText));
-    QCOMPARE(LabelColour(form_->ReactionResultLabel), ToQColor(ColourOf(category)));
+    QCOMPARE(form_->ReactionResultMemo->toPlainText(), app_->session->Text(descriptionText));
+    QCOMPARE(LabelColour(form_->ReactionResultLabel), ToQColor(ColourOf(app_->session->Colours(), category)));
     QVERIFY(form_->isVisible());  // quick mode is off
   }
 
   void colour_followsTheSettingsAtRollTime() {
     Open(12);
-    Colours().SuccessColor = 0x00A5FF;
+    app_->session->Colours().SuccessColor = 0x00A5FF;
     QVERIFY(LabelColour(form_->ReactionResultLabel) != ToQColor(0x00A5FF));
-    ScriptedDice dice(FacesFor3d6(12));
+    ScriptedDice dice(*app_->session, FacesFor3d6(12));
     form_->ReactionButton->click();
     QCOMPARE(LabelColour(form_->ReactionResultLabel), ToQColor(0x00A5FF));
   }
@@ -149,7 +144,7 @@ class TestReactionForm : public QObject {
     QVERIFY(entry != nullptr);
     entry->click();
     QCOMPARE(form_->ReactionAdjSpinEdit->Text(), QStringLiteral("-21"));
-    ScriptedDice dice(FacesFor3d6(3));
+    ScriptedDice dice(*app_->session, FacesFor3d6(3));
     form_->ReactionButton->click();
     QCOMPARE(form_->ReactionResultLabel->text(), Expected(11306, -18));
   }
@@ -160,7 +155,7 @@ class TestReactionForm : public QObject {
     form_->ReactionAdjSpinEdit->stepBy(5);
     QCOMPARE(form_->ReactionAdjSpinEdit->Value(), 5);
     QCOMPARE(form_->ReactionResultLabel->text(), before);
-    ScriptedDice dice(FacesFor3d6(10));
+    ScriptedDice dice(*app_->session, FacesFor3d6(10));
     QTest::keyClick(form_, Qt::Key_Return);  // Enter presses the default button
     QVERIFY(dice.AllDrawn());
     QCOMPARE(form_->ReactionResultLabel->text(), Expected(11304, 15));
@@ -172,7 +167,7 @@ class TestReactionForm : public QObject {
     SpinEdit* pickedControl = nullptr;
     bool pickedNegatives = false;
     int calls = 0;
-    SetNumberPickerHandler([&](QWidget* window, SpinEdit* control, bool negatives) {
+    app_->session->Commands().showNumberPicker = ([&](QWidget* window, SpinEdit* control, bool negatives) {
       pickedWindow = window;
       pickedControl = control;
       pickedNegatives = negatives;
@@ -189,22 +184,22 @@ class TestReactionForm : public QObject {
 
   void quickMode_reportsAndHides() {
     Open(10);
-    SetQuickMode(true);
-    ScriptedDice dice(FacesFor3d6(5));
+    app_->session->Quick().SetOn(true);
+    ScriptedDice dice(*app_->session, FacesFor3d6(5));
     form_->ReactionButton->click();
     QVERIFY(dice.AllDrawn());
     QVERIFY(!form_->isVisible());
-    QVERIFY(!SlotOf(Tool::Reaction).button->isChecked());
+    QVERIFY(!app_->session->Tools().Of(Tool::Reaction).button->isChecked());
     TQuickForm* quick = app_->windows->Quick();
     QVERIFY(quick->isVisible());
-    QCOMPARE(quick->windowTitle(), CaptionOf(Text(11438)));
+    QCOMPARE(quick->windowTitle(), CaptionOf(app_->session->Text(11438)));
     QCOMPARE(quick->findChild<QLabel*>(QStringLiteral("RollLabel"))->text(), QStringLiteral("5"));
     QCOMPARE(quick->findChild<QLabel*>(QStringLiteral("ResultLabel"))->text(), Expected(11301, 5));
-    QCOMPARE(quick->findChild<QPlainTextEdit*>(QStringLiteral("ResultMemo"))->toPlainText(), Text(11201));
+    QCOMPARE(quick->findChild<QPlainTextEdit*>(QStringLiteral("ResultMemo"))->toPlainText(), app_->session->Text(11201));
   }
 
   void showInQuickMode_isNotReported() {
-    SetQuickMode(true);
+    app_->session->Quick().SetOn(true);
     Open(10);
     QVERIFY(form_->isVisible());
     QVERIFY(!app_->windows->Quick()->isVisible());

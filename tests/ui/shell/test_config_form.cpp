@@ -7,14 +7,14 @@
 #include <QTest>
 #include <memory>
 
-#include "ui/shell/app_commands.h"
+#include "ui/shell/session.h"
 #include "ui/shell/caption_strip.h"
 #include "ui/widgets/colour_qt.h"
 #include "ui/shell/main_form.h"
 #include "core/colour_settings.h"
 #include "ui/shell/config_form.h"
 #include "ui/shell/quick_form.h"
-#include "ui/shell/quick_mode.h"
+#include "ui/shell/session.h"
 #include "ui/shell/texts.h"
 #include "ui/shell/tool_slots.h"
 #include "support/modal_answer.h"
@@ -86,16 +86,15 @@ class TestConfigForm : public QObject {
 
 void TestConfigForm::init() {
   app_ = std::make_unique<test::StartedApp>();
-  ResetColourSettings();
+  app_->session->Colours() = ColourSettings{};
 }
 
 void TestConfigForm::cleanup() {
   app_.reset();
-  ResetColourSettings();
 }
 
 void TestConfigForm::show_fillsSelectorsAndTexts() {
-  Colours() = Customised();
+  app_->session->Colours() = Customised();
   QString caption;
   QString failureLabel;
   ColourValue failure = 0;
@@ -109,9 +108,9 @@ void TestConfigForm::show_fillsSelectorsAndTexts() {
     okFocused = form->focusWidget() == Button(form, "OkButton");
     Button(form, "CancelButton")->click();
   });
-  ShowPreferences();
-  QCOMPARE(caption, Caption(11427));
-  QCOMPARE(failureLabel, Text(11443));
+  ShowPreferences(*app_->session);
+  QCOMPARE(caption, app_->session->Caption(11427));
+  QCOMPARE(failureLabel, app_->session->Text(11443));
   QCOMPARE(failure, kBlue);
   QCOMPARE(failureShown, QStringLiteral("Blue"));
   QVERIFY(okFocused);
@@ -127,14 +126,14 @@ void TestConfigForm::ok_copiesEverySelector() {
     Choose(form, "CriticalFailureColorComboBox", "Fuchsia");
     QTest::keyClick(form, Qt::Key_Return);
   });
-  ShowPreferences();
-  QCOMPARE(Colours().CaptionColor, kYellow);
-  QCOMPARE(Colours().NormalColor, ColourValue{0x808000});
-  QCOMPARE(Colours().SuccessColor, ColourValue{0x008080});
-  QCOMPARE(Colours().CriticalSuccessColor, ColourValue{0xFFFF00});
-  QCOMPARE(Colours().FailureColor, kBlue);
-  QCOMPARE(ColourOf(ResultCategory::Failure), kBlue);
-  QCOMPARE(Colours().CriticalFailureColor, ColourValue{0xFF00FF});
+  ShowPreferences(*app_->session);
+  QCOMPARE(app_->session->Colours().CaptionColor, kYellow);
+  QCOMPARE(app_->session->Colours().NormalColor, ColourValue{0x808000});
+  QCOMPARE(app_->session->Colours().SuccessColor, ColourValue{0x008080});
+  QCOMPARE(app_->session->Colours().CriticalSuccessColor, ColourValue{0xFFFF00});
+  QCOMPARE(app_->session->Colours().FailureColor, kBlue);
+  QCOMPARE(ColourOf(app_->session->Colours(), ResultCategory::Failure), kBlue);
+  QCOMPARE(app_->session->Colours().CriticalFailureColor, ColourValue{0xFF00FF});
   QCOMPARE(StripFill(), ToQColor(kYellow));
 }
 
@@ -146,71 +145,71 @@ void TestConfigForm::cancel_copiesNothing_data() {
 
 void TestConfigForm::cancel_copiesNothing() {
   QFETCH(bool, byEscape);
-  Colours() = Customised();
+  app_->session->Colours() = Customised();
   AnswerModal<TConfigForm>([byEscape](TConfigForm* form) {
     Choose(form, "CaptionColorComboBox", "Black");
     Choose(form, "FailureColorComboBox", "White");
     if (byEscape) QTest::keyClick(form, Qt::Key_Escape);
     else Button(form, "CancelButton")->click();
   });
-  ShowPreferences();
-  QVERIFY(SameColours(Colours(), Customised()));
+  ShowPreferences(*app_->session);
+  QVERIFY(SameColours(app_->session->Colours(), Customised()));
   QCOMPARE(StripFill(), ToQColor(kNavy));
 }
 
 void TestConfigForm::defaultsThenCancel_keepsDefaults() {
-  Colours() = Customised();
-  Commands().applyCaptionColour();
+  app_->session->Colours() = Customised();
+  app_->session->Commands().ApplyCaptionColour();
   ColourValue shownAfterReset = 0;
   AnswerModal<TConfigForm>([&shownAfterReset](TConfigForm* form) {
     Button(form, "SetDefColorButton")->click();
     shownAfterReset = Selector(form, "CriticalFailureColorComboBox")->Colour();
     Button(form, "CancelButton")->click();
   });
-  ShowPreferences();
-  QVERIFY(SameColours(Colours(), ColourSettings{}));
+  ShowPreferences(*app_->session);
+  QVERIFY(SameColours(app_->session->Colours(), ColourSettings{}));
   QCOMPARE(shownAfterReset, kRed);
   // The caption strip keeps its old fill until the next OK.
   QCOMPARE(StripFill(), ToQColor(kYellow));
 }
 
 void TestConfigForm::colourOutsideTheSixteen_isKept() {
-  Colours().NormalColor = kOdd;
+  app_->session->Colours().NormalColor = kOdd;
   int shownIndex = 0;
   AnswerModal<TConfigForm>([&shownIndex](TConfigForm* form) {
     shownIndex = Selector(form, "NormalColorComboBox")->currentIndex();
     Button(form, "OkButton")->click();
   });
-  ShowPreferences();
+  ShowPreferences(*app_->session);
   QCOMPARE(shownIndex, -1);
-  QCOMPARE(Colours().NormalColor, kOdd);
+  QCOMPARE(app_->session->Colours().NormalColor, kOdd);
 
   // Choosing a listed colour afterwards takes it.
   AnswerModal<TConfigForm>([](TConfigForm* form) {
     Choose(form, "NormalColorComboBox", "Purple");
     Button(form, "OkButton")->click();
   });
-  ShowPreferences();
-  QCOMPARE(Colours().NormalColor, ColourValue{0x800080});
+  ShowPreferences(*app_->session);
+  QCOMPARE(app_->session->Colours().NormalColor, ColourValue{0x800080});
 }
 
 void TestConfigForm::opening_hidesEveryToolWindow() {
-  ClickToolButton(Tool::Roll);
-  ClickToolButton(Tool::Damage);
-  ShowQuickResult(QStringLiteral("caption"), QStringLiteral("7"), QStringLiteral("result"), QString());
-  QVERIFY(QuickForm()->isVisible());
+  app_->session->Tools().Click(Tool::Roll);
+  app_->session->Tools().Click(Tool::Damage);
+  app_->session->Quick().ShowResult(QStringLiteral("caption"), QStringLiteral("7"), QStringLiteral("result"), QString());
+  QVERIFY(app_->session->Quick().Window()->isVisible());
   bool anyVisibleWhileOpen = true;
-  AnswerModal<TConfigForm>([&anyVisibleWhileOpen](TConfigForm* form) {
-    anyVisibleWhileOpen = QuickForm()->isVisible();
-    for (const ToolInfo& info : kTools) anyVisibleWhileOpen |= SlotOf(info.tool).window->isVisible();
+  AnswerModal<TConfigForm>([this, &anyVisibleWhileOpen](TConfigForm* form) {
+    anyVisibleWhileOpen = app_->session->Quick().Window()->isVisible();
+    for (const ToolInfo& info : kTools) anyVisibleWhileOpen |= app_->session->Tools().Of(info.tool).window->isVisible();
     Button(form, "CancelButton")->click();
   });
-  ShowPreferences();
+  ShowPreferences(*app_->session);
   QVERIFY(!anyVisibleWhileOpen);
-  QVERIFY(!QuickForm()->isVisible());
+  QVERIFY(!app_->session->Quick().Window()->isVisible());
   for (const ToolInfo& info : kTools) {
-    QVERIFY(!SlotOf(info.tool).window->isVisible());
-    QVERIFY(!SlotOf(info.tool).button->isChecked());
+    QVERIFY(!app_->session->Tools().Of(info.tool).window->isVisible());
+    QVERIFY(!app_->session->Tools().Of(info.tool).button->isChecked());
   }
 }
 

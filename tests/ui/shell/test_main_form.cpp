@@ -14,29 +14,27 @@
 #include "ui/shell/caption_strip.h"
 #include "ui/shell/main_form.h"
 #include "ui/shell/quick_form.h"
-#include "ui/shell/quick_mode.h"
+#include "ui/shell/session.h"
 #include "ui/shell/texts.h"
 #include "support/test_environment.h"
 
 using namespace tavu;
 
-namespace {
-
-QToolButton* ButtonOf(Tool tool) { return qobject_cast<QToolButton*>(SlotOf(tool).button); }
-QWidget* WindowOf(Tool tool) { return SlotOf(tool).window; }
-
-// Every toolbar button is down exactly when its window is visible.
-bool ButtonsMatchWindows() {
-  for (const ToolInfo& info : kTools) {
-    if (ButtonOf(info.tool)->isChecked() != WindowOf(info.tool)->isVisible()) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 class TestMainForm : public QObject {
   Q_OBJECT
+
+  QToolButton* ButtonOf(Tool tool) const {
+    return qobject_cast<QToolButton*>(app_->session->Tools().Of(tool).button);
+  }
+  QWidget* WindowOf(Tool tool) const { return app_->session->Tools().Window(tool); }
+
+  // Every toolbar button is down exactly when its window is visible.
+  bool ButtonsMatchWindows() const {
+    for (const ToolInfo& info : kTools) {
+      if (ButtonOf(info.tool)->isChecked() != WindowOf(info.tool)->isVisible()) return false;
+    }
+    return true;
+  }
 
  private slots:
   void init() {
@@ -47,7 +45,6 @@ class TestMainForm : public QObject {
   }
   void cleanup() {
     app_.reset();
-    SetQuickMode(false);
   }
 
   void buttonsToggleWindowsAndKeepTheirState() {
@@ -117,9 +114,9 @@ class TestMainForm : public QObject {
 
   void letterKeysRunCommands() {
     QTest::keyClick(main_, Qt::Key_Q);
-    QVERIFY(QuickMode());
+    QVERIFY(app_->session->Quick().On());
     QTest::keyClick(main_, Qt::Key_Q, Qt::ControlModifier);
-    QVERIFY(!QuickMode());
+    QVERIFY(!app_->session->Quick().On());
     QTest::keyClick(main_, Qt::Key_V);
     QVERIFY(main_->VerticalMode());
     QTest::keyClick(main_, Qt::Key_S);
@@ -148,7 +145,7 @@ class TestMainForm : public QObject {
     for (QAction* item : menu->actions()) names << item->objectName();
     QCOMPARE(names, expected);
     QAction* vertical = menu->actions().at(0);
-    QCOMPARE(vertical->text(), Text(16008) + QStringLiteral("\tCtrl+V"));
+    QCOMPARE(vertical->text(), app_->session->Text(16008) + QStringLiteral("\tCtrl+V"));
     QCOMPARE(vertical->shortcut(), QKeySequence());
     QVERIFY(!vertical->isChecked());
     QVERIFY(menu->actions().at(1)->isChecked());
@@ -175,7 +172,7 @@ class TestMainForm : public QObject {
     captions->trigger();  // both would be off: icons return
     QVERIFY(main_->ShowIcons() && !main_->ShowCaptions());
     QVERIFY(main_->ToolbarHintsShown());
-    for (const ToolInfo& info : kTools) QCOMPARE(ButtonOf(info.tool)->toolTip(), Text(info.captionText));
+    for (const ToolInfo& info : kTools) QCOMPARE(ButtonOf(info.tool)->toolTip(), app_->session->Text(info.captionText));
   }
 
   void verticalModeMakesAColumn() {
@@ -204,17 +201,17 @@ class TestMainForm : public QObject {
   void hideAllClosesToolsAndQuickWindow() {
     ButtonOf(Tool::Check)->click();
     ButtonOf(Tool::Attack)->click();
-    QuickForm()->ShowResult(QString(), QStringLiteral("12"), QString(), QString());
+    app_->session->Quick().Window()->ShowResult(QString(), QStringLiteral("12"), QString(), QString());
     main_->HideAllMenuItemClick();
     for (const ToolInfo& info : kTools) QVERIFY(!WindowOf(info.tool)->isVisible());
-    QVERIFY(!QuickForm()->isVisible());
+    QVERIFY(!app_->session->Quick().Window()->isVisible());
     QVERIFY(ButtonsMatchWindows());
   }
 
   void openingAToolClosesTheQuickWindow() {
-    QuickForm()->ShowResult(QString(), QStringLiteral("12"), QString(), QString());
+    app_->session->Quick().Window()->ShowResult(QString(), QStringLiteral("12"), QString(), QString());
     ButtonOf(Tool::Reaction)->click();
-    QVERIFY(!QuickForm()->isVisible());
+    QVERIFY(!app_->session->Quick().Window()->isVisible());
   }
 
   void draggingTheStripSnapsToTheTop() {

@@ -82,8 +82,8 @@ class TestNumberPicker : public QObject {
 
  private:
   QWidget* OpenTool(Tool tool) {
-    SlotOf(tool).button->click();
-    QWidget* window = SlotOf(tool).window;
+    app_->session->Tools().Of(tool).button->click();
+    QWidget* window = app_->session->Tools().Of(tool).window;
     window->move(100, 100);
     return window;
   }

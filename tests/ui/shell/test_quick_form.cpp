@@ -9,7 +9,7 @@
 #include "ui/widgets/colour_qt.h"
 #include "ui/shell/main_form.h"
 #include "ui/shell/quick_form.h"
-#include "ui/shell/quick_mode.h"
+#include "ui/shell/session.h"
 #include "ui/shell/texts.h"
 #include "support/scripted_dice.h"
 #include "support/test_environment.h"
@@ -30,25 +30,23 @@ class TestQuickForm : public QObject {
   }
   void cleanup() {
     app_.reset();
-    SetQuickMode(false);
-    ResetColourSettings();
   }
 
   void checkResultGoesToTheStrip() {
     quickModeItem_->trigger();
-    QVERIFY(QuickMode());
+    QVERIFY(app_->session->Quick().On());
     QVERIFY(!quick_->isVisible());  // turning quick mode on opens nothing
-    Colours().NormalColor = 0x123456;
-    QWidget* check = SlotOf(Tool::Check).window;
-    SlotOf(Tool::Check).button->click();
+    app_->session->Colours().NormalColor = 0x123456;
+    QWidget* check = app_->session->Tools().Of(Tool::Check).window;
+    app_->session->Tools().Of(Tool::Check).button->click();
     {
-      test::ScriptedDice dice{1, 2, 3};
+      test::ScriptedDice dice(*app_->session, {1, 2, 3});
       check->findChild<QPushButton*>(QStringLiteral("CheckButton"))->click();
     }
     QVERIFY(!check->isVisible());
-    QVERIFY(!SlotOf(Tool::Check).button->isChecked());
+    QVERIFY(!app_->session->Tools().Of(Tool::Check).button->isChecked());
     QVERIFY(quick_->isVisible());
-    QCOMPARE(quick_->windowTitle(), Caption(11432));
+    QCOMPARE(quick_->windowTitle(), app_->session->Caption(11432));
     auto* roll = quick_->findChild<QLabel*>(QStringLiteral("RollLabel"));
     QCOMPARE(roll->text(), QStringLiteral("6"));
     QCOMPARE(roll->palette().color(QPalette::WindowText), ToQColor(0x123456));
@@ -61,28 +59,28 @@ class TestQuickForm : public QObject {
   }
 
   void quickModeOffKeepsTheToolOpen() {
-    QWidget* check = SlotOf(Tool::Check).window;
-    SlotOf(Tool::Check).button->click();
+    QWidget* check = app_->session->Tools().Of(Tool::Check).window;
+    app_->session->Tools().Of(Tool::Check).button->click();
     check->findChild<QPushButton*>(QStringLiteral("CheckButton"))->click();
     QVERIFY(check->isVisible());
     QVERIFY(!quick_->isVisible());
   }
 
   void heightsFollowTheLogText() {
-    quick_->ShowResult(Text(11437), QStringLiteral("9"), QStringLiteral("9 - 2 = 7"), QStringLiteral("note"));
+    quick_->ShowResult(app_->session->Text(11437), QStringLiteral("9"), QStringLiteral("9 - 2 = 7"), QStringLiteral("note"));
     QCOMPARE(quick_->height(), 329);
     auto* memo = quick_->findChild<QPlainTextEdit*>(QStringLiteral("ResultMemo"));
     QVERIFY(memo->isVisible());
     QCOMPARE(memo->toPlainText(), QStringLiteral("note"));
     quick_->resize(quick_->width(), 400);  // the user enlarges it
-    quick_->ShowResult(Text(11432), QStringLiteral("10"), QStringLiteral("ok"), QString());
+    quick_->ShowResult(app_->session->Text(11432), QStringLiteral("10"), QStringLiteral("ok"), QString());
     QCOMPARE(quick_->height(), TQuickForm::kPanelHeight);
     QCOMPARE(quick_->RememberedHeight(), 400);
     // At strip height already: the remembered height stays.
-    quick_->ShowResult(Text(11431), QStringLiteral("4"), QString(), QString());
+    quick_->ShowResult(app_->session->Text(11431), QStringLiteral("4"), QString(), QString());
     QCOMPARE(quick_->RememberedHeight(), 400);
     QVERIFY(!quick_->findChild<QLabel*>(QStringLiteral("ResultLabel"))->isVisible());
-    quick_->ShowResult(Text(11438), QStringLiteral("12"), QStringLiteral("good"), QStringLiteral("log"));
+    quick_->ShowResult(app_->session->Text(11438), QStringLiteral("12"), QStringLiteral("good"), QStringLiteral("log"));
     QCOMPARE(quick_->height(), 400);
     QCOMPARE(quick_->maximumHeight(), QWIDGETSIZE_MAX);
   }
@@ -96,15 +94,15 @@ class TestQuickForm : public QObject {
 
   void closingPaths() {
     quickModeItem_->trigger();
-    ShowQuickResult(Text(11431), QStringLiteral("5"), QString(), QString());
+    app_->session->Quick().ShowResult(app_->session->Text(11431), QStringLiteral("5"), QString(), QString());
     QVERIFY(quick_->isVisible());
-    SlotOf(Tool::Roll).button->click();  // opening a tool closes it
+    app_->session->Tools().Of(Tool::Roll).button->click();  // opening a tool closes it
     QVERIFY(!quick_->isVisible());
-    ShowQuickResult(Text(11431), QStringLiteral("5"), QString(), QString());
+    app_->session->Quick().ShowResult(app_->session->Text(11431), QStringLiteral("5"), QString(), QString());
     quickModeItem_->trigger();  // quick mode off closes it
-    QVERIFY(!QuickMode());
+    QVERIFY(!app_->session->Quick().On());
     QVERIFY(!quick_->isVisible());
-    ShowQuickResult(Text(11431), QStringLiteral("5"), QString(), QString());
+    app_->session->Quick().ShowResult(app_->session->Text(11431), QStringLiteral("5"), QString(), QString());
     quick_->close();  // its close box only hides it
     QVERIFY(!quick_->isVisible());
     QCOMPARE(quick_->findChild<QLabel*>(QStringLiteral("RollLabel"))->text(), QStringLiteral("5"));

@@ -12,10 +12,9 @@
 
 #include "core/engine/dice_expression.h"
 #include "core/colour_settings.h"
-#include "ui/shell/dice_list.h"
 #include "ui/shell/main_form.h"
 #include "ui/shell/quick_form.h"
-#include "ui/shell/quick_mode.h"
+#include "ui/shell/session.h"
 #include "ui/shell/settings_store.h"
 #include "app/startup_windows.h"
 #include "support/test_environment.h"
@@ -31,12 +30,20 @@ const QStringList kWindowSections{"MainForm",    "RollForm",   "CheckForm",   "C
                                   "AttackForm",  "DefenceForm", "DamageForm", "ReactionForm", "QuickForm"};
 const QStringList kPlacementValues{"Visible", "Top", "Left", "Height", "Width"};
 
-// The program's run from start-up to the main window's first show.
-std::unique_ptr<StartupWindows> Start() {
-  auto windows = std::make_unique<StartupWindows>(test::BuiltTextLibraryPath());
-  windows->Main()->show();
-  return windows;
-}
+// The program's run from start-up to the main window's first show, in whatever
+// configuration folder the test has set.
+struct Run {
+  std::unique_ptr<Session> session = test::MakeSession();
+  std::unique_ptr<StartupWindows> windows = std::make_unique<StartupWindows>(*session);
+  Run() { windows->Main()->show(); }
+  ~Run() { windows.reset(); }
+  Run(const Run&) = delete;
+  Run& operator=(const Run&) = delete;
+  TMainForm* Main() const { return windows->Main(); }
+  TQuickForm* Quick() const { return windows->Quick(); }
+};
+
+std::unique_ptr<Run> Start() { return std::make_unique<Run>(); }
 
 void WriteRaw(const test::TemporaryConfig& config, const QByteArray& ini) {
   QDir().mkpath(config.Path() + QStringLiteral("/Tavu"));
@@ -55,17 +62,12 @@ class TestSettingsStore : public QObject {
   Q_OBJECT
 
  private slots:
-  void cleanup() {
-    SetQuickMode(false);
-    ResetColourSettings();
-  }
-
   void firstStartStoresDiceAndExitStoresEverything() {
     test::TemporaryConfig config;
     auto windows = Start();
     QVERIFY(QFile::exists(config.SettingsFile()));
     QCOMPARE(Raw(config, "Preferences/Dice"), QString::fromStdString(std::string(kDefaultDiceList)));
-    QCOMPARE(DiceListModel()->rowCount(), 12);
+    QCOMPARE(windows->session->DiceLines().Model()->rowCount(), 12);
     QVERIFY(!QSettings(config.SettingsFile(), QSettings::IniFormat).contains("Preferences/ShowIcons"));
 
     windows->Main()->findChild<QAction*>(QStringLiteral("ExitMenuItem"))->trigger();
@@ -91,9 +93,9 @@ class TestSettingsStore : public QObject {
       auto windows = Start();
       TMainForm* main = windows->Main();
       main->move(300, 310);
-      SlotOf(Tool::Check).button->click();
-      SlotOf(Tool::Check).window->move(500, 200);
-      QWidget* attack = SlotOf(Tool::Attack).window;
+      windows->session->Tools().Of(Tool::Check).button->click();
+      windows->session->Tools().Of(Tool::Check).window->move(500, 200);
+      QWidget* attack = windows->session->Tools().Of(Tool::Attack).window;
       attack->resize(attack->size() + QSize(37, 23));  // sized but closed
       attackSize = attack->size();
       windows->Quick()->ShowResult(QString(), "3", QString(), "log");
@@ -101,30 +103,28 @@ class TestSettingsStore : public QObject {
       main->QuickModeMenuItemClick();
       main->VerticalModeMenuItemClick();
       main->ShowCaptionsMenuItemClick();
-      Colours().SuccessColor = 0x00AA00;
+      windows->session->Colours().SuccessColor = 0x00AA00;
       main->ExitMenuItemClick();
     }
-    SetQuickMode(false);
-    ResetColourSettings();
 
     auto windows = Start();
     TMainForm* main = windows->Main();
     QCOMPARE(main->pos(), QPoint(300, 310));
-    QVERIFY(SlotOf(Tool::Check).window->isVisible());
-    QVERIFY(SlotOf(Tool::Check).button->isChecked());
-    QCOMPARE(SlotOf(Tool::Check).window->pos(), QPoint(500, 200));
-    QVERIFY(!SlotOf(Tool::Attack).window->isVisible());
-    QCOMPARE(SlotOf(Tool::Attack).window->size(), attackSize);
+    QVERIFY(windows->session->Tools().Of(Tool::Check).window->isVisible());
+    QVERIFY(windows->session->Tools().Of(Tool::Check).button->isChecked());
+    QCOMPARE(windows->session->Tools().Of(Tool::Check).window->pos(), QPoint(500, 200));
+    QVERIFY(!windows->session->Tools().Of(Tool::Attack).window->isVisible());
+    QCOMPARE(windows->session->Tools().Of(Tool::Attack).window->size(), attackSize);
     QVERIFY(!windows->Quick()->isVisible());  // never reopened
     QCOMPARE(windows->Quick()->height(), 250);
     QCOMPARE(windows->Quick()->RememberedHeight(), 329);
-    QVERIFY(QuickMode());
+    QVERIFY(windows->session->Quick().On());
     QVERIFY(main->findChild<QAction*>(QStringLiteral("QuickModeMenuItem"))->isChecked());
     QVERIFY(main->VerticalMode());
     QVERIFY(!main->ShowCaptions());
     QVERIFY(main->ShowIcons());
     QVERIFY(main->ToolbarHintsShown());
-    QCOMPARE(Colours().SuccessColor, ColourValue{0x00AA00});
+    QCOMPARE(windows->session->Colours().SuccessColor, ColourValue{0x00AA00});
   }
 
   void garbageEverywhereStartsOnDefaults() {
@@ -142,10 +142,10 @@ class TestSettingsStore : public QObject {
     TMainForm* main = windows->Main();
     QCOMPARE(main->pos(), QPoint(221, 233));
     QVERIFY(main->ShowIcons() && main->ShowCaptions() && !main->VerticalMode());
-    QVERIFY(!QuickMode());
-    QCOMPARE(Colours().CaptionColor, kNavy);
-    QCOMPARE(Colours().CriticalFailureColor, kRed);
-    for (const ToolInfo& info : kTools) QVERIFY(!SlotOf(info.tool).window->isVisible());
+    QVERIFY(!windows->session->Quick().On());
+    QCOMPARE(windows->session->Colours().CaptionColor, kNavy);
+    QCOMPARE(windows->session->Colours().CriticalFailureColor, kRed);
+    for (const ToolInfo& info : kTools) QVERIFY(!windows->session->Tools().Of(info.tool).window->isVisible());
     QCOMPARE(windows->Quick()->size(), QSize(TQuickForm::kWidth, 329));
   }
 
@@ -155,16 +155,16 @@ class TestSettingsStore : public QObject {
                      "[RollForm]\nLeft=40\nTop=60\n");
     auto windows = Start();
     QCOMPARE(windows->Main()->pos(), QPoint(221, 233));
-    QVERIFY(QGuiApplication::primaryScreen()->geometry().intersects(SlotOf(Tool::Check).window->frameGeometry()));
-    QVERIFY(SlotOf(Tool::Check).window->isVisible());
-    QCOMPARE(SlotOf(Tool::Roll).window->pos(), QPoint(40, 60));
+    QVERIFY(QGuiApplication::primaryScreen()->geometry().intersects(windows->session->Tools().Of(Tool::Check).window->frameGeometry()));
+    QVERIFY(windows->session->Tools().Of(Tool::Check).window->isVisible());
+    QCOMPARE(windows->session->Tools().Of(Tool::Roll).window->pos(), QPoint(40, 60));
   }
 
   void diceLinesSplitOnAnyLineBreak() {
     test::TemporaryConfig config;
     WriteRaw(config, "[Preferences]\nDice=\"2d+1\\n3d\\r\\n\"\n");
     auto windows = Start();
-    QCOMPARE(DiceListModel()->stringList(), QStringList({"2d+1", "3d"}));
+    QCOMPARE(windows->session->DiceLines().Model()->stringList(), QStringList({"2d+1", "3d"}));
     QCOMPARE(Raw(config, "Preferences/Dice"), QStringLiteral("2d+1\n3d\r\n"));
   }
 
@@ -174,7 +174,7 @@ class TestSettingsStore : public QObject {
     auto windows = Start();
     TMainForm* main = windows->Main();
     QVERIFY(!main->ShowIcons() && !main->ShowCaptions());
-    QVERIFY(SlotOf(Tool::Roll).button->icon().isNull());
+    QVERIFY(windows->session->Tools().Of(Tool::Roll).button->icon().isNull());
     main->ShowIconsMenuItemClick();
     QVERIFY(main->ShowIcons());
   }

@@ -7,7 +7,7 @@
 #include "ui/tools/check_form.h"
 #include "core/rules/skill_scale_rules.h"
 #include "core/rules/success_rules.h"
-#include "ui/tools/tool_window_checks.h"
+#include "support/tool_window_checks.h"
 #include "ui/widgets/track_bar.h"
 
 using namespace tavu;
@@ -27,8 +27,8 @@ class TestCheckForm : public QObject {
     return test::Control<T>(window_, name);
   }
   void OpenWithRoll(int roll) {
-    ScriptedDice dice(FacesFor3d6(roll));
-    OpenTool(Tool::Check);
+    ScriptedDice dice(*app_->session, FacesFor3d6(roll));
+    OpenTool(*app_->session, Tool::Check);
   }
   void SetSkill(int skill) { Child<TrackBar>("CheckTrackBar")->setValue(33 - skill); }
 
@@ -39,13 +39,11 @@ class TestCheckForm : public QObject {
   }
   void cleanup() {
     app_.reset();
-    SetQuickMode(false);
-    ResetColourSettings();
   }
 
   void controls_matchTheLayout() {
     QVERIFY(window_->inherits("tavu::TCheckForm"));
-    QCOMPARE(window_->windowTitle(), Caption(11408));
+    QCOMPARE(window_->windowTitle(), app_->session->Caption(11408));
     QCOMPARE(Child<TrackBar>("CheckTrackBar")->geometry().top(), 8);
     QVERIFY(Child<QLabel>("CheckLabel18") != nullptr);
     QCOMPARE(Child<QLabel>("CheckRollLabel")->font().pixelSize(), 64);
@@ -70,17 +68,17 @@ class TestCheckForm : public QObject {
     OpenWithRoll(12);
     SetSkill(skill);
     {
-      ScriptedDice dice(FacesFor3d6(roll));
+      ScriptedDice dice(*app_->session, FacesFor3d6(roll));
       Child<QPushButton>("CheckButton")->click();
       QVERIFY(dice.AllDrawn());
     }
     QCOMPARE(Child<QLabel>("CheckRollLabel")->text(), QString::number(roll));
-    QCOMPARE(TextColour(Child<QLabel>("CheckRollLabel")), CategoryColour(category));
-    QCOMPARE(Child<QLabel>("CheckResultLabel")->text(), QString::fromStdString(VerdictText(skill, roll)));
+    QCOMPARE(TextColour(Child<QLabel>("CheckRollLabel")), CategoryColour(*app_->session, category));
+    QCOMPARE(Child<QLabel>("CheckResultLabel")->text(), QString::fromStdString(VerdictText(app_->session->Texts(), skill, roll)));
     QCOMPARE(Child<TrackBar>("CheckTrackBar")->SelectionStart(), 33 - roll);
     QCOMPARE(Child<TrackBar>("CheckTrackBar")->SelectionEnd(), 30);
     QVERIFY(window_->isVisible());  // quick mode off: the result stays here
-    QVERIFY(!QuickForm()->isVisible());
+    QVERIFY(!app_->session->Quick().Window()->isVisible());
   }
 
   void movingTheSlider_movesTheMarkButKeepsTheVerdict() {
@@ -100,30 +98,30 @@ class TestCheckForm : public QObject {
   }
 
   void showing_rollsOnceAgainstTheCurrentSkillAndNeverReports() {
-    SetQuickMode(true);
+    app_->session->Quick().SetOn(true);
     SetSkill(25);
     {
-      ScriptedDice dice(FacesFor3d6(18));
-      ClickToolButton(Tool::Check);
+      ScriptedDice dice(*app_->session, FacesFor3d6(18));
+      app_->session->Tools().Click(Tool::Check);
       QVERIFY(dice.AllDrawn());
     }
     QVERIFY(window_->isVisible());
-    QVERIFY(SlotOf(Tool::Check).button->isChecked());
-    QVERIFY(!QuickForm()->isVisible());
+    QVERIFY(app_->session->Tools().Of(Tool::Check).button->isChecked());
+    QVERIFY(!app_->session->Quick().Window()->isVisible());
     QCOMPARE(Child<QLabel>("CheckRollLabel")->text(), QStringLiteral("18"));
     QCOMPARE(Child<QLabel>("CheckMarkLabel")->text(), QStringLiteral("25"));
     QCOMPARE(Child<QLabel>("CheckMarkLabel")->y(), SkillMarkTop(25));
     // Shown again after hiding: another roll.
-    ClickToolButton(Tool::Check);
-    ScriptedDice again(FacesFor3d6(7));
-    ClickToolButton(Tool::Check);
+    app_->session->Tools().Click(Tool::Check);
+    ScriptedDice again(*app_->session, FacesFor3d6(7));
+    app_->session->Tools().Click(Tool::Check);
     QVERIFY(again.AllDrawn());
     QCOMPARE(Child<QLabel>("CheckRollLabel")->text(), QStringLiteral("7"));
   }
 
   void enter_rollsAgain() {
     OpenWithRoll(9);
-    ScriptedDice dice(FacesFor3d6(14));
+    ScriptedDice dice(*app_->session, FacesFor3d6(14));
     QTest::keyClick(Child<TrackBar>("CheckTrackBar"), Qt::Key_Return);
     QVERIFY(dice.AllDrawn());
     QCOMPARE(Child<QLabel>("CheckRollLabel")->text(), QStringLiteral("14"));
@@ -131,18 +129,18 @@ class TestCheckForm : public QObject {
 
   void quickMode_onePressReportsHidesAndReleases() {
     OpenWithRoll(10);
-    SetQuickMode(true);
+    app_->session->Quick().SetOn(true);
     {
-      ScriptedDice dice(FacesFor3d6(8));
+      ScriptedDice dice(*app_->session, FacesFor3d6(8));
       Child<QPushButton>("CheckButton")->click();
     }
     QVERIFY(!window_->isVisible());
-    QVERIFY(!SlotOf(Tool::Check).button->isChecked());
-    QVERIFY(QuickForm()->isVisible());
-    QCOMPARE(QuickForm()->windowTitle(), CaptionOf(Text(11432)));
-    const QuickWindowText shown = QuickWindowShows();
+    QVERIFY(!app_->session->Tools().Of(Tool::Check).button->isChecked());
+    QVERIFY(app_->session->Quick().Window()->isVisible());
+    QCOMPARE(app_->session->Quick().Window()->windowTitle(), CaptionOf(app_->session->Text(11432)));
+    const QuickWindowText shown = QuickWindowShows(*app_->session);
     QCOMPARE(shown.roll, QStringLiteral("8"));
-    QCOMPARE(shown.result, QString::fromStdString(VerdictText(10, 8)));
+    QCOMPARE(shown.result, QString::fromStdString(VerdictText(app_->session->Texts(), 10, 8)));
     QCOMPARE(shown.log, QString());
   }
 };

@@ -7,7 +7,7 @@
 #include "support/scripted_dice.h"
 #include "core/rules/contest_rules.h"
 #include "core/rules/skill_scale_rules.h"
-#include "ui/tools/tool_window_checks.h"
+#include "support/tool_window_checks.h"
 #include "ui/widgets/track_bar.h"
 
 using namespace tavu;
@@ -31,15 +31,15 @@ class TestContestForm : public QObject {
     return faces;
   }
   void Open() {
-    ScriptedDice dice(Rolls(10, 10));
-    OpenTool(Tool::Contest);
+    ScriptedDice dice(*app_->session, Rolls(10, 10));
+    OpenTool(*app_->session, Tool::Contest);
   }
   void SetSkills(int skill1, int skill2) {
     Child<TrackBar>("ContestTrackBar1")->setValue(33 - skill1);
     Child<TrackBar>("ContestTrackBar2")->setValue(33 - skill2);
   }
   void Press(int roll1, int roll2) {
-    ScriptedDice dice(Rolls(roll1, roll2));
+    ScriptedDice dice(*app_->session, Rolls(roll1, roll2));
     Child<QPushButton>("ContestButton")->click();
     QVERIFY(dice.AllDrawn());
   }
@@ -52,13 +52,12 @@ class TestContestForm : public QObject {
   }
   void cleanup() {
     app_.reset();
-    SetQuickMode(false);
   }
 
   void layout_startsAtTenAndTen() {
     QCOMPARE(window_->size(), QSize(272, 219));
-    QCOMPARE(window_->windowTitle(), Caption(11409));
-    QCOMPARE(Child<QCheckBox>("QuickCheckBox")->text(), Text(11400));
+    QCOMPARE(window_->windowTitle(), app_->session->Caption(11409));
+    QCOMPARE(Child<QCheckBox>("QuickCheckBox")->text(), app_->session->Text(11400));
     QVERIFY(Child<QCheckBox>("QuickCheckBox")->isChecked());
     QCOMPARE(Child<TrackBar>("ContestTrackBar1")->value(), 23);
     QCOMPARE(Child<TrackBar>("ContestTrackBar2")->value(), 23);
@@ -97,7 +96,7 @@ class TestContestForm : public QObject {
     Press(roll1, roll2);
     const ContestOutcome outcome =
         quick ? QuickContest(skill1, roll1, skill2, roll2) : RegularContest(skill1, roll1, skill2, roll2);
-    QCOMPARE(Shown(), QString::fromStdString(ContestHeader(roll1, roll2) + ContestText(outcome)));
+    QCOMPARE(Shown(), QString::fromStdString(ContestHeader(roll1, roll2) + ContestText(app_->session->Texts(), outcome)));
     QVERIFY(Shown().startsWith(QStringLiteral("%1:%2\n").arg(roll1).arg(roll2)));
     QCOMPARE(Child<QLabel>("WinnerImage1")->isVisible(), crown1);
     QCOMPARE(Child<QLabel>("WinnerImage2")->isVisible(), crown2);
@@ -107,11 +106,11 @@ class TestContestForm : public QObject {
   }
 
   void showing_runsAContestAndPlacesBothMarks() {
-    SetQuickMode(true);
+    app_->session->Quick().SetOn(true);
     SetSkills(30, 3);
     {
-      ScriptedDice dice(Rolls(7, 16));
-      ClickToolButton(Tool::Contest);
+      ScriptedDice dice(*app_->session, Rolls(7, 16));
+      app_->session->Tools().Click(Tool::Contest);
       QVERIFY(dice.AllDrawn());
     }
     QVERIFY(Shown().startsWith(QStringLiteral("7:16\n")));
@@ -119,7 +118,7 @@ class TestContestForm : public QObject {
     QCOMPARE(Child<QLabel>("Contest1MarkLabel")->y(), SkillMarkTop(30));
     QCOMPARE(Child<QLabel>("Contest2MarkLabel")->text(), QStringLiteral("3"));
     QCOMPARE(Child<QLabel>("Contest2MarkLabel")->y(), SkillMarkTop(3));
-    QVERIFY(!QuickForm()->isVisible());
+    QVERIFY(!app_->session->Quick().Window()->isVisible());
   }
 
   void movingASlider_movesOnlyItsMark() {
@@ -133,14 +132,14 @@ class TestContestForm : public QObject {
 
   void quickMode_reportsBothRollsAndTheFullText() {
     Open();
-    SetQuickMode(true);
+    app_->session->Quick().SetOn(true);
     SetSkills(12, 10);
     Press(9, 8);
     QVERIFY(!window_->isVisible());
-    QVERIFY(!SlotOf(Tool::Contest).button->isChecked());
-    QVERIFY(QuickForm()->isVisible());
-    QCOMPARE(QuickForm()->windowTitle(), CaptionOf(Text(11433)));
-    const QuickWindowText shown = QuickWindowShows();
+    QVERIFY(!app_->session->Tools().Of(Tool::Contest).button->isChecked());
+    QVERIFY(app_->session->Quick().Window()->isVisible());
+    QCOMPARE(app_->session->Quick().Window()->windowTitle(), CaptionOf(app_->session->Text(11433)));
+    const QuickWindowText shown = QuickWindowShows(*app_->session);
     QCOMPARE(shown.roll, QStringLiteral("9:8"));
     QCOMPARE(shown.result, Shown());
     QCOMPARE(shown.log, QString());

@@ -9,12 +9,12 @@
 #include <QStringListModel>
 #include <QTimer>
 
-#include "ui/shell/app_commands.h"
-#include "ui/shell/dice_list.h"
+#include "ui/shell/session.h"
+#include "ui/shell/session.h"
 #include "textlib/text_format.h"
 #include "textlib/text_library.h"
 #include "support/scripted_dice.h"
-#include "ui/tools/tool_window_checks.h"
+#include "support/tool_window_checks.h"
 
 using namespace tavu;
 using namespace tavu::test;
@@ -36,12 +36,12 @@ class TestOtherForm : public QObject {
     const QModelIndexList rows = List()->selectionModel()->selectedIndexes();
     return rows.isEmpty() ? -1 : rows.first().row();
   }
-  QPoint RowCentre(int row) const { return List()->visualRect(DiceListModel()->index(row, 0)).center(); }
+  QPoint RowCentre(int row) const { return List()->visualRect(app_->session->DiceLines().Model()->index(row, 0)).center(); }
   // Fills the list, then opens the window with the faces its opening roll needs.
   void Open(const QString& lines, std::initializer_list<std::int32_t> openingFaces) {
-    FillDiceLists(lines);
-    ScriptedDice dice(openingFaces);
-    OpenTool(Tool::Other);
+    app_->session->DiceLines().Fill(lines);
+    ScriptedDice dice(*app_->session, openingFaces);
+    OpenTool(*app_->session, Tool::Other);
     QVERIFY(dice.AllDrawn());
   }
 
@@ -52,12 +52,10 @@ class TestOtherForm : public QObject {
   }
   void cleanup() {
     app_.reset();
-    SetQuickMode(false);
-    FillDiceLists(QString());
   }
 
   void layout_fixedWidthResizableHeight() {
-    QCOMPARE(window_->windowTitle(), Caption(11410));
+    QCOMPARE(window_->windowTitle(), app_->session->Caption(11410));
     QCOMPARE(window_->minimumWidth(), 200);
     QCOMPARE(window_->maximumWidth(), 200);
     QCOMPARE(window_->minimumHeight(), 200);
@@ -67,7 +65,7 @@ class TestOtherForm : public QObject {
     QVERIFY(Child<QPushButton>("EditButton")->isFlat());
     QCOMPARE(Child<QPushButton>("EditButton")->width(), Child<QPushButton>("EditButton")->height());
     QVERIFY(Child<QPushButton>("OtherButton")->width() > Child<QPushButton>("EditButton")->width());
-    QCOMPARE(List()->model(), DiceListModel());
+    QCOMPARE(List()->model(), app_->session->DiceLines().Model());
   }
 
   void totals_areColouredByValue_data() {
@@ -82,12 +80,12 @@ class TestOtherForm : public QObject {
     QFETCH(int, category);
     Open(QStringLiteral("1d-5"), {face});
     QCOMPARE(Total()->text(), QString::number(face - 5));
-    QCOMPARE(TextColour(Total()), CategoryColour(static_cast<ResultCategory>(category)));
+    QCOMPARE(TextColour(Total()), CategoryColour(*app_->session, static_cast<ResultCategory>(category)));
   }
 
   void malformedLine_showsTheMessageThenZeroInTheCriticalFailureColour() {
     Open(QStringLiteral("3d\n3q"), {2, 2, 2});
-    List()->setCurrentIndex(DiceListModel()->index(1, 0));
+    List()->setCurrentIndex(app_->session->DiceLines().Model()->index(1, 0));
     bool answered = false;
     QString message;
     QTimer::singleShot(0, this, [&answered, &message] {
@@ -97,25 +95,25 @@ class TestOtherForm : public QObject {
         box->accept();
       }
     });
-    ScriptedDice none({});
+    ScriptedDice none(*app_->session, {});
     Child<QPushButton>("OtherButton")->click();
     QVERIFY(answered);
-    QCOMPARE(message, QString::fromStdString(FormatText(LoadText(10300), {std::string("3q")})));
+    QCOMPARE(message, QString::fromStdString(FormatText(app_->session->Texts().Text(10300), {std::string("3q")})));
     QCOMPARE(Total()->text(), QStringLiteral("0"));
-    QCOMPARE(TextColour(Total()), CategoryColour(ResultCategory::CriticalFailure));
+    QCOMPARE(TextColour(Total()), CategoryColour(*app_->session, ResultCategory::CriticalFailure));
   }
 
   void refilling_selectsTheFirstLineInEveryView() {
     Open(QStringLiteral("1d\n2d\n3d"), {4});
-    List()->setCurrentIndex(DiceListModel()->index(2, 0));
+    List()->setCurrentIndex(app_->session->DiceLines().Model()->index(2, 0));
     QCOMPARE(SelectedRow(), 2);
-    FillDiceLists(QStringLiteral("2d+1\n1d"));
+    app_->session->DiceLines().Fill(QStringLiteral("2d+1\n1d"));
     QCOMPARE(SelectedRow(), 0);
   }
 
   void clickOnALine_selectsAndRollsIt() {
     Open(QStringLiteral("1d\n2d+1"), {4});
-    ScriptedDice dice({3, 5});
+    ScriptedDice dice(*app_->session, {3, 5});
     QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, RowCentre(1));
     QVERIFY(dice.AllDrawn());
     QCOMPARE(SelectedRow(), 1);
@@ -125,13 +123,13 @@ class TestOtherForm : public QObject {
   void enterButtonAndDoubleClick_allRollTheSelectedLine() {
     Open(QStringLiteral("1d+10"), {1});
     {
-      ScriptedDice dice({2});
+      ScriptedDice dice(*app_->session, {2});
       QTest::keyClick(List(), Qt::Key_Return);
       QVERIFY(dice.AllDrawn());
       QCOMPARE(Total()->text(), QStringLiteral("12"));
     }
     {
-      ScriptedDice dice({3});
+      ScriptedDice dice(*app_->session, {3});
       Child<QPushButton>("OtherButton")->click();
       QVERIFY(dice.AllDrawn());
       QCOMPARE(Total()->text(), QStringLiteral("13"));
@@ -140,7 +138,7 @@ class TestOtherForm : public QObject {
       // A double click as the system delivers it: press, release, double-click press,
       // release. Its first click rolls, the double click rolls once more, and the
       // release that ends it adds nothing; the next single click rolls again.
-      ScriptedDice dice({4, 5, 6});
+      ScriptedDice dice(*app_->session, {4, 5, 6});
       QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, RowCentre(0));
       QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, RowCentre(0));
       QTest::mouseRelease(List()->viewport(), Qt::LeftButton, {}, RowCentre(0));
@@ -153,32 +151,32 @@ class TestOtherForm : public QObject {
 
   void quickMode_aSingleClickReportsAndHides() {
     Open(QStringLiteral("1d\n2d"), {6});
-    SetQuickMode(true);
+    app_->session->Quick().SetOn(true);
     {
-      ScriptedDice dice({1, 2});
+      ScriptedDice dice(*app_->session, {1, 2});
       QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, RowCentre(1));
     }
     QVERIFY(!window_->isVisible());
-    QVERIFY(!SlotOf(Tool::Other).button->isChecked());
-    QVERIFY(QuickForm()->isVisible());
-    QCOMPARE(QuickForm()->windowTitle(), CaptionOf(Text(11434)));
-    const QuickWindowText shown = QuickWindowShows();
+    QVERIFY(!app_->session->Tools().Of(Tool::Other).button->isChecked());
+    QVERIFY(app_->session->Quick().Window()->isVisible());
+    QCOMPARE(app_->session->Quick().Window()->windowTitle(), CaptionOf(app_->session->Text(11434)));
+    const QuickWindowText shown = QuickWindowShows(*app_->session);
     QCOMPARE(shown.roll, QStringLiteral("3"));
     QCOMPARE(shown.result, QString());
     QCOMPARE(shown.log, QString());
   }
 
   void showing_rollsWithoutReporting() {
-    SetQuickMode(true);
+    app_->session->Quick().SetOn(true);
     Open(QStringLiteral("2d"), {3, 3});
     QCOMPARE(Total()->text(), QStringLiteral("6"));
     QVERIFY(window_->isVisible());
-    QVERIFY(!QuickForm()->isVisible());
+    QVERIFY(!app_->session->Quick().Window()->isVisible());
   }
 
   void emptyList_rollsNothingAndReportsNothing() {
-    SetQuickMode(true);
-    ScriptedDice none({});
+    app_->session->Quick().SetOn(true);
+    ScriptedDice none(*app_->session, {});
     Open(QString(), {});
     QCOMPARE(Total()->text(), QString());
     Child<QPushButton>("OtherButton")->click();
@@ -186,13 +184,13 @@ class TestOtherForm : public QObject {
     QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
     QCOMPARE(Total()->text(), QString());
     QVERIFY(window_->isVisible());
-    QVERIFY(!QuickForm()->isVisible());
+    QVERIFY(!app_->session->Quick().Window()->isVisible());
     QCOMPARE(none.Drawn(), std::size_t{0});
   }
 
   void editButton_runsTheMenuEntry() {
     int clicks = 0;
-    Commands().clickEditDiceMenu = [&clicks] { ++clicks; };
+    app_->session->Commands().clickEditDiceMenu = [&clicks] { ++clicks; };
     Child<QPushButton>("EditButton")->click();
     QCOMPARE(clicks, 1);
   }

@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "support/scripted_dice.h"
-#include "ui/tools/tool_window_checks.h"
+#include "support/tool_window_checks.h"
 
 using namespace tavu;
 using namespace tavu::test;
@@ -22,8 +22,8 @@ class TestRollForm : public QObject {
   }
   QLabel* Sum() const { return Child<QLabel>("RollResultLabel"); }
   void Open() {
-    ScriptedDice dice({1, 2, 3});
-    OpenTool(Tool::Roll);
+    ScriptedDice dice(*app_->session, {1, 2, 3});
+    OpenTool(*app_->session, Tool::Roll);
   }
 
  private slots:
@@ -33,13 +33,11 @@ class TestRollForm : public QObject {
   }
   void cleanup() {
     app_.reset();
-    SetQuickMode(false);
-    ResetColourSettings();
   }
 
   void layout_isTheFixedSizeWithThreePictureButtons() {
     QCOMPARE(window_->size(), QSize(180, 110));
-    QCOMPARE(window_->windowTitle(), Caption(11407));
+    QCOMPARE(window_->windowTitle(), app_->session->Caption(11407));
     QCOMPARE(Sum()->height(), 75);
     QCOMPARE(Child<QPushButton>("Roll1Button")->size(), QSize(40, 35));
     QCOMPARE(Child<QPushButton>("Roll2Button")->size(), QSize(60, 35));
@@ -66,8 +64,8 @@ class TestRollForm : public QObject {
     QFETCH(QList<int>, faces);
     QFETCH(QString, sum);
     Open();
-    Colours().NormalColor = kGreen;  // changed in the preferences: used from the next roll
-    ScriptedDice dice(std::vector<std::int32_t>(faces.begin(), faces.end()));
+    app_->session->Colours().NormalColor = kGreen;  // changed in the preferences: used from the next roll
+    ScriptedDice dice(*app_->session, std::vector<std::int32_t>(faces.begin(), faces.end()));
     window_->findChild<QPushButton*>(button)->click();
     QVERIFY(dice.AllDrawn());
     QCOMPARE(Sum()->text(), sum);
@@ -76,21 +74,21 @@ class TestRollForm : public QObject {
   }
 
   void showing_rollsThreeDiceWithoutReporting() {
-    SetQuickMode(true);
+    app_->session->Quick().SetOn(true);
     {
-      ScriptedDice dice({2, 3, 4});
-      ClickToolButton(Tool::Roll);
+      ScriptedDice dice(*app_->session, {2, 3, 4});
+      app_->session->Tools().Click(Tool::Roll);
       QVERIFY(dice.AllDrawn());
     }
     QCOMPARE(Sum()->text(), QStringLiteral("9"));
-    QCOMPARE(TextColour(Sum()), CategoryColour(ResultCategory::Normal));
+    QCOMPARE(TextColour(Sum()), CategoryColour(*app_->session, ResultCategory::Normal));
     QVERIFY(window_->isVisible());
-    QVERIFY(!QuickForm()->isVisible());
+    QVERIFY(!app_->session->Quick().Window()->isVisible());
   }
 
   void enter_rollsThreeDice() {
     Open();
-    ScriptedDice dice({5, 5, 5});
+    ScriptedDice dice(*app_->session, {5, 5, 5});
     QTest::keyClick(window_, Qt::Key_Return);
     QVERIFY(dice.AllDrawn());
     QCOMPARE(Sum()->text(), QStringLiteral("15"));
@@ -98,24 +96,24 @@ class TestRollForm : public QObject {
 
   void quickMode_onePressReportsHidesAndReleases() {
     Open();
-    SetQuickMode(true);
+    app_->session->Quick().SetOn(true);
     {
-      ScriptedDice dice({3, 4});
+      ScriptedDice dice(*app_->session, {3, 4});
       Child<QPushButton>("Roll2Button")->click();
     }
     QVERIFY(!window_->isVisible());
-    QVERIFY(!SlotOf(Tool::Roll).button->isChecked());
-    QVERIFY(QuickForm()->isVisible());
-    QCOMPARE(QuickForm()->windowTitle(), CaptionOf(Text(11431)));
-    const QuickWindowText shown = QuickWindowShows();
+    QVERIFY(!app_->session->Tools().Of(Tool::Roll).button->isChecked());
+    QVERIFY(app_->session->Quick().Window()->isVisible());
+    QCOMPARE(app_->session->Quick().Window()->windowTitle(), CaptionOf(app_->session->Text(11431)));
+    const QuickWindowText shown = QuickWindowShows(*app_->session);
     QCOMPARE(shown.roll, QStringLiteral("7"));
     QCOMPARE(shown.result, QString());
     QCOMPARE(shown.log, QString());
     // Opened again: a new three-dice sum, and the quick window closes.
-    ScriptedDice dice({6, 6, 5});
-    ClickToolButton(Tool::Roll);
+    ScriptedDice dice(*app_->session, {6, 6, 5});
+    app_->session->Tools().Click(Tool::Roll);
     QCOMPARE(Sum()->text(), QStringLiteral("17"));
-    QVERIFY(!QuickForm()->isVisible());
+    QVERIFY(!app_->session->Quick().Window()->isVisible());
   }
 };
 

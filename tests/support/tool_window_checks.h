@@ -7,21 +7,22 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "ui/widgets/colour_qt.h"
-#include "ui/shell/quick_form.h"
-#include "ui/shell/quick_mode.h"
-#include "ui/shell/texts.h"
-#include "ui/shell/tool_slots.h"
 #include "support/test_environment.h"
+#include "ui/shell/quick_form.h"
+#include "ui/shell/session.h"
+#include "ui/shell/texts.h"
+#include "ui/widgets/colour_qt.h"
 
 namespace tavu::test {
 
 inline QColor TextColour(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
-inline QColor CategoryColour(ResultCategory category) { return ToQColor(ColourOf(category)); }
+inline QColor CategoryColour(const Session& session, ResultCategory category) {
+  return ToQColor(ColourOf(session.Colours(), category));
+}
 
 // Opens the tool the way the user does; the window is then visible and its button down.
-inline void OpenTool(Tool tool) {
-  if (!SlotOf(tool).window->isVisible()) ClickToolButton(tool);
+inline void OpenTool(Session& session, Tool tool) {
+  if (!session.Tools().Window(tool)->isVisible()) session.Tools().Click(tool);
 }
 
 struct QuickWindowText {
@@ -31,8 +32,8 @@ struct QuickWindowText {
 };
 
 // The texts the quick window shows.
-inline QuickWindowText QuickWindowShows() {
-  QWidget* quick = QuickForm();
+inline QuickWindowText QuickWindowShows(const Session& session) {
+  QWidget* quick = session.Quick().Window();
   auto* roll = quick->findChild<QLabel*>(QStringLiteral("RollLabel"));
   auto* result = quick->findChild<QLabel*>(QStringLiteral("ResultLabel"));
   auto* log = quick->findChild<QPlainTextEdit*>(QStringLiteral("ResultMemo"));

@@ -1,0 +1,129 @@
+// Every stored setting in one table: section, value name, kind, default and bounds.
+// The settings store reads and writes through this table and nothing else names a
+// stored value.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
+#include "core/colour_settings.h"
+#include "core/engine/dice_expression.h"
+
+namespace tavu {
+
+enum class SettingKind {
+  Integer,  // a decimal number
+  Boolean,  // written "1" or "0"; any number other than 0 reads as on
+  Text,
+};
+
+enum class Setting {
+  Dice,
+  CaptionColor,
+  NormalColor,
+  SuccessColor,
+  CriticalSuccessColor,
+  FailureColor,
+  CriticalFailureColor,
+  QuickMode,
+  ShowIcons,
+  ShowCaptions,
+  VerticalMode,
+  // A window's placement, in the section named after the window.
+  Visible,
+  Top,
+  Left,
+  Height,
+  Width,
+};
+
+struct SettingSpec {
+  Setting setting;
+  std::string_view section;  // empty: the window's own section (its objectName)
+  std::string_view name;
+  SettingKind kind;
+  std::int64_t defaultNumber;    // Integer and Boolean; a placement's default is where the window is
+  std::string_view defaultText;  // Text
+  std::int64_t minimum;          // a number read outside the bounds reads as the default
+  std::int64_t maximum;
+};
+
+inline constexpr std::string_view kPreferencesSection = "Preferences";
+inline constexpr std::int64_t kAnyInteger = std::numeric_limits<int>::min();
+inline constexpr std::int64_t kMaxInteger = std::numeric_limits<int>::max();
+
+namespace schema_detail {
+constexpr SettingSpec Preference(Setting setting, std::string_view name, SettingKind kind, std::int64_t value) {
+  return {setting, kPreferencesSection, name, kind, value, {}, kAnyInteger, kMaxInteger};
+}
+constexpr SettingSpec Placement(Setting setting, std::string_view name, SettingKind kind) {
+  return {setting, {}, name, kind, 0, {}, kAnyInteger, kMaxInteger};
+}
+}  // namespace schema_detail
+
+// In the order of the Setting enumeration.
+inline constexpr std::array<SettingSpec, 16> kSettingsSchema = {{
+    {Setting::Dice, kPreferencesSection, "Dice", SettingKind::Text, 0, kDefaultDiceList, 0, 0},
+    schema_detail::Preference(Setting::CaptionColor, "CaptionColor", SettingKind::Integer, kNavy),
+    schema_detail::Preference(Setting::NormalColor, "NormalColor", SettingKind::Integer, kNavy),
+    schema_detail::Preference(Setting::SuccessColor, "SuccessColor", SettingKind::Integer, kGreen),
+    schema_detail::Preference(Setting::CriticalSuccessColor, "CriticalSuccessColor", SettingKind::Integer, kLime),
+    schema_detail::Preference(Setting::FailureColor, "FailureColor", SettingKind::Integer, kMaroon),
+    schema_detail::Preference(Setting::CriticalFailureColor, "CriticalFailureColor", SettingKind::Integer, kRed),
+    schema_detail::Preference(Setting::QuickMode, "QuickMode", SettingKind::Boolean, 0),
+    schema_detail::Preference(Setting::ShowIcons, "ShowIcons", SettingKind::Boolean, 1),
+    schema_detail::Preference(Setting::ShowCaptions, "ShowCaptions", SettingKind::Boolean, 1),
+    schema_detail::Preference(Setting::VerticalMode, "VerticalMode", SettingKind::Boolean, 0),
+    schema_detail::Placement(Setting::Visible, "Visible", SettingKind::Boolean),
+    schema_detail::Placement(Setting::Top, "Top", SettingKind::Integer),
+    schema_detail::Placement(Setting::Left, "Left", SettingKind::Integer),
+    schema_detail::Placement(Setting::Height, "Height", SettingKind::Integer),
+    schema_detail::Placement(Setting::Width, "Width", SettingKind::Integer),
+}};
+
+constexpr const SettingSpec& SpecOf(Setting setting) { return kSettingsSchema[static_cast<std::size_t>(setting)]; }
+
+// The six colours in the order they are read and written, with the member each fills.
+struct ColourSetting {
+  Setting setting;
+  ColourValue ColourSettings::*member;
+};
+inline constexpr std::array<ColourSetting, 6> kColourSettings = {{
+    {Setting::CaptionColor, &ColourSettings::CaptionColor},
+    {Setting::NormalColor, &ColourSettings::NormalColor},
+    {Setting::SuccessColor, &ColourSettings::SuccessColor},
+    {Setting::CriticalSuccessColor, &ColourSettings::CriticalSuccessColor},
+    {Setting::FailureColor, &ColourSettings::FailureColor},
+    {Setting::CriticalFailureColor, &ColourSettings::CriticalFailureColor},
+}};
+
+// The toolbar's display and quick mode, as stored.
+struct DisplayModes {
+  bool quickMode = false;
+  bool verticalMode = false;
+  bool showIcons = true;
+  bool showCaptions = true;
+};
+
+}  // namespace tavu
+
+namespace tavu::schema_detail {
+
+constexpr bool InEnumerationOrder() {
+  for (std::size_t i = 0; i < kSettingsSchema.size(); ++i)
+    if (static_cast<std::size_t>(kSettingsSchema[i].setting) != i) return false;
+  return true;
+}
+static_assert(InEnumerationOrder(), "kSettingsSchema follows the Setting enumeration");
+
+constexpr bool ColourDefaultsAgree() {
+  const ColourSettings defaults{};
+  for (const ColourSetting& colour : kColourSettings)
+    if (SpecOf(colour.setting).defaultNumber != defaults.*colour.member) return false;
+  return true;
+}
+static_assert(ColourDefaultsAgree(), "the schema's colour defaults are the colour settings' own");
+
+}  // namespace tavu::schema_detail

@@ -1,0 +1,132 @@
+// Every text number the program uses, by name: the one place where a number of the
+// text library (resources/texts/tavu.rc) is written. Numbered families are given by
+// their first number; their members follow one after another.
+#pragma once
+
+namespace tavu::text {
+
+// Verdicts of a success roll: kVerdictBase + SuccessVerdict.
+inline constexpr int kVerdictBase = 10000;
+
+// Contests: quick contest by who succeeded (both, left, right, neither), then the
+// difference and the tie; regular contest by who succeeded.
+inline constexpr int kQuickContestBase = 10100;
+inline constexpr int kQuickContestDifference = 10104;
+inline constexpr int kQuickContestTie = 10105;
+inline constexpr int kRegularContestBase = 10200;
+
+// Dice list lines that cannot be rolled.
+inline constexpr int kMalformedDiceLine = 10300;
+inline constexpr int kTooManyDice = 10399;
+
+// Attack window: the join between a location note and its critical hit, and the
+// headings of the two critical tables.
+inline constexpr int kCriticalHitJoin = 10301;
+inline constexpr int kCriticalMissHeading = 10302;
+inline constexpr int kCriticalHitHeading = 10303;
+
+// Damage window: notes heading, the labels before a number, and the wound effects
+// (kWoundEffectBase + effect, effects 6 .. 14).
+inline constexpr int kWoundNotesHeading = 10304;
+inline constexpr int kExcessDamage = 10305;
+inline constexpr int kKnockback = 10315;
+inline constexpr int kWoundEffectBase = 10300;
+
+// Hit location captions (kLocationCaptionBase + location 0 .. 22) and postures.
+inline constexpr int kLocationCaptionBase = 10400;
+inline constexpr int kPostureBase = 10500;
+
+// Attack verdicts.
+inline constexpr int kAttackMarginCriticalMiss = 10600;
+inline constexpr int kAttackRollCriticalMiss = 10601;
+inline constexpr int kAttackMiss = 10602;
+inline constexpr int kAttackStrikesElsewhere = 10603;
+inline constexpr int kAttackHit = 10604;
+inline constexpr int kAttackCriticalHit = 10605;
+
+// Table families: critical misses, location notes, critical head blows, critical hits.
+inline constexpr int kCriticalMissBase = 10700;
+inline constexpr int kLocationNoteBase = 10800;
+inline constexpr int kCriticalHeadBlowBase = 10900;
+inline constexpr int kCriticalHitBase = 11000;
+
+// Defence verdicts and notes.
+inline constexpr int kDefenceCriticalFailure = 11100;
+inline constexpr int kDefenceFailure = 11101;
+inline constexpr int kDefenceSuccess = 11102;
+inline constexpr int kDefenceArmourNote = 11103;
+inline constexpr int kDefenceDbpNote = 11104;
+inline constexpr int kDefenceShieldNote = 11105;
+inline constexpr int kDefenceCriticalSuccess = 11106;
+inline constexpr int kDefenceRetreatNote = 11107;
+
+// Reaction descriptions and verdicts.
+inline constexpr int kReactionDescriptionBase = 11200;
+inline constexpr int kReactionVerdictBase = 11300;
+
+// Labels and captions of the windows.
+inline constexpr int kQuickContestCheck = 11400;
+inline constexpr int kLocationLabel = 11401;
+inline constexpr int kPostureLabel = 11402;
+inline constexpr int kShieldLabel = 11403;
+inline constexpr int kDbpLabel = 11404;
+inline constexpr int kArmourLabel = 11405;
+inline constexpr int kReactionAdjustmentLabel = 11406;
+inline constexpr int kRollCaption = 11407;
+inline constexpr int kCheckCaption = 11408;
+inline constexpr int kContestCaption = 11409;
+inline constexpr int kOtherCaption = 11410;
+inline constexpr int kAttackCaption = 11411;
+inline constexpr int kDefenceCaption = 11412;
+inline constexpr int kReactionCaption = 11413;
+inline constexpr int kAboutCaption = 11414;
+inline constexpr int kSpeedRangeLabel = 11415;
+inline constexpr int kSizeLabel = 11416;
+inline constexpr int kRetreatCheck = 11417;
+inline constexpr int kInanimateCheck = 11418;
+inline constexpr int kDamageCaption = 11419;
+inline constexpr int kDamageTypeLabel = 11420;
+inline constexpr int kDiceListCaption = 11421;
+inline constexpr int kFlamingIcyCheck = 11423;
+inline constexpr int kHTLabel = 11424;
+inline constexpr int kDRLabel = 11425;
+inline constexpr int kMenuCaption = 11426;
+inline constexpr int kPreferencesCaption = 11427;
+inline constexpr int kDefaultColoursButton = 11430;
+
+// Captions of each tool's results in the quick window.
+inline constexpr int kRollQuickCaption = 11431;
+inline constexpr int kCheckQuickCaption = 11432;
+inline constexpr int kContestQuickCaption = 11433;
+inline constexpr int kOtherQuickCaption = 11434;
+inline constexpr int kAttackQuickCaption = 11435;
+inline constexpr int kDefenceQuickCaption = 11436;
+inline constexpr int kDamageQuickCaption = 11437;
+inline constexpr int kReactionQuickCaption = 11438;
+
+// Preferences labels.
+inline constexpr int kCaptionColourLabel = 11439;
+inline constexpr int kNormalColourLabel = 11440;
+inline constexpr int kSuccessColourLabel = 11441;
+inline constexpr int kCriticalSuccessColourLabel = 11442;
+inline constexpr int kFailureColourLabel = 11443;
+inline constexpr int kCriticalFailureColourLabel = 11444;
+
+// List rows: target size and speed/range (row 0 .. 37), damage types (0 .. 4).
+inline constexpr int kSizeRowBase = 13000;
+inline constexpr int kSpeedRangeRowBase = 14000;
+inline constexpr int kDamageTypeBase = 15000;
+
+// The main menu.
+inline constexpr int kAboutMenu = 16000;
+inline constexpr int kExitMenu = 16001;
+inline constexpr int kHideAllMenu = 16002;
+inline constexpr int kCascadeMenu = 16003;
+inline constexpr int kQuickModeMenu = 16004;
+inline constexpr int kShowIconsMenu = 16005;
+inline constexpr int kPreferencesMenu = 16006;
+inline constexpr int kShowCaptionsMenu = 16007;
+inline constexpr int kVerticalModeMenu = 16008;
+inline constexpr int kEditDiceMenu = 16009;
+
+}  // namespace tavu::text

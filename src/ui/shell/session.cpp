@@ -1,0 +1,26 @@
+#include "ui/shell/session.h"
+
+#include "textlib/text_library.h"
+#include "ui/widgets/colour_qt.h"
+
+namespace tavu {
+
+Session::Session(std::unique_ptr<TextLibrary> library, std::int64_t secondsSinceEpoch)
+    : library_(std::move(library)), loaded_(library_ != nullptr) {
+  if (library_ == nullptr) library_ = TextLibrary::FromBytes({});
+  pool_.Seed(secondsSinceEpoch);
+}
+
+Session::~Session() = default;
+
+const TextSource& Session::Texts() const { return *library_; }
+
+QString Session::Text(int number) const { return QString::fromStdString(library_->Text(number)); }
+
+QString Session::Caption(int number) const { return QString::fromStdString(WindowCaption(*library_, number)); }
+
+void Session::PaintResult(QWidget* widget, ResultCategory category) const {
+  SetTextColour(widget, ToQColor(ColourOf(colours_, category)));
+}
+
+}  // namespace tavu

@@ -1,0 +1,69 @@
+// The program's state, owned in one place: created by start-up (or by a test) before
+// any window and handed to the windows that need it; it outlives them all.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+#include "core/colour_settings.h"
+#include "core/engine/dice_pool.h"
+#include "ui/shell/app_commands.h"
+#include "ui/shell/dice_list.h"
+#include "ui/shell/quick_mode.h"
+#include "ui/shell/tool_slots.h"
+
+class QWidget;
+
+namespace tavu {
+
+class TextLibrary;
+class TextSource;
+
+class Session {
+ public:
+  // `library` is the loaded text library, or nullptr when it could not be read (texts
+  // then come back empty). The dice pool is seeded from the calendar time given.
+  Session(std::unique_ptr<TextLibrary> library, std::int64_t secondsSinceEpoch);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  bool TextLibraryLoaded() const { return loaded_; }
+  const TextLibrary& Library() const { return *library_; }
+  const TextSource& Texts() const;
+  QString Text(int number) const;
+  QString Caption(int number) const;  // text + " - " + ApplicationTitle
+
+  // Every roll of the program draws from here: the pool, unless a test has put its
+  // own source in the pool's place (nullptr gives the pool back).
+  DiceSource& Dice() { return *dice_; }
+  DicePool& Pool() { return pool_; }
+  void SetDiceSource(DiceSource* source) { dice_ = source != nullptr ? source : &pool_; }
+
+  ColourSettings& Colours() { return colours_; }
+  const ColourSettings& Colours() const { return colours_; }
+  // Sets the text colour of a label or other widget to the category's current colour.
+  void PaintResult(QWidget* widget, ResultCategory category) const;
+
+  DiceList& DiceLines() { return diceList_; }
+  QuickMode& Quick() { return quick_; }
+  const QuickMode& Quick() const { return quick_; }
+  ToolSlots& Tools() { return tools_; }
+  const ToolSlots& Tools() const { return tools_; }
+  AppCommands& Commands() { return commands_; }
+  const AppCommands& Commands() const { return commands_; }
+
+ private:
+  std::unique_ptr<TextLibrary> library_;
+  bool loaded_ = false;
+  DicePool pool_;
+  DiceSource* dice_ = &pool_;
+  ColourSettings colours_;
+  DiceList diceList_;
+  QuickMode quick_;
+  ToolSlots tools_;
+  AppCommands commands_;
+};
+
+}  // namespace tavu
