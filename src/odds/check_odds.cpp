@@ -1,0 +1,32 @@
+#include "odds/check_odds.h"
+
+#include "odds/dice_sums.h"
+#include "odds/percent_text.h"
+#include "shell/text_format.h"
+#include "shell/text_library.h"
+#include "tools/success_rules.h"
+
+namespace tavu {
+namespace {
+constexpr int kCheckOddsText = 17001;
+}  // namespace
+
+CheckOdds OddsOfCheck(int skill) {
+  int criticalSuccess = 0, success = 0, criticalFailure = 0;
+  for (const ThreeDiceTotal& roll : kThreeDiceTotals) {
+    const SuccessVerdict verdict = JudgeSuccessRoll(skill, roll.total);
+    if (IsSuccess(verdict)) success += roll.ways;
+    if (verdict == SuccessVerdict::RollCriticalSuccess) criticalSuccess += roll.ways;
+    if (CategoryOf(verdict) == ResultCategory::CriticalFailure) criticalFailure += roll.ways;
+  }
+  const double all = kThreeDiceOutcomes;
+  return {criticalSuccess / all, success / all, (kThreeDiceOutcomes - success) / all, criticalFailure / all};
+}
+
+std::string CheckOddsText(const CheckOdds& odds) {
+  return FormatText(LoadText(kCheckOddsText),
+                    {PercentText(odds.success), PercentText(odds.criticalSuccess), PercentText(odds.failure),
+                     PercentText(odds.criticalFailure)});
+}
+
+}  // namespace tavu

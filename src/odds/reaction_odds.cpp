@@ -1,0 +1,31 @@
+#include "odds/reaction_odds.h"
+
+#include <cstdint>
+
+#include "odds/dice_sums.h"
+#include "odds/percent_text.h"
+#include "shell/text_format.h"
+#include "shell/text_library.h"
+
+namespace tavu {
+namespace {
+constexpr int kReactionOddsText = 17006;
+}  // namespace
+
+ReactionOdds OddsOfReaction(int adjustment) {
+  std::array<int, kReactionBandCount> ways{};
+  for (const ThreeDiceTotal& roll : kThreeDiceTotals) {
+    ways[static_cast<std::size_t>(ReactionBandIndex(adjustment + roll.total))] += roll.ways;
+  }
+  ReactionOdds odds{};
+  for (std::size_t band = 0; band < odds.size(); ++band) odds[band] = ways[band] / double{kThreeDiceOutcomes};
+  return odds;
+}
+
+std::string ReactionBandOddsText(const ReactionOdds& odds, int n) {
+  const int band = ReactionBandIndex(n);
+  return FormatText(LoadText(kReactionOddsText),
+                    {LoadText(ReactionBandAt(band).verdictText), PercentText(odds[static_cast<std::size_t>(band)])});
+}
+
+}  // namespace tavu
