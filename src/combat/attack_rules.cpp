@@ -120,7 +120,9 @@ constexpr int kFailureText = 10602;
 constexpr int kShiftedText = 10603;
 constexpr int kSuccessText = 10604;
 
-bool IsMissByOne(int effectiveSkill, int roll) { return static_cast<std::int64_t>(roll) - effectiveSkill == 1; }
+bool IsMissByOne(int effectiveSkill, int roll) {
+  return static_cast<std::int64_t>(roll) - effectiveSkill == 1;
+}
 
 }  // namespace
 
@@ -142,7 +144,8 @@ int AttackModifier(int location, int speedRangeRow, int sizeRow, bool inanimate)
 }
 
 int MissByOneLocation(int aimed, int effectiveSkill, int roll) {
-  const bool drawsDie = IsMissByOne(effectiveSkill, roll) && IsHitLocation(aimed) && kHitLocations[aimed].nearMiss.drawsDie;
+  const bool drawsDie =
+      IsMissByOne(effectiveSkill, roll) && IsHitLocation(aimed) && kHitLocations[aimed].nearMiss.drawsDie;
   return MissByOneLocationOnFace(aimed, effectiveSkill, roll, drawsDie ? RollDie() : 1);
 }
 

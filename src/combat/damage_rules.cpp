@@ -227,7 +227,7 @@ DamageCalculation CalculateDamage(const DamageInput& input) {
   else
     line += std::to_string(rolled) + " - " + std::to_string(dr);
   if (through) {
-    line += input.multiplier == kOneAndAHalf ? std::string(" x 1.5") : " x " + std::to_string(input.multiplier);
+    line += " x " + (input.multiplier == kOneAndAHalf ? std::string("1.5") : std::to_string(input.multiplier));
     if (input.flamingIcy) line += " + 2";
   }
   line += " = " + std::to_string(figures.damage);

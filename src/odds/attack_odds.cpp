@@ -22,7 +22,8 @@ AttackOdds OddsOfAttack(int aimed, int effectiveSkill) {
     if (verdict == SuccessVerdict::RollCriticalSuccess) criticalHit += roll.ways;
     if (CategoryOf(verdict) == ResultCategory::CriticalFailure) criticalMiss += roll.ways;
     for (int face = 1; face <= kFaces; ++face) {
-      if (MissByOneLocationOnFace(aimed, effectiveSkill, roll.total, face) != aimed) otherLocation += roll.ways;
+      if (MissByOneLocationOnFace(aimed, effectiveSkill, roll.total, face) != aimed)
+        otherLocation += roll.ways;
     }
   }
   const double all = kThreeDiceOutcomes;

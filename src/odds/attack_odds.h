@@ -6,7 +6,7 @@
 namespace tavu {
 
 struct AttackOdds {
-  double criticalHit = 0;    // part of hit
+  double criticalHit = 0;  // part of hit
   double hit = 0;
   double otherLocation = 0;  // a miss by 1 that strikes another location than the one aimed at
   double criticalMiss = 0;

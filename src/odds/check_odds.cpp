@@ -24,9 +24,8 @@ CheckOdds OddsOfCheck(int skill) {
 }
 
 std::string CheckOddsText(const CheckOdds& odds) {
-  return FormatText(LoadText(kCheckOddsText),
-                    {PercentText(odds.success), PercentText(odds.criticalSuccess), PercentText(odds.failure),
-                     PercentText(odds.criticalFailure)});
+  return FormatText(LoadText(kCheckOddsText), {PercentText(odds.success), PercentText(odds.criticalSuccess),
+                                               PercentText(odds.failure), PercentText(odds.criticalFailure)});
 }
 
 }  // namespace tavu

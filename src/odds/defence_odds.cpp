@@ -23,7 +23,8 @@ DefenceOdds OddsOfDefence(const DefenceInputs& inputs) {
 }
 
 std::string DefenceOddsText(const DefenceOdds& odds) {
-  return FormatText(LoadText(kDefenceOddsText), {PercentText(odds.success), PercentText(odds.criticalFailure)});
+  return FormatText(LoadText(kDefenceOddsText),
+                    {PercentText(odds.success), PercentText(odds.criticalFailure)});
 }
 
 }  // namespace tavu

@@ -30,11 +30,16 @@ DiceSumChances SumChancesOfDice(int count) {
   const double n = count;
   const std::size_t middle = (size - 1) / 2;
   for (std::size_t k = 0; k < middle; ++k) {
+    const std::size_t terms = k + 1 < 5 ? k + 1 : 5;
+    const double after = static_cast<double>(k + 1);
+    // Newest term last and a reciprocal that needs no term: a step waits on the one
+    // before it for a product, a sum and a product only, not for a division.
     double next = 0;
-    for (std::size_t j = 1; j <= 5 && j <= k + 1; ++j) {
-      next += (n * static_cast<double>(j) - static_cast<double>(k + 1 - j)) * p[k + 1 - j];
+    for (std::size_t j = terms; j >= 1; --j) {
+      const double step = static_cast<double>(j);
+      next += (n * step - (after - step)) * p[k + 1 - j];
     }
-    p[k + 1] = next / static_cast<double>(k + 1);
+    p[k + 1] = next * (1.0 / after);
     if (p[k + 1] > kScaleAbove) {
       for (std::size_t i = 0; i <= k + 1; ++i) p[i] *= kScaleBy;
     }

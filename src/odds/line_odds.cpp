@@ -77,8 +77,8 @@ std::optional<DamageOdds> OddsOfDamage(std::string_view line, const DamageInput&
 }
 
 std::string ExpressionOddsText(const ExpressionOdds& odds) {
-  return FormatText(LoadText(kExpressionOddsText), {std::int64_t{odds.lowest}, std::int64_t{odds.highest},
-                                                    OneDecimalText(odds.mean)});
+  return FormatText(LoadText(kExpressionOddsText),
+                    {std::int64_t{odds.lowest}, std::int64_t{odds.highest}, OneDecimalText(odds.mean)});
 }
 
 std::string DamageOddsText(const DamageOdds& odds) {

@@ -1,5 +1,7 @@
 #include "odds/reaction_odds.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 
 #include "odds/dice_sums.h"
@@ -15,7 +17,9 @@ constexpr int kReactionOddsText = 17006;
 ReactionOdds OddsOfReaction(int adjustment) {
   std::array<int, kReactionBandCount> ways{};
   for (const ThreeDiceTotal& roll : kThreeDiceTotals) {
-    ways[static_cast<std::size_t>(ReactionBandIndex(adjustment + roll.total))] += roll.ways;
+    // Any adjustment at all reads as a band: the sum is held within the integers.
+    const std::int64_t n = std::clamp<std::int64_t>(std::int64_t{adjustment} + roll.total, INT_MIN, INT_MAX);
+    ways[static_cast<std::size_t>(ReactionBandIndex(static_cast<int>(n)))] += roll.ways;
   }
   ReactionOdds odds{};
   for (std::size_t band = 0; band < odds.size(); ++band) odds[band] = ways[band] / double{kThreeDiceOutcomes};
@@ -24,8 +28,8 @@ ReactionOdds OddsOfReaction(int adjustment) {
 
 std::string ReactionBandOddsText(const ReactionOdds& odds, int n) {
   const int band = ReactionBandIndex(n);
-  return FormatText(LoadText(kReactionOddsText),
-                    {LoadText(ReactionBandAt(band).verdictText), PercentText(odds[static_cast<std::size_t>(band)])});
+  return FormatText(LoadText(kReactionOddsText), {LoadText(ReactionBandAt(band).verdictText),
+                                                  PercentText(odds[static_cast<std::size_t>(band)])});
 }
 
 }  // namespace tavu

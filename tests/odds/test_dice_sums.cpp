@@ -2,8 +2,8 @@
 // a plain die-by-die count.
 #include <QTest>
 #include <cmath>
-#include <numbers>
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 #include "odds/dice_sums.h"

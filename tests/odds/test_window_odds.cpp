@@ -1,5 +1,6 @@
 // The odds each window shows, against figures known from counting the dice by hand.
 #include <QTest>
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -178,11 +179,13 @@ class TestWindowOdds : public QObject {
 
   void reaction_knownBands() {
     const ReactionOdds none = OddsOfReaction(0);
-    QCOMPARE(none.front(), 0.0);  // 0 or less cannot happen unadjusted
-    QCOMPARE(none.back(), 0.0);   // nor 19 or more
+    // Unadjusted, neither 0 or less nor 19 or more can happen.
+    QCOMPARE(none.front(), 0.0);
+    QCOMPARE(none.back(), 0.0);
     QVERIFY(Near(none[ReactionBandIndex(10)], 79 / 216.0));  // 10 .. 12
     QVERIFY(Near(OddsOfReaction(-21)[0], 1.0));
     QVERIFY(Near(OddsOfReaction(16)[7], 1.0));
+    QVERIFY(Near(OddsOfReaction(INT_MAX)[7], 1.0));
     const std::string expected = FormatText(LoadText(17006), {LoadText(11303), "36.6%"});
     QCOMPARE(ReactionBandOddsText(none, 11), expected);
   }
@@ -270,7 +273,8 @@ class TestWindowOdds : public QObject {
     const auto odds = OddsOfDamage("2d", DamageAt(kTorso, kCrushing, 10, 0));
     QCOMPARE(DamageOddsText(*odds), FormatText(LoadText(17007), {"7.0", "100.0%", std::int64_t{12}}));
     const auto other = OddsOfExpression("1d-5");
-    QCOMPARE(ExpressionOddsText(*other), FormatText(LoadText(17008), {std::int64_t{-4}, std::int64_t{1}, "-1.5"}));
+    QCOMPARE(ExpressionOddsText(*other),
+             FormatText(LoadText(17008), {std::int64_t{-4}, std::int64_t{1}, "-1.5"}));
   }
 };
 
