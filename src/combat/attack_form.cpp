@@ -14,11 +14,14 @@
 
 #include "combat/attack_rules.h"
 #include "engine/dice_pool.h"
+#include "odds/attack_odds.h"
 #include "shell/colour_qt.h"
+#include "shell/odds_display.h"
 #include "shell/texts.h"
 #include "tools/skill_scale_rules.h"
 #include "tools/skill_slider.h"
 #include "tools/success_rules.h"
+#include "widgets/odds_label.h"
 #include "widgets/picture_button.h"
 #include "widgets/track_bar.h"
 
@@ -87,11 +90,22 @@ TAttackForm::TAttackForm(QWidget* parent) : TToolForm(Tool::Attack, parent) {
   CreateControls();
   FillLists();
   ConnectHandlers();
+  connect(&OddsDisplay(), &OddsSwitch::Changed, this, &TAttackForm::ApplyOddsDisplay);
+  ApplyOddsDisplay(ShowOdds());
   RefreshAttackMarks();
 }
 
 void TAttackForm::CreateControls() {
-  auto* layout = new QHBoxLayout(this);
+  // The odds line runs under everything; hidden, it takes no room.
+  auto* rows = new QVBoxLayout(this);
+  rows->setContentsMargins(0, 0, 0, 0);
+  rows->setSpacing(0);
+  auto* layout = new QHBoxLayout;
+  rows->addLayout(layout, 1);
+  AttackOddsLabel = MakeOddsLabel(this, "AttackOddsLabel");
+  AttackOddsLabel->setContentsMargins(4, 1, 4, 1);
+  AttackOddsLabel->setFixedHeight(OddsRowsHeight(AttackOddsLabel, 1) + 2);
+  rows->addWidget(AttackOddsLabel);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(6);
   layout->addWidget(CreateSliderPanel());
@@ -222,6 +236,24 @@ int TAttackForm::AttackModifierNow() const {
                         InanimatedCheckBox->isChecked());
 }
 
+// The height stays fixed: the design height, and the odds line's height on top when shown.
+void TAttackForm::ApplyOddsDisplay(bool on) {
+  AttackOddsLabel->setVisible(on);
+  const int height = kWindowHeight + (on ? AttackOddsLabel->height() : 0);
+  setMinimumHeight(height);
+  setMaximumHeight(height);
+  resize(width(), height);
+  RefreshOdds();
+}
+
+// The location selected now and the unclamped effective skill, as the next roll uses them.
+void TAttackForm::RefreshOdds() {
+  if (!ShowOdds()) return;
+  const int effectiveSkill = skillSlider_->Value() + AttackModifierNow();
+  const AttackOdds odds = OddsOfAttack(SelectedLocation(), effectiveSkill);
+  AttackOddsLabel->setText(QString::fromStdString(AttackOddsText(odds)));
+}
+
 void TAttackForm::RefreshAttackMarks() {
   const int skill = skillSlider_->Value();
   const int modifier = AttackModifierNow();
@@ -231,6 +263,7 @@ void TAttackForm::RefreshAttackMarks() {
   AttackSkillLabel->move(AttackSkillLabel->x(), SkillMarkTop(skill));
   AttackSkillLabel->setText(MarkText(skill));
   AttackSkillLabel->setVisible(std::abs(modifier) >= kSkillMarkShownFrom && skill <= kSkillMarkShownUpTo);
+  RefreshOdds();
 }
 
 int TAttackForm::AttackRoll() {
@@ -246,6 +279,7 @@ int TAttackForm::AttackRoll() {
   const QString verdict = QString::fromStdString(AttackVerdictText(effectiveSkill, roll, struck != aimed));
   AttackResultLabel->setText(QString::number(roll) + QLatin1Char('\n') + verdict);
   LocationComboBox->setCurrentIndex(struck);
+  RefreshOdds();  // a miss by 1 changed the location the next roll aims at
   ShowCriticalResult(effectiveSkill, roll, struck);
   return roll;
 }

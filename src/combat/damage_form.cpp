@@ -17,14 +17,17 @@
 
 #include "combat/attack_rules.h"
 #include "combat/damage_rules.h"
+#include "odds/line_odds.h"
 #include "shell/app_commands.h"
 #include "shell/colour_qt.h"
 #include "shell/dice_list.h"
 #include "shell/expression_message.h"
 #include "shell/number_picker.h"
+#include "shell/odds_display.h"
 #include "shell/texts.h"
 #include "widgets/large_digits.h"
 #include "widgets/named.h"
+#include "widgets/odds_label.h"
 #include "widgets/picture_button.h"
 #include "widgets/spin_edit.h"
 #include "widgets/svg_icon.h"
@@ -100,6 +103,13 @@ void TDamageForm::FormCreate() {
   CalcStaticText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   left->addWidget(CalcStaticText);
 
+  // Under the calculation; hidden, it takes no room.
+  DamageOddsLabel = MakeOddsLabel(this, "DamageOddsLabel");
+  DamageOddsLabel->setWordWrap(true);
+  DamageOddsLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
+  DamageOddsLabel->setMinimumHeight(OddsRowsHeight(DamageOddsLabel, 1));
+  left->addWidget(DamageOddsLabel);
+
   DiceListBox2 = Named(new QListView(this), "DiceListBox2");
   DiceListBox2->setModel(DiceListModel());
   DiceListBox2->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -133,7 +143,46 @@ void TDamageForm::FormCreate() {
   connect(HTSpinEdit, &SpinEdit::MouseDown, this, &TDamageForm::HTEditMouseDown);
   connect(DRSpinEdit, &SpinEdit::MouseDown, this, &TDamageForm::DREditMouseDown);
   connect(DiceListModel(), &QAbstractItemModel::modelReset, this, &TDamageForm::SelectFirstDiceLine);
+  ConnectOddsInputs();
   SelectFirstDiceLine();
+}
+
+void TDamageForm::ConnectOddsInputs() {
+  connect(DiceListBox2->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &TDamageForm::RefreshOdds);
+  connect(LocationComboBox2, &QComboBox::currentIndexChanged, this, &TDamageForm::RefreshOdds);
+  connect(DamageTypeComboBox, &QComboBox::currentIndexChanged, this, &TDamageForm::RefreshOdds);
+  connect(FlamingIcyCheckBox, &QCheckBox::toggled, this, &TDamageForm::RefreshOdds);
+  connect(HTSpinEdit, &SpinEdit::Changed, this, &TDamageForm::RefreshOdds);
+  connect(DRSpinEdit, &SpinEdit::Changed, this, &TDamageForm::RefreshOdds);
+  connect(&OddsDisplay(), &OddsSwitch::Changed, this, &TDamageForm::ApplyOddsDisplay);
+  ApplyOddsDisplay(ShowOdds());
+}
+
+void TDamageForm::ApplyOddsDisplay(bool on) {
+  DamageOddsLabel->setVisible(on);
+  RefreshOdds();
+}
+
+// A line that is malformed or not dice (or no line at all) has no odds line.
+void TDamageForm::RefreshOdds() {
+  if (!ShowOdds()) return;
+  const QModelIndexList selected = DiceListBox2->selectionModel()->selectedIndexes();
+  std::optional<DamageOdds> odds;
+  if (!selected.isEmpty()) odds = OddsOfDamage(selected.first().data().toString().toStdString(), ReadInput());
+  DamageOddsLabel->setText(odds ? QString::fromStdString(DamageOddsText(*odds)) : QString());
+}
+
+// Everything a roll reads from the window but the rolled number.
+DamageInput TDamageForm::ReadInput() const {
+  const int location = LocationComboBox2->currentIndex();
+  const int type = DamageTypeComboBox->currentIndex();
+  DamageInput input;
+  input.multiplier = LocationMultiplier(location, type);
+  input.cap = LocationCap(location, type, HTSpinEdit->Value());
+  input.dr = DRSpinEdit->Value();
+  input.flamingIcy = FlamingIcyCheckBox->isChecked();
+  return input;
 }
 
 // Lists at the top, the check box under them, HT and DR at the lower left with the
@@ -223,16 +272,11 @@ void TDamageForm::EditButtonClick() { ClickEditDiceMenuItem(); }
 bool TDamageForm::RollDamage() {
   const QModelIndexList selected = DiceListBox2->selectionModel()->selectedIndexes();
   if (selected.isEmpty()) return false;
-  const int dr = DRSpinEdit->Value();
   const int ht = HTSpinEdit->Value();
   const int location = LocationComboBox2->currentIndex();
   const int type = DamageTypeComboBox->currentIndex();
-  DamageInput input;
-  input.multiplier = LocationMultiplier(location, type);
-  input.cap = LocationCap(location, type, ht);
+  DamageInput input = ReadInput();
   input.rolled = RollExpression(selected.first().data().toString(), this);
-  input.dr = dr;
-  input.flamingIcy = FlamingIcyCheckBox->isChecked();
 
   const DamageCalculation damage = CalculateDamage(input);
   CalcStaticText->setText(QString::fromStdString(damage.line));
@@ -249,6 +293,7 @@ void TDamageForm::ShowNotes(const QString& notes) {
 void TDamageForm::SelectFirstDiceLine() {
   const QModelIndex first = DiceListModel()->index(0, 0);
   if (first.isValid()) DiceListBox2->setCurrentIndex(first);
+  RefreshOdds();
 }
 
 bool TDamageForm::eventFilter(QObject* watched, QEvent* event) {

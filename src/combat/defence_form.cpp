@@ -6,11 +6,14 @@
 #include <QPushButton>
 
 #include "engine/dice_pool.h"
+#include "odds/defence_odds.h"
 #include "shell/colour_qt.h"
 #include "shell/number_picker.h"
+#include "shell/odds_display.h"
 #include "shell/texts.h"
 #include "tools/skill_scale_rules.h"
 #include "widgets/named.h"
+#include "widgets/odds_label.h"
 #include "widgets/picture_button.h"
 #include "widgets/spin_edit.h"
 #include "widgets/svg_icon.h"
@@ -38,6 +41,9 @@ constexpr int kInputsWidth = 171;
 constexpr int kFieldWidth = 56;
 constexpr int kFieldHeight = 24;
 constexpr int kFieldMaximum = 20;
+constexpr int kWidth = 269;
+constexpr int kHeight = 215;
+constexpr int kOddsTop = 213;  // under the scale
 
 constexpr int kPosLabelText = 11402;
 constexpr int kShieldLabelText = 11403;
@@ -54,7 +60,7 @@ int PositionOfValue(int value) { return kScaleTop + kScaleBottom - value; }
 }  // namespace
 
 TDefenceForm::TDefenceForm(QWidget* parent) : TToolForm(Tool::Defence, parent) {
-  setFixedSize(269, 215);
+  setFixedSize(kWidth, kHeight);
   // The compact dialog font keeps the labels beside the fields on the fixed window.
   QFont compact = font();
   compact.setPixelSize(11);
@@ -63,6 +69,22 @@ TDefenceForm::TDefenceForm(QWidget* parent) : TToolForm(Tool::Defence, parent) {
   CreateMarks();
   CreateInputs();
   CreateResult();
+  DefenceOddsLabel = MakeOddsLabel(this, "DefenceOddsLabel");
+  DefenceOddsLabel->setGeometry(8, kOddsTop, kWidth - 16, OddsRowsHeight(DefenceOddsLabel, 1));
+  connect(&OddsDisplay(), &OddsSwitch::Changed, this, &TDefenceForm::ApplyOddsDisplay);
+  ApplyOddsDisplay(ShowOdds());
+}
+
+// With the odds off the window keeps its design size; with them on it grows by the line.
+void TDefenceForm::ApplyOddsDisplay(bool on) {
+  DefenceOddsLabel->setVisible(on);
+  setFixedSize(kWidth, on ? DefenceOddsLabel->geometry().bottom() + 5 : kHeight);
+  RefreshOdds();
+}
+
+void TDefenceForm::RefreshOdds() {
+  if (!ShowOdds()) return;
+  DefenceOddsLabel->setText(QString::fromStdString(DefenceOddsText(OddsOfDefence(ReadInputs()))));
 }
 
 void TDefenceForm::CreateScale() {
@@ -187,6 +209,7 @@ void TDefenceForm::RefreshDefenceMarks() {
     }
     label->setVisible(marks[i].visible);
   }
+  RefreshOdds();
 }
 
 int TDefenceForm::DefenceRoll() {

@@ -8,10 +8,14 @@
 
 #include "combat/reaction_rules.h"
 #include "engine/dice_pool.h"
+#include "odds/reaction_odds.h"
 #include "shell/colour_qt.h"
 #include "shell/number_picker.h"
+#include "shell/odds_display.h"
 #include "shell/texts.h"
+#include "widgets/band_bar.h"
 #include "widgets/named.h"
+#include "widgets/odds_label.h"
 #include "widgets/picture_button.h"
 #include "widgets/spin_edit.h"
 #include "widgets/svg_icon.h"
@@ -33,10 +37,46 @@ TReactionForm::TReactionForm(QWidget* parent) : TToolForm(Tool::Reaction, parent
   layout->setSpacing(0);
   CreatePanel();
   CreateMemo();
+  CreateOddsPanel();
   layout->addWidget(ReactionPanel);
+  layout->addWidget(ReactionOddsPanel);  // hidden, it takes no room
   layout->addWidget(ReactionResultMemo, 1);
   setMinimumSize(320, 200);
   resize(320, 200);
+  connect(ReactionAdjSpinEdit, &SpinEdit::Changed, this, &TReactionForm::RefreshOdds);
+  connect(&OddsDisplay(), &OddsSwitch::Changed, this, &TReactionForm::ApplyOddsDisplay);
+  ApplyOddsDisplay(ShowOdds());
+}
+
+void TReactionForm::CreateOddsPanel() {
+  ReactionOddsPanel = Named(new QWidget(this), "ReactionOddsPanel");
+  ReactionOddsBar = Named(new BandBar(ReactionOddsPanel), "ReactionOddsBar");
+  ReactionOddsLabel = MakeOddsLabel(ReactionOddsPanel, "ReactionOddsLabel");
+  ReactionOddsLabel->setFixedWidth(kResultWidth);
+  auto* row = new QHBoxLayout(ReactionOddsPanel);
+  row->setContentsMargins(8, 2, 4, 4);
+  row->setSpacing(6);
+  row->addWidget(ReactionOddsBar, 1);
+  row->addWidget(ReactionOddsLabel);
+}
+
+void TReactionForm::ApplyOddsDisplay(bool on) {
+  ReactionOddsPanel->setVisible(on);
+  RefreshOdds();
+}
+
+// The bar follows the adjustment at once; the words name the band of the last roll.
+void TReactionForm::RefreshOdds() {
+  if (!ShowOdds()) return;
+  const ReactionOdds odds = OddsOfReaction(ReactionAdjSpinEdit->Value());
+  std::vector<BandBar::Segment> segments;
+  for (int band = 0; band < kReactionBandCount; ++band) {
+    const QColor colour = ToQColor(ColourOf(ReactionBandAt(band).category));
+    segments.push_back({odds[static_cast<std::size_t>(band)], colour});
+  }
+  ReactionOddsBar->SetSegments(std::move(segments), rolled_ ? ReactionBandIndex(lastRoll_) : -1);
+  const std::string words = rolled_ ? ReactionBandOddsText(odds, lastRoll_) : std::string();
+  ReactionOddsLabel->setText(QString::fromStdString(words));
 }
 
 void TReactionForm::CreatePanel() {
@@ -102,6 +142,9 @@ int TReactionForm::ReactionRoll() {
   ReactionResultLabel->setText(Text(band.verdictText) + QStringLiteral(" (") + QString::number(n) +
                                QStringLiteral(")"));
   ReactionResultMemo->setPlainText(Text(band.descriptionText));
+  lastRoll_ = n;
+  rolled_ = true;
+  RefreshOdds();
   return n;
 }
 

@@ -6,6 +6,7 @@
 
 #include "shell/app_commands.h"
 #include "shell/main_form.h"
+#include "shell/odds_display.h"
 #include "shell/quick_mode.h"
 #include "shell/texts.h"
 #include "widgets/svg_icon.h"
@@ -46,6 +47,7 @@ void TMainForm::BuildMainMenu() {
   ShowIconsMenuItem = AddMenuItem("ShowIconsMenuItem", 16005, "Ctrl+I");
   ShowCaptionsMenuItem = AddMenuItem("ShowCaptionsMenuItem", 16007, "Ctrl+S");
   QuickModeMenuItem = AddMenuItem("QuickModeMenuItem", 16004, "Ctrl+Q");
+  ShowOddsMenuItem = AddMenuItem("ShowOddsMenuItem", 17000, nullptr);
   PreferencesMenuItem = AddMenuItem("PreferencesMenuItem", 16006, nullptr);
   EditDiceMenuItem = AddMenuItem("EditDiceMenuItem", 16009, nullptr);
   MainPopupMenu->addSeparator()->setObjectName(QStringLiteral("SeparatorMenuItem1"));
@@ -73,6 +75,11 @@ void TMainForm::BuildMainMenu() {
   connectFlip(ShowIconsMenuItem, &TMainForm::ShowIconsMenuItemClick);
   connectFlip(ShowCaptionsMenuItem, &TMainForm::ShowCaptionsMenuItemClick);
   connectFlip(QuickModeMenuItem, &TMainForm::QuickModeMenuItemClick);
+  // The odds setting lives in its switch; the check mark follows it.
+  ShowOddsMenuItem->setCheckable(true);
+  ShowOddsMenuItem->setChecked(ShowOdds());
+  connect(&OddsDisplay(), &OddsSwitch::Changed, ShowOddsMenuItem, &QAction::setChecked);
+  connectFlip(ShowOddsMenuItem, &TMainForm::ShowOddsMenuItemClick);
   connect(PreferencesMenuItem, &QAction::triggered, this, &TMainForm::PreferencesMenuItemClick);
   connect(EditDiceMenuItem, &QAction::triggered, this, &TMainForm::EditDiceMenuItemClick);
   connect(CascadeMenuItem, &QAction::triggered, this, &TMainForm::CascadeMenuItemClick);
@@ -116,6 +123,8 @@ void TMainForm::QuickModeMenuItemClick() {
   SetQuickModeCheck(!QuickModeMenuItem->isChecked());
   if (!QuickMode()) CloseQuickWindow();
 }
+
+void TMainForm::ShowOddsMenuItemClick() { SetShowOdds(!ShowOdds()); }
 
 void TMainForm::PreferencesMenuItemClick() {
   if (Commands().showPreferences) Commands().showPreferences();

@@ -11,6 +11,7 @@
 #include "shell/colour_settings.h"
 #include "shell/dice_list.h"
 #include "shell/main_form.h"
+#include "shell/odds_display.h"
 #include "shell/quick_form.h"
 #include "shell/quick_mode.h"
 #include "shell/tool_table.h"
@@ -151,6 +152,7 @@ void LoadSettings(TMainForm& main) {
   main.ApplyIcons(main.ShowIcons());
   main.SetShowCaptionsCheck(ReadBoolean(*store, kPreferences, QStringLiteral("ShowCaptions"), main.ShowCaptions()));
   main.ApplyCaptionMode(main.ShowCaptions());
+  SetShowOdds(ReadBoolean(*store, kPreferences, QStringLiteral("ShowOdds"), ShowOdds()));
   main.UpdateToolbarHints();
 }
 
@@ -168,6 +170,7 @@ void SaveSettings(const TMainForm& main) {
   WriteBoolean(*store, kPreferences, QStringLiteral("ShowIcons"), main.ShowIcons());
   WriteBoolean(*store, kPreferences, QStringLiteral("ShowCaptions"), main.ShowCaptions());
   WriteBoolean(*store, kPreferences, QStringLiteral("VerticalMode"), main.VerticalMode());
+  WriteBoolean(*store, kPreferences, QStringLiteral("ShowOdds"), ShowOdds());
   store->sync();
 }
 

@@ -4,11 +4,14 @@
 #include <QPushButton>
 
 #include "engine/dice_pool.h"
+#include "odds/check_odds.h"
 #include "shell/colour_qt.h"
+#include "shell/odds_display.h"
 #include "shell/texts.h"
 #include "tools/skill_slider.h"
 #include "tools/success_rules.h"
 #include "widgets/large_digits.h"
+#include "widgets/odds_label.h"
 #include "widgets/picture_button.h"
 #include "widgets/track_bar.h"
 
@@ -19,6 +22,8 @@ constexpr int kWidth = 230;
 constexpr int kHeight = 219;
 constexpr int kColumnLeft = 86;
 constexpr int kColumnWidth = kWidth - kColumnLeft - 8;
+constexpr int kOddsTop = 213;  // under the slider
+constexpr int kOddsRows = 2;
 }  // namespace
 
 TCheckForm::TCheckForm(QWidget* parent) : TToolForm(Tool::Check, parent) {
@@ -45,7 +50,23 @@ TCheckForm::TCheckForm(QWidget* parent) : TToolForm(Tool::Check, parent) {
 
   connect(CheckButton, &QPushButton::clicked, this, &TCheckForm::CheckButtonClick);
   connect(slider_, &SkillSlider::Changed, this, &TCheckForm::CheckTrackBarChange);
-  setFixedSize(kWidth, kHeight);
+
+  CheckOddsLabel = MakeOddsLabel(this, "CheckOddsLabel");
+  CheckOddsLabel->setGeometry(8, kOddsTop, kWidth - 16, OddsRowsHeight(CheckOddsLabel, kOddsRows));
+  connect(&OddsDisplay(), &OddsSwitch::Changed, this, &TCheckForm::ApplyOddsDisplay);
+  ApplyOddsDisplay(ShowOdds());
+}
+
+// With the odds off the window keeps its design size; with them on it grows by the line.
+void TCheckForm::ApplyOddsDisplay(bool on) {
+  CheckOddsLabel->setVisible(on);
+  setFixedSize(kWidth, on ? CheckOddsLabel->geometry().bottom() + 5 : kHeight);
+  RefreshOdds();
+}
+
+void TCheckForm::RefreshOdds() {
+  if (!ShowOdds()) return;
+  CheckOddsLabel->setText(QString::fromStdString(CheckOddsText(OddsOfCheck(slider_->Value()))));
 }
 
 void TCheckForm::RunCheck() {
@@ -63,7 +84,10 @@ void TCheckForm::FormShow() {
   slider_->RefreshSkillMark();
 }
 
-void TCheckForm::CheckTrackBarChange() { slider_->RefreshSkillMark(); }
+void TCheckForm::CheckTrackBarChange() {
+  slider_->RefreshSkillMark();
+  RefreshOdds();
+}
 
 void TCheckForm::CheckButtonClick() {
   RunCheck();

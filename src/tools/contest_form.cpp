@@ -5,10 +5,13 @@
 #include <QPushButton>
 
 #include "engine/dice_pool.h"
+#include "odds/contest_odds.h"
 #include "shell/colour_qt.h"
+#include "shell/odds_display.h"
 #include "shell/texts.h"
 #include "tools/contest_rules.h"
 #include "tools/skill_slider.h"
+#include "widgets/odds_label.h"
 #include "widgets/picture_button.h"
 #include "widgets/track_bar.h"
 
@@ -24,6 +27,8 @@ constexpr int kSliderWidth =
 constexpr int kCentreLeft = kEdge + kSliderWidth + 2;
 constexpr int kCentreWidth = kWidth - 2 * kCentreLeft;
 constexpr QSize kCrownSize(28, 8);
+constexpr int kOddsTop = 213;  // under the sliders
+constexpr int kOddsRows = 2;
 
 SkillSliderNames SideNames(int side) {
   const QString number = QString::number(side);
@@ -65,7 +70,29 @@ TContestForm::TContestForm(QWidget* parent) : TToolForm(Tool::Contest, parent) {
   connect(ContestButton, &QPushButton::clicked, this, &TContestForm::ContestButtonClick);
   connect(slider1_, &SkillSlider::Changed, this, &TContestForm::ContestTrackBar1Change);
   connect(slider2_, &SkillSlider::Changed, this, &TContestForm::ContestTrackBar2Change);
-  setFixedSize(kWidth, kHeight);
+
+  ContestOddsLabel = MakeOddsLabel(this, "ContestOddsLabel");
+  ContestOddsLabel->setGeometry(8, kOddsTop, kWidth - 16, OddsRowsHeight(ContestOddsLabel, kOddsRows));
+  connect(QuickCheckBox, &QCheckBox::toggled, this, &TContestForm::RefreshOdds);
+  connect(&OddsDisplay(), &OddsSwitch::Changed, this, &TContestForm::ApplyOddsDisplay);
+  ApplyOddsDisplay(ShowOdds());
+}
+
+// With the odds off the window keeps its design size; with them on it grows by the line.
+void TContestForm::ApplyOddsDisplay(bool on) {
+  ContestOddsLabel->setVisible(on);
+  setFixedSize(kWidth, on ? ContestOddsLabel->geometry().bottom() + 5 : kHeight);
+  RefreshOdds();
+}
+
+void TContestForm::RefreshOdds() {
+  if (!ShowOdds()) return;
+  const int skill1 = slider1_->Value();
+  const int skill2 = slider2_->Value();
+  const std::string text = QuickCheckBox->isChecked()
+                               ? QuickContestOddsText(OddsOfQuickContest(skill1, skill2))
+                               : RegularContestOddsText(OddsOfRegularContest(skill1, skill2));
+  ContestOddsLabel->setText(QString::fromStdString(text));
 }
 
 QLabel* TContestForm::MakeCrown(const QString& name, const TrackBar* over) {
@@ -100,8 +127,15 @@ void TContestForm::FormShow() {
   slider2_->RefreshSkillMark();
 }
 
-void TContestForm::ContestTrackBar1Change() { slider1_->RefreshSkillMark(); }
-void TContestForm::ContestTrackBar2Change() { slider2_->RefreshSkillMark(); }
+void TContestForm::ContestTrackBar1Change() {
+  slider1_->RefreshSkillMark();
+  RefreshOdds();
+}
+
+void TContestForm::ContestTrackBar2Change() {
+  slider2_->RefreshSkillMark();
+  RefreshOdds();
+}
 
 void TContestForm::ContestButtonClick() {
   const auto [roll1, roll2] = RunContest();

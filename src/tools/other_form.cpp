@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
@@ -10,12 +11,15 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "odds/line_odds.h"
 #include "shell/app_commands.h"
 #include "shell/colour_qt.h"
 #include "shell/dice_list.h"
 #include "shell/expression_message.h"
+#include "shell/odds_display.h"
 #include "shell/texts.h"
 #include "widgets/large_digits.h"
+#include "widgets/odds_label.h"
 #include "widgets/picture_button.h"
 
 namespace tavu {
@@ -37,6 +41,10 @@ TOtherForm::TOtherForm(QWidget* parent) : TToolForm(Tool::Other, parent) {
   connect(DiceListModel(), &QAbstractItemModel::modelReset, this, &TOtherForm::SelectFirstLine);
   DiceListBox->installEventFilter(this);
   DiceListBox->viewport()->installEventFilter(this);
+  connect(DiceListBox->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &TOtherForm::RefreshOdds);
+  connect(&OddsDisplay(), &OddsSwitch::Changed, this, &TOtherForm::ApplyOddsDisplay);
+  ApplyOddsDisplay(ShowOdds());
   SelectFirstLine();
   setFixedWidth(kWidth);
   setMinimumHeight(kMinimumHeight);
@@ -80,11 +88,31 @@ void TOtherForm::CreateControls() {
   DiceListBox->viewport()->setCursor(Qt::PointingHandCursor);
   layout->addWidget(DiceListBox, 1);
   MakeDefaultButton(this, OtherButton);
+
+  // Under the list; hidden, it takes no room, so the odds off leave the layout as designed.
+  OtherOddsLabel = MakeOddsLabel(this, "OtherOddsLabel");
+  OtherOddsLabel->setContentsMargins(4, 1, 4, 1);
+  OtherOddsLabel->setFixedHeight(OddsRowsHeight(OtherOddsLabel, 1) + 2);
+  layout->addWidget(OtherOddsLabel);
+}
+
+void TOtherForm::ApplyOddsDisplay(bool on) {
+  OtherOddsLabel->setVisible(on);
+  RefreshOdds();
+}
+
+// A line that rolls no dice (or no line at all) has no odds: the line stays empty.
+void TOtherForm::RefreshOdds() {
+  if (!ShowOdds()) return;
+  const QModelIndex line = SelectedLine();
+  const auto odds = line.isValid() ? OddsOfExpression(line.data().toString().toStdString()) : std::nullopt;
+  OtherOddsLabel->setText(odds ? QString::fromStdString(ExpressionOddsText(*odds)) : QString());
 }
 
 void TOtherForm::SelectFirstLine() {
   const QModelIndex first = DiceListModel()->index(0, 0);
   if (first.isValid()) DiceListBox->setCurrentIndex(first);
+  RefreshOdds();
 }
 
 QModelIndex TOtherForm::SelectedLine() const {

@@ -11,6 +11,7 @@
 
 #include "combat/attack_form.h"
 #include "combat/attack_rules.h"
+#include "shell/odds_display.h"
 #include "shell/quick_form.h"
 #include "shell/quick_mode.h"
 #include "shell/text_library.h"
@@ -97,6 +98,7 @@ class TestAttackForm : public QObject {
 
   void cleanup() {
     SetQuickMode(false);
+    SetShowOdds(true);
     app_.reset();
   }
 
@@ -112,6 +114,7 @@ class TestAttackForm : public QObject {
     QCOMPARE(List("SizeComboBox")->itemText(0), Text(13000));
     QVERIFY(!Child<QCheckBox>("InanimatedCheckBox")->isChecked());
     QCOMPARE(form_->windowTitle(), Caption(11411));
+    SetShowOdds(false);  // the design size, without the odds line
     QCOMPARE(form_->minimumWidth(), 400);
     QCOMPARE(form_->minimumHeight(), 240);
     QCOMPARE(form_->maximumHeight(), 240);

@@ -11,6 +11,7 @@
 #include "combat/defence_form.h"
 #include "shell/main_form.h"
 #include "shell/number_picker.h"
+#include "shell/odds_display.h"
 #include "shell/quick_form.h"
 #include "shell/quick_mode.h"
 #include "shell/text_format.h"
@@ -73,11 +74,13 @@ class TestDefenceForm : public QObject {
   void cleanup() {
     SetNumberPickerHandler(nullptr);
     SetQuickMode(false);
+    SetShowOdds(true);
     form_ = nullptr;
     app_.reset();
   }
 
   void created_withItsTextsDefaultsAndScale() {
+    SetShowOdds(false);  // the design size, without the odds line
     QCOMPARE(form_->windowTitle(), Caption(11412));
     QCOMPARE(form_->size(), QSize(269, 215));
     QCOMPARE(form_->DefencePosLabel->text(), Text(11402));

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "shell/odds_display.h"
 #include "support/scripted_dice.h"
 #include "tools/contest_rules.h"
 #include "tools/skill_scale_rules.h"
@@ -53,9 +54,11 @@ class TestContestForm : public QObject {
   void cleanup() {
     app_.reset();
     SetQuickMode(false);
+    SetShowOdds(true);
   }
 
   void layout_startsAtTenAndTen() {
+    SetShowOdds(false);  // the design size, without the odds line
     QCOMPARE(window_->size(), QSize(272, 219));
     QCOMPARE(window_->windowTitle(), Caption(11409));
     QCOMPARE(Child<QCheckBox>("QuickCheckBox")->text(), Text(11400));
