@@ -2,7 +2,8 @@
 //  - RollDie against the floor of its algorithm (1152 bare generator steps);
 //  - the largest dice count a line may ask for;
 //  - start-up to the toolbar's first paint, and peak memory, against a minimal Qt program;
-//  - opening a tool window through its button, including its roll and first paint.
+//  - opening a tool window through its button, including its roll and first paint;
+//  - computing the odds for one window's inputs, each window's slowest case.
 // Run on a display or with QT_QPA_PLATFORM=offscreen.
 #include <fcntl.h>
 #include <spawn.h>
@@ -16,12 +17,22 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/engine/dice_expression.h"
 #include "core/engine/dice_pool.h"
+#include "core/odds/attack_odds.h"
+#include "core/odds/check_odds.h"
+#include "core/odds/contest_odds.h"
+#include "core/odds/defence_odds.h"
+#include "core/odds/line_odds.h"
+#include "core/odds/reaction_odds.h"
+#include "core/rules/attack_rules.h"
+#include "core/rules/damage_rules.h"
 
 extern char** environ;
 
@@ -162,6 +173,40 @@ void ToolOpening(const std::string& dir) {
     if (tool >= 0 && tool < 8) std::printf("  %-9s %.2f ms\n", names[tool], Median(values));
 }
 
+// Each window's slowest odds: the contests count 46,656 outcomes, the largest line
+// counts 5,001 totals and works each through the damage rule.
+void OddsCost() {
+  const std::string largest = std::to_string(tavu::kMaxDiceCount) + "d";
+  tavu::DamageInput damage;
+  damage.multiplier = tavu::kOneAndAHalf;
+  damage.cap = 30;
+  damage.dr = 3000;
+  damage.flamingIcy = true;
+  const auto keep = [](double value) { sink = static_cast<std::int32_t>(value * 1000); };
+  const std::vector<std::pair<const char*, std::function<void()>>> questions = {
+      {"check", [&] { keep(tavu::OddsOfCheck(12).success); }},
+      {"quick contest", [&] { keep(tavu::OddsOfQuickContest(12, 14).tie); }},
+      {"regular contest", [&] { keep(tavu::OddsOfRegularContest(12, 14).leftInTheEnd); }},
+      {"attack", [&] { keep(tavu::OddsOfAttack(22, 8).otherLocation); }},
+      {"defence", [&] { keep(tavu::OddsOfDefence({2, 10, -2, 3, 2}).success); }},
+      {"reaction", [&] { keep(tavu::OddsOfReaction(-3)[4]); }},
+      {"other dice (1000d)", [&] { keep(tavu::OddsOfExpression(largest)->mean); }},
+      {"damage (1000d)", [&] { keep(tavu::OddsOfDamage(largest, damage)->meanDamage); }},
+  };
+  std::vector<std::pair<const char*, double>> times;
+  double slowest = 0;
+  for (const auto& [name, question] : questions) {
+    // The median of single calls, so that other work on the machine does not count.
+    std::vector<double> calls;
+    for (int i = 0; i < 301; ++i) calls.push_back(NanosecondsPer(1, question));
+    const double ms = Median(calls) / 1e6;
+    times.emplace_back(name, ms);
+    slowest = std::max(slowest, ms);
+  }
+  std::printf("Odds for one window's inputs, slowest: %.4f ms (goal < 0.2 ms)\n", slowest);
+  for (const auto& [name, ms] : times) std::printf("  %-19s %.4f ms\n", name, ms);
+}
+
 }  // namespace
 
 int main() {
@@ -169,6 +214,7 @@ int main() {
   if (mkdtemp(configDir) != nullptr) setenv("XDG_CONFIG_HOME", configDir, 1);
   const std::string dir = ProgramDir();
   DieCost();
+  OddsCost();
   StartupAndMemory(dir);
   ToolOpening(dir);
   return 0;

@@ -31,6 +31,7 @@ enum class Setting {
   ShowIcons,
   ShowCaptions,
   VerticalMode,
+  ShowOdds,
   // A window's placement, in the section named after the window.
   Visible,
   Top,
@@ -64,7 +65,7 @@ constexpr SettingSpec Placement(Setting setting, std::string_view name, SettingK
 }  // namespace schema_detail
 
 // In the order of the Setting enumeration.
-inline constexpr std::array<SettingSpec, 16> kSettingsSchema = {{
+inline constexpr std::array<SettingSpec, 17> kSettingsSchema = {{
     {Setting::Dice, kPreferencesSection, "Dice", SettingKind::Text, 0, kDefaultDiceList, 0, 0},
     schema_detail::Preference(Setting::CaptionColor, "CaptionColor", SettingKind::Integer, kNavy),
     schema_detail::Preference(Setting::NormalColor, "NormalColor", SettingKind::Integer, kNavy),
@@ -76,6 +77,7 @@ inline constexpr std::array<SettingSpec, 16> kSettingsSchema = {{
     schema_detail::Preference(Setting::ShowIcons, "ShowIcons", SettingKind::Boolean, 1),
     schema_detail::Preference(Setting::ShowCaptions, "ShowCaptions", SettingKind::Boolean, 1),
     schema_detail::Preference(Setting::VerticalMode, "VerticalMode", SettingKind::Boolean, 0),
+    schema_detail::Preference(Setting::ShowOdds, "ShowOdds", SettingKind::Boolean, 1),
     schema_detail::Placement(Setting::Visible, "Visible", SettingKind::Boolean),
     schema_detail::Placement(Setting::Top, "Top", SettingKind::Integer),
     schema_detail::Placement(Setting::Left, "Left", SettingKind::Integer),
@@ -99,12 +101,13 @@ inline constexpr std::array<ColourSetting, 6> kColourSettings = {{
     {Setting::CriticalFailureColor, &ColourSettings::CriticalFailureColor},
 }};
 
-// The toolbar's display and quick mode, as stored.
+// The toolbar's display, quick mode and the odds lines, as stored.
 struct DisplayModes {
   bool quickMode = false;
   bool verticalMode = false;
   bool showIcons = true;
   bool showCaptions = true;
+  bool showOdds = true;
 };
 
 }  // namespace tavu

@@ -44,7 +44,12 @@ QString BuiltText(int number) { return QString::fromStdString(BuiltTexts().Text(
 
 std::unique_ptr<Session> MakeSession() { return std::make_unique<Session>(LoadBuiltTextLibrary(), kSeedSeconds); }
 
-StartedApp::StartedApp() : session(MakeSession()), windows(std::make_unique<StartupWindows>(*session)) {}
+StartedApp::StartedApp() : StartedApp([](Session&) {}) {}
+
+StartedApp::StartedApp(const std::function<void(Session&)>& prepare) : session(MakeSession()) {
+  prepare(*session);
+  windows = std::make_unique<StartupWindows>(*session);
+}
 
 // The windows go before the session they share.
 StartedApp::~StartedApp() { windows.reset(); }

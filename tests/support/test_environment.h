@@ -6,14 +6,12 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "app/startup_windows.h"
+#include "textlib/text_library.h"
 #include "ui/shell/session.h"
-
-namespace tavu {
-class TextLibrary;
-}
 
 namespace tavu::test {
 
@@ -51,6 +49,8 @@ struct StartedApp {
   std::unique_ptr<Session> session;
   std::unique_ptr<StartupWindows> windows;
   StartedApp();
+  // `prepare` sets up the session before any window is made.
+  explicit StartedApp(const std::function<void(Session&)>& prepare);
   ~StartedApp();
   StartedApp(const StartedApp&) = delete;
   StartedApp& operator=(const StartedApp&) = delete;

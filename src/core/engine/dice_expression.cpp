@@ -69,11 +69,14 @@ ExpressionRoll RollExpression(DiceSource& dice, std::string_view line) {
   const ExpressionReading reading = ReadExpression(line);
   ExpressionRoll roll{reading.status, 0};
   if (reading.status != ExpressionStatus::Rolled) return roll;
-  // At most 6000 from the dice, so the sum is computed wide and clamped to 32 bits.
-  const std::int64_t total = std::int64_t{dice.RollDice(reading.count)} + reading.adder;
-  roll.total = static_cast<std::int32_t>(
-      total > INT32_MAX ? INT32_MAX : (total < INT32_MIN ? INT32_MIN : total));
+  roll.total = ExpressionTotal(reading, dice.RollDice(reading.count));
   return roll;
+}
+
+std::int32_t ExpressionTotal(const ExpressionReading& reading, std::int64_t diceSum) {
+  // At most 6000 from the dice, so the sum is computed wide and clamped to 32 bits.
+  const std::int64_t total = diceSum + reading.adder;
+  return static_cast<std::int32_t>(total > INT32_MAX ? INT32_MAX : (total < INT32_MIN ? INT32_MIN : total));
 }
 
 }  // namespace tavu

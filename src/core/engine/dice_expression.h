@@ -44,6 +44,8 @@ struct ExpressionRoll {
 
 // Reads the line afresh and rolls it; nothing is drawn unless the line reads well.
 ExpressionRoll RollExpression(DiceSource& dice, std::string_view line);
+// The line's result for a sum of its dice: sum plus adder, held within 32 bits.
+std::int32_t ExpressionTotal(const ExpressionReading& reading, std::int64_t diceSum);
 
 }  // namespace tavu
 

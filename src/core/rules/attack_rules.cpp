@@ -120,6 +120,10 @@ constexpr int kFailureText = 10602;
 constexpr int kShiftedText = 10603;
 constexpr int kSuccessText = 10604;
 
+bool IsMissByOne(int effectiveSkill, int roll) {
+  return static_cast<std::int64_t>(roll) - effectiveSkill == 1;
+}
+
 }  // namespace
 
 int LocationCaptionText(int location) { return kLocationCaptionTextBase + location; }
@@ -140,11 +144,15 @@ int AttackModifier(int location, int speedRangeRow, int sizeRow, bool inanimate)
 }
 
 int MissByOneLocation(DiceSource& dice, int aimed, int effectiveSkill, int roll) {
-  if (static_cast<std::int64_t>(roll) - effectiveSkill != 1) return aimed;
+  const bool drawsDie =
+      IsMissByOne(effectiveSkill, roll) && IsHitLocation(aimed) && kHitLocations[aimed].nearMiss.drawsDie;
+  return MissByOneLocationOnFace(aimed, effectiveSkill, roll, drawsDie ? dice.RollDie() : 1);
+}
+
+int MissByOneLocationOnFace(int aimed, int effectiveSkill, int roll, int face) {
+  if (!IsMissByOne(effectiveSkill, roll)) return aimed;
   if (!IsHitLocation(aimed)) return kDefaultHitLocation;
   const NearMiss& nearMiss = kHitLocations[aimed].nearMiss;
-  if (!nearMiss.drawsDie) return nearMiss.byFace[0];
-  const int face = dice.RollDie();
   return (face >= 1 && face <= 6) ? nearMiss.byFace[face - 1] : kDefaultHitLocation;
 }
 

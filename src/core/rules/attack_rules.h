@@ -39,6 +39,8 @@ int AttackModifier(int location, int speedRangeRow, int sizeRow, bool inanimate)
 // The location struck: the one aimed at unless the roll misses the skill by exactly 1.
 // Rows 16, 17 and 22 then draw one die; an index outside 0 .. 22 strikes 5.
 int MissByOneLocation(DiceSource& dice, int aimed, int effectiveSkill, int roll);
+// The same with the die's face given instead of drawn (rows that draw none ignore it).
+int MissByOneLocationOnFace(int aimed, int effectiveSkill, int roll, int face);
 
 // The verdict text of an attack roll; `shifted` (the location struck is not the one
 // aimed at) adds text 10603 to an ordinary failure only.

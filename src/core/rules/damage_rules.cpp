@@ -201,42 +201,42 @@ std::string WoundNotes(DiceSource& dice, const TextSource& texts, int location, 
   return notes;
 }
 
-DamageCalculation CalculateDamage(const DamageInput& input) {
-  const std::int64_t rolled = Bounded(input.rolled);
-  const std::int64_t dr = Bounded(input.dr);
-  DamageCalculation result;
-  std::int64_t p = rolled - dr;
-  std::string& line = result.line;
-  line = " ";
-  if (dr <= 0)
-    line += std::to_string(rolled);
-  else if (p > 0)
-    line += "(" + std::to_string(rolled) + " - " + std::to_string(dr) + ")";
-  else
-    line += std::to_string(rolled) + " - " + std::to_string(dr);
+DamageFigures CalculateDamageFigures(const DamageInput& input) {
+  DamageFigures result;
+  std::int64_t p = Bounded(input.rolled) - Bounded(input.dr);
   result.category = p < 0 ? ResultCategory::CriticalFailure : ResultCategory::Normal;
   if (p > 0) {
-    if (input.multiplier == kOneAndAHalf) {
-      p = 3 * p / 2;
-      line += " x 1.5";
-    } else {
-      p *= input.multiplier;
-      line += " x " + std::to_string(input.multiplier);
-    }
-    if (input.flamingIcy) {
-      p += 2;
-      line += " + 2";
-    }
+    p = input.multiplier == kOneAndAHalf ? 3 * p / 2 : p * input.multiplier;
+    if (input.flamingIcy) p += 2;
     if (input.cap > 0 && p > input.cap) {
       result.excess = p - input.cap;
       p = input.cap;
     }
   }
-  line += " = " + std::to_string(p);
-  if (result.excess > 0) line += " + " + std::to_string(result.excess);
   result.damage = p;
   result.total = p + result.excess;
   return result;
+}
+
+DamageCalculation CalculateDamage(const DamageInput& input) {
+  const DamageFigures figures = CalculateDamageFigures(input);
+  const std::int64_t rolled = Bounded(input.rolled);
+  const std::int64_t dr = Bounded(input.dr);
+  const bool through = rolled - dr > 0;
+  std::string line = " ";
+  if (dr <= 0)
+    line += std::to_string(rolled);
+  else if (through)
+    line += "(" + std::to_string(rolled) + " - " + std::to_string(dr) + ")";
+  else
+    line += std::to_string(rolled) + " - " + std::to_string(dr);
+  if (through) {
+    line += " x " + (input.multiplier == kOneAndAHalf ? std::string("1.5") : std::to_string(input.multiplier));
+    if (input.flamingIcy) line += " + 2";
+  }
+  line += " = " + std::to_string(figures.damage);
+  if (figures.excess > 0) line += " + " + std::to_string(figures.excess);
+  return {figures.damage, figures.excess, figures.total, figures.category, std::move(line)};
 }
 
 }  // namespace tavu

@@ -49,6 +49,15 @@ struct DamageInput {
   bool flamingIcy = false;
 };
 
+// The numbers of one damage roll, without the account.
+struct DamageFigures {
+  std::int64_t damage = 0;
+  std::int64_t excess = 0;
+  std::int64_t total = 0;
+  ResultCategory category = ResultCategory::Normal;
+};
+
+DamageFigures CalculateDamageFigures(const DamageInput& input);
 DamageCalculation CalculateDamage(const DamageInput& input);
 
 }  // namespace tavu

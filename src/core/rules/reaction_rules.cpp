@@ -6,7 +6,7 @@
 namespace tavu {
 namespace {
 
-constexpr std::array<ReactionBand, 8> kReactionBands = {{
+constexpr std::array<ReactionBand, kReactionBandCount> kReactionBands = {{
     {0, 11306, 11207, ResultCategory::CriticalFailure},
     {3, 11300, 11200, ResultCategory::CriticalFailure},
     {6, 11301, 11201, ResultCategory::Failure},
@@ -19,10 +19,17 @@ constexpr std::array<ReactionBand, 8> kReactionBands = {{
 
 }  // namespace
 
-const ReactionBand& ReactionBandOf(int n) {
-  for (const ReactionBand& band : kReactionBands)
-    if (n <= band.upTo) return band;
-  return kReactionBands.back();
+const ReactionBand& ReactionBandOf(int n) { return ReactionBandAt(ReactionBandIndex(n)); }
+
+int ReactionBandIndex(int n) {
+  for (int index = 0; index < kReactionBandCount; ++index)
+    if (n <= kReactionBands[static_cast<std::size_t>(index)].upTo) return index;
+  return kReactionBandCount - 1;
+}
+
+const ReactionBand& ReactionBandAt(int index) {
+  const int inRange = index < 0 ? 0 : (index >= kReactionBandCount ? kReactionBandCount - 1 : index);
+  return kReactionBands[static_cast<std::size_t>(inRange)];
 }
 
 ResultCategory ReactionCategory(int n) { return ReactionBandOf(n).category; }

@@ -12,8 +12,13 @@ struct ReactionBand {
   ResultCategory category;
 };
 
+inline constexpr int kReactionBandCount = 8;
+
 // The band an adjusted roll n falls into; the first and last bands are open-ended.
 const ReactionBand& ReactionBandOf(int n);
+// Bands counted from the lowest, 0 .. 7.
+int ReactionBandIndex(int n);
+const ReactionBand& ReactionBandAt(int index);
 ResultCategory ReactionCategory(int n);
 // The colour the settings hold for the band's category.
 ColourValue ReactionColour(const ColourSettings& colours, int n);

@@ -12,14 +12,16 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/odds/attack_odds.h"
 #include "core/rules/attack_rules.h"
-#include "ui/widgets/colour_qt.h"
 #include "core/rules/skill_scale_rules.h"
-#include "ui/tools/skill_slider.h"
 #include "core/rules/success_rules.h"
+#include "ui/shell/session.h"
+#include "ui/tools/skill_slider.h"
+#include "ui/widgets/colour_qt.h"
+#include "ui/widgets/odds_label.h"
 #include "ui/widgets/picture_button.h"
 #include "ui/widgets/track_bar.h"
-#include "ui/shell/session.h"
 
 namespace tavu {
 namespace {
@@ -86,11 +88,22 @@ TAttackForm::TAttackForm(Session& session, QWidget* parent) : TToolForm(Tool::At
   CreateControls();
   FillLists();
   ConnectHandlers();
+  connect(&session_.Odds(), &OddsSwitch::Changed, this, &TAttackForm::ApplyOddsDisplay);
+  ApplyOddsDisplay(session_.Odds().On());
   RefreshAttackMarks();
 }
 
 void TAttackForm::CreateControls() {
-  auto* layout = new QHBoxLayout(this);
+  // The odds line runs under everything; hidden, it takes no room.
+  auto* rows = new QVBoxLayout(this);
+  rows->setContentsMargins(0, 0, 0, 0);
+  rows->setSpacing(0);
+  auto* layout = new QHBoxLayout;
+  rows->addLayout(layout, 1);
+  AttackOddsLabel = MakeOddsLabel(this, "AttackOddsLabel");
+  AttackOddsLabel->setContentsMargins(4, 1, 4, 1);
+  AttackOddsLabel->setFixedHeight(OddsRowsHeight(AttackOddsLabel, 1) + 2);
+  rows->addWidget(AttackOddsLabel);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(6);
   layout->addWidget(CreateSliderPanel());
@@ -221,6 +234,24 @@ int TAttackForm::AttackModifierNow() const {
                         InanimatedCheckBox->isChecked());
 }
 
+// The height stays fixed: the design height, and the odds line's height on top when shown.
+void TAttackForm::ApplyOddsDisplay(bool on) {
+  AttackOddsLabel->setVisible(on);
+  const int height = kWindowHeight + (on ? AttackOddsLabel->height() : 0);
+  setMinimumHeight(height);
+  setMaximumHeight(height);
+  resize(width(), height);
+  RefreshOdds();
+}
+
+// The location selected now and the unclamped effective skill, as the next roll uses them.
+void TAttackForm::RefreshOdds() {
+  if (!session_.Odds().On()) return;
+  const int effectiveSkill = skillSlider_->Value() + AttackModifierNow();
+  const AttackOdds odds = OddsOfAttack(SelectedLocation(), effectiveSkill);
+  AttackOddsLabel->setText(QString::fromStdString(AttackOddsText(session_.Texts(), odds)));
+}
+
 void TAttackForm::RefreshAttackMarks() {
   const int skill = skillSlider_->Value();
   const int modifier = AttackModifierNow();
@@ -230,6 +261,7 @@ void TAttackForm::RefreshAttackMarks() {
   AttackSkillLabel->move(AttackSkillLabel->x(), SkillMarkTop(skill));
   AttackSkillLabel->setText(MarkText(skill));
   AttackSkillLabel->setVisible(std::abs(modifier) >= kSkillMarkShownFrom && skill <= kSkillMarkShownUpTo);
+  RefreshOdds();
 }
 
 int TAttackForm::AttackRoll() {
@@ -245,6 +277,7 @@ int TAttackForm::AttackRoll() {
   const QString verdict = QString::fromStdString(AttackVerdictText(session_.Texts(), effectiveSkill, roll, struck != aimed));
   AttackResultLabel->setText(QString::number(roll) + QLatin1Char('\n') + verdict);
   LocationComboBox->setCurrentIndex(struck);
+  RefreshOdds();  // a miss by 1 changed the location the next roll aims at
   ShowCriticalResult(effectiveSkill, roll, struck);
   return roll;
 }

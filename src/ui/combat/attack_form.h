@@ -57,6 +57,9 @@ class TAttackForm : public TToolForm {
   void ConnectHandlers();
   int AttackModifierNow() const;
   void ShowTableText(int headingText, const std::string& tableText);
+  // The odds line: shown with the odds setting, for what the next roll will judge.
+  void ApplyOddsDisplay(bool on);
+  void RefreshOdds();
 
   SkillSlider* skillSlider_ = nullptr;
   QLabel* AttackMarkLabel = nullptr;
@@ -74,6 +77,7 @@ class TAttackForm : public TToolForm {
   QPushButton* MissButton = nullptr;
   QPushButton* RndHitButton = nullptr;
   QPlainTextEdit* AttackResultMemo = nullptr;
+  QLabel* AttackOddsLabel = nullptr;
 };
 
 }  // namespace tavu

@@ -15,16 +15,18 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/odds/line_odds.h"
 #include "core/rules/attack_rules.h"
 #include "core/rules/damage_rules.h"
-#include "ui/widgets/colour_qt.h"
 #include "ui/shell/expression_message.h"
+#include "ui/shell/session.h"
+#include "ui/widgets/colour_qt.h"
 #include "ui/widgets/large_digits.h"
 #include "ui/widgets/named.h"
+#include "ui/widgets/odds_label.h"
 #include "ui/widgets/picture_button.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/widgets/svg_icon.h"
-#include "ui/shell/session.h"
 
 namespace tavu {
 namespace {
@@ -98,6 +100,13 @@ void TDamageForm::FormCreate() {
   CalcStaticText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   left->addWidget(CalcStaticText);
 
+  // Under the calculation; hidden, it takes no room.
+  DamageOddsLabel = MakeOddsLabel(this, "DamageOddsLabel");
+  DamageOddsLabel->setWordWrap(true);
+  DamageOddsLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
+  DamageOddsLabel->setMinimumHeight(OddsRowsHeight(DamageOddsLabel, 1));
+  left->addWidget(DamageOddsLabel);
+
   DiceListBox2 = Named(new QListView(this), "DiceListBox2");
   DiceListBox2->setModel(session_.DiceLines().Model());
   DiceListBox2->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -131,7 +140,46 @@ void TDamageForm::FormCreate() {
   connect(HTSpinEdit, &SpinEdit::MouseDown, this, &TDamageForm::HTEditMouseDown);
   connect(DRSpinEdit, &SpinEdit::MouseDown, this, &TDamageForm::DREditMouseDown);
   connect(session_.DiceLines().Model(), &QAbstractItemModel::modelReset, this, &TDamageForm::SelectFirstDiceLine);
+  ConnectOddsInputs();
   SelectFirstDiceLine();
+}
+
+void TDamageForm::ConnectOddsInputs() {
+  connect(DiceListBox2->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &TDamageForm::RefreshOdds);
+  connect(LocationComboBox2, &QComboBox::currentIndexChanged, this, &TDamageForm::RefreshOdds);
+  connect(DamageTypeComboBox, &QComboBox::currentIndexChanged, this, &TDamageForm::RefreshOdds);
+  connect(FlamingIcyCheckBox, &QCheckBox::toggled, this, &TDamageForm::RefreshOdds);
+  connect(HTSpinEdit, &SpinEdit::Changed, this, &TDamageForm::RefreshOdds);
+  connect(DRSpinEdit, &SpinEdit::Changed, this, &TDamageForm::RefreshOdds);
+  connect(&session_.Odds(), &OddsSwitch::Changed, this, &TDamageForm::ApplyOddsDisplay);
+  ApplyOddsDisplay(session_.Odds().On());
+}
+
+void TDamageForm::ApplyOddsDisplay(bool on) {
+  DamageOddsLabel->setVisible(on);
+  RefreshOdds();
+}
+
+// A line that is malformed or not dice (or no line at all) has no odds line.
+void TDamageForm::RefreshOdds() {
+  if (!session_.Odds().On()) return;
+  const QModelIndexList selected = DiceListBox2->selectionModel()->selectedIndexes();
+  std::optional<DamageOdds> odds;
+  if (!selected.isEmpty()) odds = OddsOfDamage(selected.first().data().toString().toStdString(), ReadInput());
+  DamageOddsLabel->setText(odds ? QString::fromStdString(DamageOddsText(session_.Texts(), *odds)) : QString());
+}
+
+// Everything a roll reads from the window but the rolled number.
+DamageInput TDamageForm::ReadInput() const {
+  const int location = LocationComboBox2->currentIndex();
+  const int type = DamageTypeComboBox->currentIndex();
+  DamageInput input;
+  input.multiplier = LocationMultiplier(location, type);
+  input.cap = LocationCap(location, type, HTSpinEdit->Value());
+  input.dr = DRSpinEdit->Value();
+  input.flamingIcy = FlamingIcyCheckBox->isChecked();
+  return input;
 }
 
 // Lists at the top, the check box under them, HT and DR at the lower left with the
@@ -221,16 +269,11 @@ void TDamageForm::EditButtonClick() { session_.Commands().ClickEditDiceMenu(); }
 bool TDamageForm::RollDamage() {
   const QModelIndexList selected = DiceListBox2->selectionModel()->selectedIndexes();
   if (selected.isEmpty()) return false;
-  const int dr = DRSpinEdit->Value();
   const int ht = HTSpinEdit->Value();
   const int location = LocationComboBox2->currentIndex();
   const int type = DamageTypeComboBox->currentIndex();
-  DamageInput input;
-  input.multiplier = LocationMultiplier(location, type);
-  input.cap = LocationCap(location, type, ht);
+  DamageInput input = ReadInput();
   input.rolled = RollExpression(session_, selected.first().data().toString(), this);
-  input.dr = dr;
-  input.flamingIcy = FlamingIcyCheckBox->isChecked();
 
   const DamageCalculation damage = CalculateDamage(input);
   CalcStaticText->setText(QString::fromStdString(damage.line));
@@ -247,6 +290,7 @@ void TDamageForm::ShowNotes(const QString& notes) {
 void TDamageForm::SelectFirstDiceLine() {
   const QModelIndex first = session_.DiceLines().Model()->index(0, 0);
   if (first.isValid()) DiceListBox2->setCurrentIndex(first);
+  RefreshOdds();
 }
 
 bool TDamageForm::eventFilter(QObject* watched, QEvent* event) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "core/rules/damage_rules.h"
 #include "ui/shell/tool_form.h"
 
 class QCheckBox;
@@ -50,6 +51,11 @@ class TDamageForm : public TToolForm {
   bool RollDamage();
   void ShowNotes(const QString& notes);
   void SelectFirstDiceLine();
+  DamageInput ReadInput() const;
+  void ConnectOddsInputs();
+  // The odds line: shown with the odds setting, for the selected line and inputs.
+  void ApplyOddsDisplay(bool on);
+  void RefreshOdds();
 
   std::function<int()> attackLocation_;
   QLabel* LocationLabel2 = nullptr;
@@ -67,6 +73,7 @@ class TDamageForm : public TToolForm {
   QLabel* CalcStaticText = nullptr;
   QListView* DiceListBox2 = nullptr;
   QPlainTextEdit* DamageResultMemo = nullptr;
+  QLabel* DamageOddsLabel = nullptr;
 };
 
 }  // namespace tavu

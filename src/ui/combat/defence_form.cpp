@@ -5,14 +5,16 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/widgets/colour_qt.h"
+#include "core/odds/defence_odds.h"
 #include "core/rules/skill_scale_rules.h"
+#include "ui/shell/session.h"
+#include "ui/widgets/colour_qt.h"
 #include "ui/widgets/named.h"
+#include "ui/widgets/odds_label.h"
 #include "ui/widgets/picture_button.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/widgets/svg_icon.h"
 #include "ui/widgets/track_bar.h"
-#include "ui/shell/session.h"
 
 namespace tavu {
 namespace {
@@ -36,6 +38,9 @@ constexpr int kInputsWidth = 171;
 constexpr int kFieldWidth = 56;
 constexpr int kFieldHeight = 24;
 constexpr int kFieldMaximum = 20;
+constexpr int kWidth = 269;
+constexpr int kHeight = 215;
+constexpr int kOddsTop = 213;  // under the scale
 
 constexpr int kPosLabelText = 11402;
 constexpr int kShieldLabelText = 11403;
@@ -52,7 +57,7 @@ int PositionOfValue(int value) { return kScaleTop + kScaleBottom - value; }
 }  // namespace
 
 TDefenceForm::TDefenceForm(Session& session, QWidget* parent) : TToolForm(Tool::Defence, session, parent) {
-  setFixedSize(269, 215);
+  setFixedSize(kWidth, kHeight);
   // The compact dialog font keeps the labels beside the fields on the fixed window.
   QFont compact = font();
   compact.setPixelSize(11);
@@ -61,6 +66,22 @@ TDefenceForm::TDefenceForm(Session& session, QWidget* parent) : TToolForm(Tool::
   CreateMarks();
   CreateInputs();
   CreateResult();
+  DefenceOddsLabel = MakeOddsLabel(this, "DefenceOddsLabel");
+  DefenceOddsLabel->setGeometry(8, kOddsTop, kWidth - 16, OddsRowsHeight(DefenceOddsLabel, 1));
+  connect(&session_.Odds(), &OddsSwitch::Changed, this, &TDefenceForm::ApplyOddsDisplay);
+  ApplyOddsDisplay(session_.Odds().On());
+}
+
+// With the odds off the window keeps its design size; with them on it grows by the line.
+void TDefenceForm::ApplyOddsDisplay(bool on) {
+  DefenceOddsLabel->setVisible(on);
+  setFixedSize(kWidth, on ? DefenceOddsLabel->geometry().bottom() + 5 : kHeight);
+  RefreshOdds();
+}
+
+void TDefenceForm::RefreshOdds() {
+  if (!session_.Odds().On()) return;
+  DefenceOddsLabel->setText(QString::fromStdString(DefenceOddsText(session_.Texts(), OddsOfDefence(ReadInputs()))));
 }
 
 void TDefenceForm::CreateScale() {
@@ -185,6 +206,7 @@ void TDefenceForm::RefreshDefenceMarks() {
     }
     label->setVisible(marks[i].visible);
   }
+  RefreshOdds();
 }
 
 int TDefenceForm::DefenceRoll() {

@@ -49,6 +49,7 @@ class TDefenceForm : public TToolForm {
   QLabel* RetreatMarkLabel = nullptr;
   QLabel* DefenceResultLabel = nullptr;
   QPushButton* DefenceButton = nullptr;
+  QLabel* DefenceOddsLabel = nullptr;
 
  public slots:
   void DefenceButtonClick();
@@ -66,6 +67,9 @@ class TDefenceForm : public TToolForm {
   void CreateResult();
   SpinEdit* CreateField(const char* name, QLabel* label, int top, const QColor& colour, int value);
   QLabel* CreateMark(const char* name, const QColor& colour);
+  // The odds line: shown with the odds setting, at the defence total.
+  void ApplyOddsDisplay(bool on);
+  void RefreshOdds();
 };
 
 }  // namespace tavu

@@ -6,13 +6,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/odds/reaction_odds.h"
 #include "core/rules/reaction_rules.h"
+#include "ui/shell/session.h"
+#include "ui/widgets/band_bar.h"
 #include "ui/widgets/colour_qt.h"
 #include "ui/widgets/named.h"
+#include "ui/widgets/odds_label.h"
 #include "ui/widgets/picture_button.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/widgets/svg_icon.h"
-#include "ui/shell/session.h"
 
 namespace tavu {
 namespace {
@@ -31,10 +34,46 @@ TReactionForm::TReactionForm(Session& session, QWidget* parent) : TToolForm(Tool
   layout->setSpacing(0);
   CreatePanel();
   CreateMemo();
+  CreateOddsPanel();
   layout->addWidget(ReactionPanel);
+  layout->addWidget(ReactionOddsPanel);  // hidden, it takes no room
   layout->addWidget(ReactionResultMemo, 1);
   setMinimumSize(320, 200);
   resize(320, 200);
+  connect(ReactionAdjSpinEdit, &SpinEdit::Changed, this, &TReactionForm::RefreshOdds);
+  connect(&session_.Odds(), &OddsSwitch::Changed, this, &TReactionForm::ApplyOddsDisplay);
+  ApplyOddsDisplay(session_.Odds().On());
+}
+
+void TReactionForm::CreateOddsPanel() {
+  ReactionOddsPanel = Named(new QWidget(this), "ReactionOddsPanel");
+  ReactionOddsBar = Named(new BandBar(ReactionOddsPanel), "ReactionOddsBar");
+  ReactionOddsLabel = MakeOddsLabel(ReactionOddsPanel, "ReactionOddsLabel");
+  ReactionOddsLabel->setFixedWidth(kResultWidth);
+  auto* row = new QHBoxLayout(ReactionOddsPanel);
+  row->setContentsMargins(8, 2, 4, 4);
+  row->setSpacing(6);
+  row->addWidget(ReactionOddsBar, 1);
+  row->addWidget(ReactionOddsLabel);
+}
+
+void TReactionForm::ApplyOddsDisplay(bool on) {
+  ReactionOddsPanel->setVisible(on);
+  RefreshOdds();
+}
+
+// The bar follows the adjustment at once; the words name the band of the last roll.
+void TReactionForm::RefreshOdds() {
+  if (!session_.Odds().On()) return;
+  const ReactionOdds odds = OddsOfReaction(ReactionAdjSpinEdit->Value());
+  std::vector<BandBar::Segment> segments;
+  for (int band = 0; band < kReactionBandCount; ++band) {
+    const QColor colour = ToQColor(ColourOf(session_.Colours(), ReactionBandAt(band).category));
+    segments.push_back({odds[static_cast<std::size_t>(band)], colour});
+  }
+  ReactionOddsBar->SetSegments(std::move(segments), rolled_ ? ReactionBandIndex(lastRoll_) : -1);
+  const std::string words = rolled_ ? ReactionBandOddsText(session_.Texts(), odds, lastRoll_) : std::string();
+  ReactionOddsLabel->setText(QString::fromStdString(words));
 }
 
 void TReactionForm::CreatePanel() {
@@ -100,6 +139,9 @@ int TReactionForm::ReactionRoll() {
   ReactionResultLabel->setText(session_.Text(band.verdictText) + QStringLiteral(" (") + QString::number(n) +
                                QStringLiteral(")"));
   ReactionResultMemo->setPlainText(session_.Text(band.descriptionText));
+  lastRoll_ = n;
+  rolled_ = true;
+  RefreshOdds();
   return n;
 }
 

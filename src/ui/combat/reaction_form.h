@@ -9,6 +9,7 @@ class QPushButton;
 
 namespace tavu {
 
+class BandBar;
 class Session;
 
 class SpinEdit;
@@ -29,6 +30,10 @@ class TReactionForm : public TToolForm {
   QPushButton* ReactionButton = nullptr;
   QLabel* ReactionResultLabel = nullptr;
   QPlainTextEdit* ReactionResultMemo = nullptr;
+  // The odds row: a bar of the bands' chances and the chance of the last roll's band.
+  QWidget* ReactionOddsPanel = nullptr;
+  BandBar* ReactionOddsBar = nullptr;
+  QLabel* ReactionOddsLabel = nullptr;
 
  public slots:
   void ReactionButtonClick();
@@ -40,6 +45,12 @@ class TReactionForm : public TToolForm {
  private:
   void CreatePanel();
   void CreateMemo();
+  void CreateOddsPanel();
+  void ApplyOddsDisplay(bool on);
+  void RefreshOdds();
+
+  int lastRoll_ = 0;
+  bool rolled_ = false;
 };
 
 }  // namespace tavu

@@ -162,11 +162,12 @@ void TMainForm::ApplyStoredSettings(const DisplayModes& modes) {
   ApplyIcons(ShowIcons());
   SetShowCaptionsCheck(modes.showCaptions);
   ApplyCaptionMode(ShowCaptions());
+  session_.Odds().SetOn(modes.showOdds);
   UpdateToolbarHints();
 }
 
 DisplayModes TMainForm::Modes() const {
-  return {session_.Quick().On(), VerticalMode(), ShowIcons(), ShowCaptions()};
+  return {session_.Quick().On(), VerticalMode(), ShowIcons(), ShowCaptions(), session_.Odds().On()};
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

@@ -60,6 +60,7 @@ class TMainForm : public QWidget {
   void ShowIconsMenuItemClick();
   void ShowCaptionsMenuItemClick();
   void QuickModeMenuItemClick();
+  void ShowOddsMenuItemClick();
   void PreferencesMenuItemClick();
   void EditDiceMenuItemClick();
   void CascadeMenuItemClick();
@@ -99,6 +100,7 @@ class TMainForm : public QWidget {
   QAction* ShowIconsMenuItem = nullptr;
   QAction* ShowCaptionsMenuItem = nullptr;
   QAction* QuickModeMenuItem = nullptr;
+  QAction* ShowOddsMenuItem = nullptr;
   QAction* PreferencesMenuItem = nullptr;
   QAction* EditDiceMenuItem = nullptr;
   QAction* CascadeMenuItem = nullptr;

@@ -44,6 +44,7 @@ void TMainForm::BuildMainMenu() {
   ShowIconsMenuItem = AddMenuItem("ShowIconsMenuItem", 16005, "Ctrl+I");
   ShowCaptionsMenuItem = AddMenuItem("ShowCaptionsMenuItem", 16007, "Ctrl+S");
   QuickModeMenuItem = AddMenuItem("QuickModeMenuItem", 16004, "Ctrl+Q");
+  ShowOddsMenuItem = AddMenuItem("ShowOddsMenuItem", 17000, nullptr);
   PreferencesMenuItem = AddMenuItem("PreferencesMenuItem", 16006, nullptr);
   EditDiceMenuItem = AddMenuItem("EditDiceMenuItem", 16009, nullptr);
   MainPopupMenu->addSeparator()->setObjectName(QStringLiteral("SeparatorMenuItem1"));
@@ -71,6 +72,11 @@ void TMainForm::BuildMainMenu() {
   connectFlip(ShowIconsMenuItem, &TMainForm::ShowIconsMenuItemClick);
   connectFlip(ShowCaptionsMenuItem, &TMainForm::ShowCaptionsMenuItemClick);
   connectFlip(QuickModeMenuItem, &TMainForm::QuickModeMenuItemClick);
+  // The odds setting lives in its switch; the check mark follows it.
+  ShowOddsMenuItem->setCheckable(true);
+  ShowOddsMenuItem->setChecked(session_.Odds().On());
+  connect(&session_.Odds(), &OddsSwitch::Changed, ShowOddsMenuItem, &QAction::setChecked);
+  connectFlip(ShowOddsMenuItem, &TMainForm::ShowOddsMenuItemClick);
   connect(PreferencesMenuItem, &QAction::triggered, this, &TMainForm::PreferencesMenuItemClick);
   connect(EditDiceMenuItem, &QAction::triggered, this, &TMainForm::EditDiceMenuItemClick);
   connect(CascadeMenuItem, &QAction::triggered, this, &TMainForm::CascadeMenuItemClick);
@@ -114,6 +120,8 @@ void TMainForm::QuickModeMenuItemClick() {
   SetQuickModeCheck(!QuickModeMenuItem->isChecked());
   if (!session_.Quick().On()) session_.Quick().CloseWindow();
 }
+
+void TMainForm::ShowOddsMenuItemClick() { session_.Odds().SetOn(!session_.Odds().On()); }
 
 void TMainForm::PreferencesMenuItemClick() {
   if (session_.Commands().showPreferences) session_.Commands().showPreferences();

@@ -10,6 +10,7 @@
 #include "core/engine/dice_pool.h"
 #include "ui/shell/app_commands.h"
 #include "ui/shell/dice_list.h"
+#include "ui/shell/odds_display.h"
 #include "ui/shell/quick_mode.h"
 #include "ui/shell/tool_slots.h"
 
@@ -47,6 +48,9 @@ class Session {
   void PaintResult(QWidget* widget, ResultCategory category) const;
 
   DiceList& DiceLines() { return diceList_; }
+  // Whether the tool windows show the odds of their next roll.
+  OddsSwitch& Odds() { return odds_; }
+  const OddsSwitch& Odds() const { return odds_; }
   QuickMode& Quick() { return quick_; }
   const QuickMode& Quick() const { return quick_; }
   ToolSlots& Tools() { return tools_; }
@@ -61,6 +65,7 @@ class Session {
   DiceSource* dice_ = &pool_;
   ColourSettings colours_;
   DiceList diceList_;
+  OddsSwitch odds_;
   QuickMode quick_;
   ToolSlots tools_;
   AppCommands commands_;

@@ -173,6 +173,7 @@ DisplayModes LoadSettings(Session& session, QWidget* main) {
   modes.verticalMode = ReadSetting(*store, Setting::VerticalMode) != 0;
   modes.showIcons = ReadSetting(*store, Setting::ShowIcons) != 0;
   modes.showCaptions = ReadSetting(*store, Setting::ShowCaptions) != 0;
+  modes.showOdds = ReadSetting(*store, Setting::ShowOdds, QString(), session.Odds().On() ? 1 : 0) != 0;
   return modes;
 }
 
@@ -189,6 +190,7 @@ void SaveSettings(const Session& session, const QWidget* main, const DisplayMode
   WriteSetting(*store, Setting::ShowIcons, modes.showIcons ? 1 : 0);
   WriteSetting(*store, Setting::ShowCaptions, modes.showCaptions ? 1 : 0);
   WriteSetting(*store, Setting::VerticalMode, modes.verticalMode ? 1 : 0);
+  WriteSetting(*store, Setting::ShowOdds, modes.showOdds ? 1 : 0);
   store->sync();
 }
 

@@ -3,13 +3,15 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/widgets/colour_qt.h"
-#include "ui/tools/skill_slider.h"
+#include "core/odds/check_odds.h"
 #include "core/rules/success_rules.h"
+#include "ui/shell/session.h"
+#include "ui/tools/skill_slider.h"
+#include "ui/widgets/colour_qt.h"
 #include "ui/widgets/large_digits.h"
+#include "ui/widgets/odds_label.h"
 #include "ui/widgets/picture_button.h"
 #include "ui/widgets/track_bar.h"
-#include "ui/shell/session.h"
 
 namespace tavu {
 namespace {
@@ -18,6 +20,8 @@ constexpr int kWidth = 230;
 constexpr int kHeight = 219;
 constexpr int kColumnLeft = 86;
 constexpr int kColumnWidth = kWidth - kColumnLeft - 8;
+constexpr int kOddsTop = 213;  // under the slider
+constexpr int kOddsRows = 2;
 }  // namespace
 
 TCheckForm::TCheckForm(Session& session, QWidget* parent) : TToolForm(Tool::Check, session, parent) {
@@ -44,7 +48,23 @@ TCheckForm::TCheckForm(Session& session, QWidget* parent) : TToolForm(Tool::Chec
 
   connect(CheckButton, &QPushButton::clicked, this, &TCheckForm::CheckButtonClick);
   connect(slider_, &SkillSlider::Changed, this, &TCheckForm::CheckTrackBarChange);
-  setFixedSize(kWidth, kHeight);
+
+  CheckOddsLabel = MakeOddsLabel(this, "CheckOddsLabel");
+  CheckOddsLabel->setGeometry(8, kOddsTop, kWidth - 16, OddsRowsHeight(CheckOddsLabel, kOddsRows));
+  connect(&session_.Odds(), &OddsSwitch::Changed, this, &TCheckForm::ApplyOddsDisplay);
+  ApplyOddsDisplay(session_.Odds().On());
+}
+
+// With the odds off the window keeps its design size; with them on it grows by the line.
+void TCheckForm::ApplyOddsDisplay(bool on) {
+  CheckOddsLabel->setVisible(on);
+  setFixedSize(kWidth, on ? CheckOddsLabel->geometry().bottom() + 5 : kHeight);
+  RefreshOdds();
+}
+
+void TCheckForm::RefreshOdds() {
+  if (!session_.Odds().On()) return;
+  CheckOddsLabel->setText(QString::fromStdString(CheckOddsText(session_.Texts(), OddsOfCheck(slider_->Value()))));
 }
 
 void TCheckForm::RunCheck() {
@@ -62,7 +82,10 @@ void TCheckForm::FormShow() {
   slider_->RefreshSkillMark();
 }
 
-void TCheckForm::CheckTrackBarChange() { slider_->RefreshSkillMark(); }
+void TCheckForm::CheckTrackBarChange() {
+  slider_->RefreshSkillMark();
+  RefreshOdds();
+}
 
 void TCheckForm::CheckButtonClick() {
   RunCheck();

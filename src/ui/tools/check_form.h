@@ -31,12 +31,17 @@ class TCheckForm : public TToolForm {
   void FormShow() override;
 
  private:
+  // The odds line: shown with the odds setting, at the slider's skill.
+  void ApplyOddsDisplay(bool on);
+  void RefreshOdds();
+
   SkillSlider* slider_ = nullptr;
   TrackBar* CheckTrackBar = nullptr;
   QLabel* CheckMarkLabel = nullptr;
   QLabel* CheckRollLabel = nullptr;
   QLabel* CheckResultLabel = nullptr;
   QPushButton* CheckButton = nullptr;
+  QLabel* CheckOddsLabel = nullptr;
 };
 
 }  // namespace tavu

@@ -4,12 +4,14 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/widgets/colour_qt.h"
+#include "core/odds/contest_odds.h"
 #include "core/rules/contest_rules.h"
+#include "ui/shell/session.h"
 #include "ui/tools/skill_slider.h"
+#include "ui/widgets/colour_qt.h"
+#include "ui/widgets/odds_label.h"
 #include "ui/widgets/picture_button.h"
 #include "ui/widgets/track_bar.h"
-#include "ui/shell/session.h"
 
 namespace tavu {
 namespace {
@@ -23,6 +25,8 @@ constexpr int kSliderWidth =
 constexpr int kCentreLeft = kEdge + kSliderWidth + 2;
 constexpr int kCentreWidth = kWidth - 2 * kCentreLeft;
 constexpr QSize kCrownSize(28, 8);
+constexpr int kOddsTop = 213;  // under the sliders
+constexpr int kOddsRows = 2;
 
 SkillSliderNames SideNames(int side) {
   const QString number = QString::number(side);
@@ -64,7 +68,29 @@ TContestForm::TContestForm(Session& session, QWidget* parent) : TToolForm(Tool::
   connect(ContestButton, &QPushButton::clicked, this, &TContestForm::ContestButtonClick);
   connect(slider1_, &SkillSlider::Changed, this, &TContestForm::ContestTrackBar1Change);
   connect(slider2_, &SkillSlider::Changed, this, &TContestForm::ContestTrackBar2Change);
-  setFixedSize(kWidth, kHeight);
+
+  ContestOddsLabel = MakeOddsLabel(this, "ContestOddsLabel");
+  ContestOddsLabel->setGeometry(8, kOddsTop, kWidth - 16, OddsRowsHeight(ContestOddsLabel, kOddsRows));
+  connect(QuickCheckBox, &QCheckBox::toggled, this, &TContestForm::RefreshOdds);
+  connect(&session_.Odds(), &OddsSwitch::Changed, this, &TContestForm::ApplyOddsDisplay);
+  ApplyOddsDisplay(session_.Odds().On());
+}
+
+// With the odds off the window keeps its design size; with them on it grows by the line.
+void TContestForm::ApplyOddsDisplay(bool on) {
+  ContestOddsLabel->setVisible(on);
+  setFixedSize(kWidth, on ? ContestOddsLabel->geometry().bottom() + 5 : kHeight);
+  RefreshOdds();
+}
+
+void TContestForm::RefreshOdds() {
+  if (!session_.Odds().On()) return;
+  const int skill1 = slider1_->Value();
+  const int skill2 = slider2_->Value();
+  const std::string text = QuickCheckBox->isChecked()
+                               ? QuickContestOddsText(session_.Texts(), OddsOfQuickContest(skill1, skill2))
+                               : RegularContestOddsText(session_.Texts(), OddsOfRegularContest(skill1, skill2));
+  ContestOddsLabel->setText(QString::fromStdString(text));
 }
 
 QLabel* TContestForm::MakeCrown(const QString& name, const TrackBar* over) {
@@ -99,8 +125,15 @@ void TContestForm::FormShow() {
   slider2_->RefreshSkillMark();
 }
 
-void TContestForm::ContestTrackBar1Change() { slider1_->RefreshSkillMark(); }
-void TContestForm::ContestTrackBar2Change() { slider2_->RefreshSkillMark(); }
+void TContestForm::ContestTrackBar1Change() {
+  slider1_->RefreshSkillMark();
+  RefreshOdds();
+}
+
+void TContestForm::ContestTrackBar2Change() {
+  slider2_->RefreshSkillMark();
+  RefreshOdds();
+}
 
 void TContestForm::ContestButtonClick() {
   const auto [roll1, roll2] = RunContest();

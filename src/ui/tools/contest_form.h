@@ -38,6 +38,9 @@ class TContestForm : public TToolForm {
 
  private:
   QLabel* MakeCrown(const QString& name, const TrackBar* over);
+  // The odds line: shown with the odds setting, for both skills and the kind of contest.
+  void ApplyOddsDisplay(bool on);
+  void RefreshOdds();
 
   SkillSlider* slider1_ = nullptr;
   SkillSlider* slider2_ = nullptr;
@@ -50,6 +53,7 @@ class TContestForm : public TToolForm {
   QCheckBox* QuickCheckBox = nullptr;
   QLabel* ContestResultLabel = nullptr;
   QPushButton* ContestButton = nullptr;
+  QLabel* ContestOddsLabel = nullptr;
 };
 
 }  // namespace tavu

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
@@ -10,11 +11,13 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "ui/widgets/colour_qt.h"
+#include "core/odds/line_odds.h"
 #include "ui/shell/expression_message.h"
-#include "ui/widgets/large_digits.h"
-#include "ui/widgets/picture_button.h"
 #include "ui/shell/session.h"
+#include "ui/widgets/colour_qt.h"
+#include "ui/widgets/large_digits.h"
+#include "ui/widgets/odds_label.h"
+#include "ui/widgets/picture_button.h"
 
 namespace tavu {
 namespace {
@@ -35,6 +38,10 @@ TOtherForm::TOtherForm(Session& session, QWidget* parent) : TToolForm(Tool::Othe
   connect(session_.DiceLines().Model(), &QAbstractItemModel::modelReset, this, &TOtherForm::SelectFirstLine);
   DiceListBox->installEventFilter(this);
   DiceListBox->viewport()->installEventFilter(this);
+  connect(DiceListBox->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &TOtherForm::RefreshOdds);
+  connect(&session_.Odds(), &OddsSwitch::Changed, this, &TOtherForm::ApplyOddsDisplay);
+  ApplyOddsDisplay(session_.Odds().On());
   SelectFirstLine();
   setFixedWidth(kWidth);
   setMinimumHeight(kMinimumHeight);
@@ -78,11 +85,31 @@ void TOtherForm::CreateControls() {
   DiceListBox->viewport()->setCursor(Qt::PointingHandCursor);
   layout->addWidget(DiceListBox, 1);
   MakeDefaultButton(this, OtherButton);
+
+  // Under the list; hidden, it takes no room, so the odds off leave the layout as designed.
+  OtherOddsLabel = MakeOddsLabel(this, "OtherOddsLabel");
+  OtherOddsLabel->setContentsMargins(4, 1, 4, 1);
+  OtherOddsLabel->setFixedHeight(OddsRowsHeight(OtherOddsLabel, 1) + 2);
+  layout->addWidget(OtherOddsLabel);
+}
+
+void TOtherForm::ApplyOddsDisplay(bool on) {
+  OtherOddsLabel->setVisible(on);
+  RefreshOdds();
+}
+
+// A line that rolls no dice (or no line at all) has no odds: the line stays empty.
+void TOtherForm::RefreshOdds() {
+  if (!session_.Odds().On()) return;
+  const QModelIndex line = SelectedLine();
+  const auto odds = line.isValid() ? OddsOfExpression(line.data().toString().toStdString()) : std::nullopt;
+  OtherOddsLabel->setText(odds ? QString::fromStdString(ExpressionOddsText(session_.Texts(), *odds)) : QString());
 }
 
 void TOtherForm::SelectFirstLine() {
   const QModelIndex first = session_.DiceLines().Model()->index(0, 0);
   if (first.isValid()) DiceListBox->setCurrentIndex(first);
+  RefreshOdds();
 }
 
 QModelIndex TOtherForm::SelectedLine() const {

@@ -43,12 +43,16 @@ class TOtherForm : public TToolForm {
   void SelectFirstLine();
   void ListDoubleClicked();
   QModelIndex SelectedLine() const;
+  // The odds line: shown with the odds setting, for the selected line.
+  void ApplyOddsDisplay(bool on);
+  void RefreshOdds();
 
   QLabel* RollResultLabel = nullptr;
   QWidget* OtherPanel = nullptr;
   QPushButton* OtherButton = nullptr;
   QPushButton* EditButton = nullptr;
   QListView* DiceListBox = nullptr;
+  QLabel* OtherOddsLabel = nullptr;
   bool skipClick_ = false;
 };
 

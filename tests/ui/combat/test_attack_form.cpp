@@ -9,11 +9,11 @@
 #include <QTest>
 #include <QAbstractButton>
 
-#include "ui/combat/attack_form.h"
 #include "core/rules/attack_rules.h"
+#include "textlib/text_library.h"
+#include "ui/combat/attack_form.h"
 #include "ui/shell/quick_form.h"
 #include "ui/shell/session.h"
-#include "textlib/text_library.h"
 #include "ui/shell/texts.h"
 #include "ui/shell/tool_slots.h"
 #include "support/scripted_dice.h"
@@ -112,6 +112,7 @@ class TestAttackForm : public QObject {
     QCOMPARE(List("SizeComboBox")->itemText(0), app_->session->Text(13000));
     QVERIFY(!Child<QCheckBox>("InanimatedCheckBox")->isChecked());
     QCOMPARE(form_->windowTitle(), app_->session->Caption(11411));
+    app_->session->Odds().SetOn(false);  // the design size, without the odds line
     QCOMPARE(form_->minimumWidth(), 400);
     QCOMPARE(form_->minimumHeight(), 240);
     QCOMPARE(form_->maximumHeight(), 240);

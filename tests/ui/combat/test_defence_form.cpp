@@ -8,12 +8,12 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "textlib/text_format.h"
+#include "textlib/text_library.h"
 #include "ui/combat/defence_form.h"
 #include "ui/shell/main_form.h"
 #include "ui/shell/quick_form.h"
 #include "ui/shell/session.h"
-#include "textlib/text_format.h"
-#include "textlib/text_library.h"
 #include "ui/shell/texts.h"
 #include "support/scripted_dice.h"
 #include "support/test_environment.h"
@@ -74,6 +74,7 @@ class TestDefenceForm : public QObject {
   }
 
   void created_withItsTextsDefaultsAndScale() {
+    app_->session->Odds().SetOn(false);  // the design size, without the odds line
     QCOMPARE(form_->windowTitle(), app_->session->Caption(11412));
     QCOMPARE(form_->size(), QSize(269, 215));
     QCOMPARE(form_->DefencePosLabel->text(), app_->session->Text(11402));

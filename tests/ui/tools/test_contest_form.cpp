@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ui/shell/odds_display.h"
 #include "support/scripted_dice.h"
 #include "core/rules/contest_rules.h"
 #include "core/rules/skill_scale_rules.h"
@@ -55,6 +56,7 @@ class TestContestForm : public QObject {
   }
 
   void layout_startsAtTenAndTen() {
+    app_->session->Odds().SetOn(false);  // the design size, without the odds line
     QCOMPARE(window_->size(), QSize(272, 219));
     QCOMPARE(window_->windowTitle(), app_->session->Caption(11409));
     QCOMPARE(Child<QCheckBox>("QuickCheckBox")->text(), app_->session->Text(11400));

@@ -1,0 +1,31 @@
+#include "core/odds/check_odds.h"
+
+#include "core/odds/dice_sums.h"
+#include "core/odds/percent_text.h"
+#include "textlib/text_format.h"
+#include "textlib/text_source.h"
+#include "core/rules/success_rules.h"
+
+namespace tavu {
+namespace {
+constexpr int kCheckOddsText = 17001;
+}  // namespace
+
+CheckOdds OddsOfCheck(int skill) {
+  int criticalSuccess = 0, success = 0, criticalFailure = 0;
+  for (const ThreeDiceTotal& roll : kThreeDiceTotals) {
+    const SuccessVerdict verdict = JudgeSuccessRoll(skill, roll.total);
+    if (IsSuccess(verdict)) success += roll.ways;
+    if (verdict == SuccessVerdict::RollCriticalSuccess) criticalSuccess += roll.ways;
+    if (CategoryOf(verdict) == ResultCategory::CriticalFailure) criticalFailure += roll.ways;
+  }
+  const double all = kThreeDiceOutcomes;
+  return {criticalSuccess / all, success / all, (kThreeDiceOutcomes - success) / all, criticalFailure / all};
+}
+
+std::string CheckOddsText(const TextSource& texts, const CheckOdds& odds) {
+  return FormatText(texts.Text(kCheckOddsText), {PercentText(odds.success), PercentText(odds.criticalSuccess),
+                                               PercentText(odds.failure), PercentText(odds.criticalFailure)});
+}
+
+}  // namespace tavu
