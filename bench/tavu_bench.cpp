@@ -2,7 +2,8 @@
 //  - RollDie against the floor of its algorithm (1152 bare generator steps);
 //  - the largest dice count a line may ask for;
 //  - start-up to the toolbar's first paint, and peak memory, against a minimal Qt program;
-//  - opening a tool window through its button, including its roll and first paint.
+//  - opening a tool window through its button, including its roll and first paint;
+//  - the roll log on 10,000 rows: adding a row, and opening its window.
 // Run on a display or with QT_QPA_PLATFORM=offscreen.
 #include <fcntl.h>
 #include <spawn.h>
@@ -161,6 +162,20 @@ void ToolOpening(const std::string& dir) {
     if (tool >= 0 && tool < 8) std::printf("  %-9s %.2f ms\n", names[tool], Median(values));
 }
 
+void RollLog(const std::string& dir) {
+  const ChildRun run = RunChild(dir + "/tavu_log_probe", {});
+  std::vector<double> addMs, openMs;
+  for (const std::string& line : run.lines) {
+    long long ns = 0;
+    if (std::sscanf(line.c_str(), "logadd %lld", &ns) == 1) addMs.push_back(ns / 1e6);
+    if (std::sscanf(line.c_str(), "logopen %lld", &ns) == 1) openMs.push_back(ns / 1e6);
+  }
+  std::printf("Roll log, adding a row to 10,000 with its window open, median: %.4f ms (goal < 0.05 ms)\n",
+              Median(addMs));
+  std::printf("Roll log, opening its window on 10,000 rows to first paint, median: %.1f ms (goal < 50 ms)\n",
+              Median(openMs));
+}
+
 }  // namespace
 
 int main() {
@@ -170,5 +185,6 @@ int main() {
   DieCost();
   StartupAndMemory(dir);
   ToolOpening(dir);
+  RollLog(dir);
   return 0;
 }
