@@ -1,6 +1,7 @@
 // Times the roll log on 10,000 rows: opening its window (created, shown, first paint)
-// and adding one row while the window is open, with the store watching. Prints
-// "logopen <ns>" per opening and "logadd <ns>" per added row (mean of a batch).
+// and adding one row, with the store watching, while the window is closed and while it
+// is open. Prints "logopen <ns>" per opening, "logadd <ns>" and "logaddopen <ns>" per
+// added row (mean of a batch).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -19,10 +20,15 @@ namespace {
 
 tavu::RollRecord SampleRow(int n) {
   static const tavu::ResultCategory kinds[] = {tavu::ResultCategory::Success, tavu::ResultCategory::Failure,
-                                               tavu::ResultCategory::Normal, tavu::ResultCategory::CriticalFailure};
-  return tavu::RollRecord{"2026-05-03 20:41:07", "Attack", "Skill 14, Torso (0), 2 yd (0), 2 yd, human (0)",
-                          std::to_string(3 + n % 16), "Hit (+" + std::to_string(n % 7) + ")",
-                          "(9 - 2) x 1.5 = 10", kinds[n % 4]};
+                                               tavu::ResultCategory::Normal,
+                                               tavu::ResultCategory::CriticalFailure};
+  return tavu::RollRecord{"2026-05-03 20:41:07",
+                          "Attack",
+                          "Skill 14, Torso (0), 2 yd (0), 2 yd, human (0)",
+                          std::to_string(3 + n % 16),
+                          "Hit (+" + std::to_string(n % 7) + ")",
+                          "(9 - 2) x 1.5 = 10",
+                          kinds[n % 4]};
 }
 
 // Waits for the widget's next paint; the nanoseconds since `timer` started.
@@ -51,8 +57,9 @@ class PaintWait : public QObject {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   tavu::OpenTextLibrary(TAVU_BENCH_TEXT_LIBRARY);
-  tavu::RollLogModel model([](tavu::ResultCategory category) { return tavu::ToQColor(tavu::ColourOf(category)); },
-                           tavu::RollLogColumnTitles());
+  tavu::RollLogModel model(
+      [](tavu::ResultCategory category) { return tavu::ToQColor(tavu::ColourOf(category)); },
+      tavu::RollLogColumnTitles());
   std::vector<tavu::RollRecord> rows;
   for (int n = 0; n < static_cast<int>(tavu::RollLog::kCapacity); ++n) rows.push_back(SampleRow(n));
   model.ReplaceLog(std::move(rows));
@@ -68,19 +75,24 @@ int main(int argc, char** argv) {
     std::printf("logopen %lld\n", wait.Until(&form, timer));
   }
 
+  // Adding rows with the window closed (the usual case), then with it open.
   tavu::TLogForm form(&model);
+  constexpr int kBatch = 500;
+  auto addBatches = [&](const char* label) {
+    for (int round = 0; round < 11; ++round) {
+      QElapsedTimer timer;
+      timer.start();
+      for (int n = 0; n < kBatch; ++n) model.AddRecord(SampleRow(n));
+      std::printf("%s %lld\n", label, timer.nsecsElapsed() / kBatch);
+      QApplication::processEvents();
+    }
+  };
+  addBatches("logadd");
   form.show();
   QElapsedTimer shown;
   shown.start();
   wait.Until(&form, shown);
-  constexpr int kBatch = 500;
-  for (int round = 0; round < 11; ++round) {
-    QElapsedTimer timer;
-    timer.start();
-    for (int n = 0; n < kBatch; ++n) model.AddRecord(SampleRow(n));
-    std::printf("logadd %lld\n", timer.nsecsElapsed() / kBatch);
-    QApplication::processEvents();
-  }
+  addBatches("logaddopen");
   std::fflush(stdout);
   return 0;
 }

@@ -164,16 +164,16 @@ void ToolOpening(const std::string& dir) {
 
 void RollLog(const std::string& dir) {
   const ChildRun run = RunChild(dir + "/tavu_log_probe", {});
-  std::vector<double> addMs, openMs;
+  std::map<std::string, std::vector<double>> ms;
   for (const std::string& line : run.lines) {
+    char label[32] = {};
     long long ns = 0;
-    if (std::sscanf(line.c_str(), "logadd %lld", &ns) == 1) addMs.push_back(ns / 1e6);
-    if (std::sscanf(line.c_str(), "logopen %lld", &ns) == 1) openMs.push_back(ns / 1e6);
+    if (std::sscanf(line.c_str(), "%31s %lld", label, &ns) == 2) ms[label].push_back(ns / 1e6);
   }
-  std::printf("Roll log, adding a row to 10,000 with its window open, median: %.4f ms (goal < 0.05 ms)\n",
-              Median(addMs));
+  std::printf("Roll log of 10,000 rows, adding a row, median: window closed %.4f ms, open %.4f ms (goal < 0.05 ms)\n",
+              Median(ms["logadd"]), Median(ms["logaddopen"]));
   std::printf("Roll log, opening its window on 10,000 rows to first paint, median: %.1f ms (goal < 50 ms)\n",
-              Median(openMs));
+              Median(ms["logopen"]));
 }
 
 }  // namespace

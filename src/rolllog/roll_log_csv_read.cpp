@@ -1,7 +1,7 @@
-#include "rolllog/roll_log_csv.h"
-
 #include <algorithm>
 #include <optional>
+
+#include "rolllog/roll_log_csv.h"
 
 namespace tavu {
 namespace {
@@ -91,7 +91,8 @@ class CsvCursor {
 };
 
 bool IsHeader(const CsvRow& row, const CsvLabels& labels) {
-  return row.count == labels.header.size() && std::equal(labels.header.begin(), labels.header.end(), row.fields.begin());
+  return row.count == labels.header.size() &&
+         std::equal(labels.header.begin(), labels.header.end(), row.fields.begin());
 }
 
 std::optional<ResultCategory> CategoryNamed(const std::string& word, const CsvLabels& labels) {
@@ -109,8 +110,12 @@ std::string RowProblem(const CsvRow& row, const CsvLabels& labels) {
 }
 
 RollRecord RecordOf(CsvRow& row, const CsvLabels& labels) {
-  RollRecord record{std::move(row.fields[0]), std::move(row.fields[1]), std::move(row.fields[2]),
-                    std::move(row.fields[3]), std::move(row.fields[4]), std::move(row.fields[5]),
+  RollRecord record{std::move(row.fields[0]),
+                    std::move(row.fields[1]),
+                    std::move(row.fields[2]),
+                    std::move(row.fields[3]),
+                    std::move(row.fields[4]),
+                    std::move(row.fields[5]),
                     *CategoryNamed(row.fields[kRecordFieldCount], labels)};
   return record;
 }
@@ -143,8 +148,10 @@ RollCsvRead ReadRollCsv(std::string_view bytes, std::size_t keepLast) {
       return result;
     }
     if (keepLast > 0) {
-      if (starts.size() < keepLast) starts.push_back(start);
-      else starts[count % keepLast] = start;
+      if (starts.size() < keepLast)
+        starts.push_back(start);
+      else
+        starts[count % keepLast] = start;
     }
     ++count;
   }

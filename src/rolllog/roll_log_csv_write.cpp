@@ -30,9 +30,8 @@ void AppendLine(std::string& out, const Fields& fields) {
 }  // namespace
 
 const CsvLabels& StoredCsvLabels() {
-  static const CsvLabels labels{
-      {"Time", "Tool", "Inputs", "Roll", "Result", "Calculation", "Category"},
-      {"normal", "success", "critical success", "failure", "critical failure"}};
+  static const CsvLabels labels{{"Time", "Tool", "Inputs", "Roll", "Result", "Calculation", "Category"},
+                                {"normal", "success", "critical success", "failure", "critical failure"}};
   return labels;
 }
 

@@ -7,8 +7,8 @@ namespace {
 
 // Width as a reader counts it: one per character, not per byte.
 std::size_t CharacterCount(const std::string& text) {
-  return static_cast<std::size_t>(
-      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  return static_cast<std::size_t>(std::count_if(
+      text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 using Cells = std::array<std::string, kRecordFieldCount>;
@@ -19,7 +19,8 @@ Cells PlainCells(const RollRecord& record) {
   return cells;
 }
 
-void AppendPadded(std::string& out, const Cells& cells, const std::array<std::size_t, kRecordFieldCount>& widths) {
+void AppendPadded(std::string& out, const Cells& cells,
+                  const std::array<std::size_t, kRecordFieldCount>& widths) {
   std::string line;
   for (int i = 0; i < kRecordFieldCount; ++i) {
     line += cells[i];

@@ -25,8 +25,8 @@ struct RollRecord {
 enum class RecordField { Time, Tool, Inputs, Roll, Verdict, Calculation };
 inline constexpr int kRecordFieldCount = 6;
 inline constexpr std::array<RecordField, kRecordFieldCount> kRecordFields = {
-    RecordField::Time,  RecordField::Tool,    RecordField::Inputs,
-    RecordField::Roll,  RecordField::Verdict, RecordField::Calculation};
+    RecordField::Time, RecordField::Tool,    RecordField::Inputs,
+    RecordField::Roll, RecordField::Verdict, RecordField::Calculation};
 
 // The stored text of a field; the time field is the whole date and time.
 const std::string& FieldText(const RollRecord& record, RecordField field);

@@ -20,11 +20,12 @@ RollRecord Numbered(std::size_t n) {
 RollLog Evening() {
   RollLog log;
   log.Append({"2026-05-03 20:41:07", "Check", "Skill 12", "9", "Success (+3)", "", ResultCategory::Success});
-  log.Append({"2026-05-03 20:42:15", "Attack", "Skill 14, Torso (0), 2 yd (0)", "17", "Critical miss!\nDrop your weapon.",
-              "", ResultCategory::CriticalFailure});
-  log.Append({"2026-05-03 20:43:02", "Damage", "Skull, Cutting, HT 10, DR 2", "9",
-              "Major wound: roll HT", "(9 - 2) x 4 = 28", ResultCategory::Normal});
-  log.Append({"2026-05-03 20:44:30", "Reaktion", "Ändern +2", "12", "ÄUSSERST gut", "", ResultCategory::Success});
+  log.Append({"2026-05-03 20:42:15", "Attack", "Skill 14, Torso (0), 2 yd (0)", "17",
+              "Critical miss!\nDrop your weapon.", "", ResultCategory::CriticalFailure});
+  log.Append({"2026-05-03 20:43:02", "Damage", "Skull, Cutting, HT 10, DR 2", "9", "Major wound: roll HT",
+              "(9 - 2) x 4 = 28", ResultCategory::Normal});
+  log.Append(
+      {"2026-05-03 20:44:30", "Reaktion", "Ändern +2", "12", "ÄUSSERST gut", "", ResultCategory::Success});
   return log;
 }
 
@@ -74,19 +75,20 @@ class TestRollLog : public QObject {
     RollLog log;
     log.Append({"2026-05-03 20:42:15", "Attack", "Skill 14", "3", "Hit, \"crit\"\nDouble damage", "",
                 ResultCategory::CriticalSuccess});
-    QCOMPARE(WriteRollCsv(log, StoredCsvLabels()),
-             StoredHeaderLine() +
-                 "2026-05-03 20:42:15,Attack,Skill 14,3,\"Hit, \"\"crit\"\"\nDouble damage\",,critical success\r\n");
+    QCOMPARE(WriteRollCsv(log, StoredCsvLabels()), StoredHeaderLine() +
+                                                       "2026-05-03 20:42:15,Attack,Skill 14,3,\"Hit, "
+                                                       "\"\"crit\"\"\nDouble damage\",,critical success\r\n");
   }
 
   void csv_readsWhatEditorsLeave_data() {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("line feeds") << QByteArray("Time,Tool,Inputs,Roll,Result,Calculation,Category\n"
-                                              "20:00,Roll,,7,,,normal\n");
+    QTest::newRow("line feeds") << QByteArray(
+        "Time,Tool,Inputs,Roll,Result,Calculation,Category\n"
+        "20:00,Roll,,7,,,normal\n");
     QTest::newRow("no final line break")
         << QByteArray("Time,Tool,Inputs,Roll,Result,Calculation,Category\r\n20:00,Roll,,7,,,normal");
-    QTest::newRow("byte-order mark")
-        << QByteArray("\xEF\xBB\xBFTime,Tool,Inputs,Roll,Result,Calculation,Category\r\n20:00,Roll,,7,,,normal\r\n");
+    QTest::newRow("byte-order mark") << QByteArray(
+        "\xEF\xBB\xBFTime,Tool,Inputs,Roll,Result,Calculation,Category\r\n20:00,Roll,,7,,,normal\r\n");
   }
   void csv_readsWhatEditorsLeave() {
     QFETCH(QByteArray, bytes);
@@ -103,7 +105,10 @@ class TestRollLog : public QObject {
     QTest::newRow("another program's CSV") << QByteArray("Name,Score\r\nAnna,12\r\n");
     QTest::newRow("header in another language")
         << QByteArray("Aika,Työkalu,Syötteet,Heitto,Tulos,Laskelma,Luokka\r\n");
-    QTest::newRow("binary") << QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0", 10);
+    QTest::newRow("binary") << QByteArray(
+        "\x7F"
+        "ELF\x02\x01\x01\0\0\0",
+        10);
     QTest::newRow("quote never closed") << header + "20:00,Roll,,7,\"Success,,normal\r\n";
     QTest::newRow("text after a closing quote") << header + "20:00,Roll,,7,\"Success\"x,,normal\r\n";
     QTest::newRow("quote inside a plain field") << header + "20:00,Roll,,7,Succ\"ess,,normal\r\n";
@@ -134,8 +139,10 @@ class TestRollLog : public QObject {
     QFETCH(int, keep);
     RollLog log;
     // Line breaks inside fields, so a row is not a line.
-    for (int n = 0; n < rows; ++n) log.Append({"t", "Roll", "a\r\nb", std::to_string(n), "x\ny", "", ResultCategory::Normal});
-    const RollCsvRead read = ReadRollCsv(WriteRollCsv(log, StoredCsvLabels()), static_cast<std::size_t>(keep));
+    for (int n = 0; n < rows; ++n)
+      log.Append({"t", "Roll", "a\r\nb", std::to_string(n), "x\ny", "", ResultCategory::Normal});
+    const RollCsvRead read =
+        ReadRollCsv(WriteRollCsv(log, StoredCsvLabels()), static_cast<std::size_t>(keep));
     QVERIFY(read.ok);
     const int kept = std::min(rows, keep);
     QCOMPARE(read.records.size(), static_cast<std::size_t>(kept));
@@ -169,15 +176,21 @@ class TestRollLog : public QObject {
 
   void copyText_isOneTabSeparatedLinePerRow() {
     const RollLog log = Evening();
-    QCOMPARE(CopyText(log, {0, 1}),
-             std::string("20:41:07\tCheck\tSkill 12\t9\tSuccess (+3)\t\n"
-                         "20:42:15\tAttack\tSkill 14, Torso (0), 2 yd (0)\t17\tCritical miss! Drop your weapon.\t\n"));
-    QCOMPARE(CopyText(log, {2}), std::string("20:43:02\tDamage\tSkull, Cutting, HT 10, DR 2\t9\tMajor wound: roll HT\t(9 - 2) x 4 = 28\n"));
+    QCOMPARE(
+        CopyText(log, {0, 1}),
+        std::string(
+            "20:41:07\tCheck\tSkill 12\t9\tSuccess (+3)\t\n"
+            "20:42:15\tAttack\tSkill 14, Torso (0), 2 yd (0)\t17\tCritical miss! Drop your weapon.\t\n"));
+    QCOMPARE(
+        CopyText(log, {2}),
+        std::string(
+            "20:43:02\tDamage\tSkull, Cutting, HT 10, DR 2\t9\tMajor wound: roll HT\t(9 - 2) x 4 = 28\n"));
     QCOMPARE(CopyText(log, {}), std::string());
   }
 
   void plainText_alignsItsColumns() {
-    const std::string text = PlainText(Evening(), {"Time", "Tool", "Inputs", "Roll", "Result", "Calculation"});
+    const std::string text =
+        PlainText(Evening(), {"Time", "Tool", "Inputs", "Roll", "Result", "Calculation"});
     QStringList lines = QString::fromStdString(text).split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 6);  // titles, four rows, nothing after the last line break
     QVERIFY(lines.takeLast().isEmpty());
@@ -185,7 +198,8 @@ class TestRollLog : public QObject {
     QVERIFY(lines[2].contains(QStringLiteral("Critical miss! Drop your weapon.")));
     // Every row's roll starts under the title, counted in characters (one row has ä).
     const qsizetype rollColumn = lines[0].indexOf(QStringLiteral("Roll"));
-    for (const QString& line : lines.mid(1)) QVERIFY2(line.at(rollColumn).isDigit() && line.at(rollColumn - 1) == ' ', qPrintable(line));
+    for (const QString& line : lines.mid(1))
+      QVERIFY2(line.at(rollColumn).isDigit() && line.at(rollColumn - 1) == ' ', qPrintable(line));
   }
 };
 

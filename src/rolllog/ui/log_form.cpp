@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -43,7 +44,9 @@ QPushButton* MakeButton(QWidget* parent, const char* name, int captionText) {
   return button;
 }
 
-bool IsPlainTextFile(const QString& path) { return path.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive); }
+bool IsPlainTextFile(const QString& path) {
+  return path.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive);
+}
 
 bool HasLogFileSuffix(const QString& path) {
   return IsPlainTextFile(path) || path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
@@ -64,10 +67,11 @@ TLogForm::TLogForm(RollLogModel* model, QWidget* parent)
   setMinimumSize(420, 160);
   resize(900, 340);
 
-  // The log's own signals come after the filter model has followed the change.
+  // The filter model, connected first, has followed each change of the log by then.
   connect(model_, &QAbstractItemModel::rowsInserted, this, &TLogForm::RowsAdded);
   connect(model_, &QAbstractItemModel::rowsRemoved, this, &TLogForm::UpdateButtons);
   connect(model_, &QAbstractItemModel::modelReset, this, &TLogForm::UpdateButtons);
+  connect(shown_, &QAbstractItemModel::modelReset, this, &TLogForm::UpdateButtons);
   UpdateButtons();
 }
 
@@ -136,7 +140,8 @@ void TLogForm::SetColumnWidths() {
   };
   fit(RecordField::Time, metrics.horizontalAdvance(QStringLiteral("00:00:00")));
   int toolWidth = 0;
-  for (const ToolInfo& info : kTools) toolWidth = std::max(toolWidth, metrics.horizontalAdvance(Text(info.captionText)));
+  for (const ToolInfo& info : kTools)
+    toolWidth = std::max(toolWidth, metrics.horizontalAdvance(Text(info.captionText)));
   fit(RecordField::Tool, toolWidth);
   fit(RecordField::Inputs, metrics.averageCharWidth() * 40);
   fit(RecordField::Roll, metrics.horizontalAdvance(QStringLiteral("6, 6, 6")));
@@ -148,11 +153,29 @@ void TLogForm::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) FormShow();
 }
 
-void TLogForm::FormShow() { LogView->scrollToBottom(); }
+// A closed window's table follows nothing, so that adding a row costs it nothing.
+void TLogForm::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (!event->spontaneous()) shown_->SetFollowing(false);
+}
 
+void TLogForm::FormShow() {
+  shown_->SetFollowing(true);
+  LogView->scrollToBottom();
+}
+
+// Scrolls once the burst of new rows is over: scrolling lays the table out.
 void TLogForm::RowsAdded() {
   UpdateButtons();
-  if (isVisible()) LogView->scrollToBottom();
+  if (!isVisible() || scrollPending_) return;
+  scrollPending_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        scrollPending_ = false;
+        LogView->scrollToBottom();
+      },
+      Qt::QueuedConnection);
 }
 
 void TLogForm::UpdateButtons() {
@@ -173,10 +196,12 @@ std::vector<std::size_t> TLogForm::RowsToCopy() const {
   std::vector<std::size_t> rows;
   const QModelIndexList selected = LogView->selectionModel()->selectedRows();
   if (selected.isEmpty()) {
-    for (int row = 0; row < shown_->rowCount(); ++row) rows.push_back(static_cast<std::size_t>(shown_->LogRow(row)));
+    for (int row = 0; row < shown_->rowCount(); ++row)
+      rows.push_back(static_cast<std::size_t>(shown_->LogRow(row)));
     return rows;
   }
-  for (const QModelIndex& index : selected) rows.push_back(static_cast<std::size_t>(shown_->mapToSource(index).row()));
+  for (const QModelIndex& index : selected)
+    rows.push_back(static_cast<std::size_t>(shown_->LogRow(index.row())));
   std::sort(rows.begin(), rows.end());
   return rows;
 }
@@ -201,13 +226,14 @@ void TLogForm::SaveAsButtonClick() {
   const QString csvType = Text(kRollLogCsvFilterText);
   const QString plainType = Text(kRollLogPlainFilterText);
   QString chosenType = csvType;
-  const QString start =
-      QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(Text(kRollLogFileNameText));
+  const QString start = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                            .filePath(Text(kRollLogFileNameText));
   QString path = QFileDialog::getSaveFileName(this, Text(kRollLogSaveTitleText), start,
                                               csvType + QStringLiteral(";;") + plainType, &chosenType);
   if (path.isEmpty()) return;
   // A name typed with its own suffix decides; otherwise the chosen file type does.
-  if (!HasLogFileSuffix(path)) path += chosenType == plainType ? QStringLiteral(".txt") : QStringLiteral(".csv");
+  if (!HasLogFileSuffix(path))
+    path += chosenType == plainType ? QStringLiteral(".txt") : QStringLiteral(".csv");
   SaveLogAs(path);
 }
 
@@ -217,11 +243,13 @@ bool TLogForm::SaveLogAs(const QString& path) {
       plain ? PlainText(model_->Log(), PlainTextTitles()) : WriteRollCsv(model_->Log(), SavedCsvLabels());
   QSaveFile file(path);
   const QIODevice::OpenMode mode = plain ? QIODevice::WriteOnly | QIODevice::Text : QIODevice::WriteOnly;
-  if (file.open(mode) && file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
+  if (file.open(mode) &&
+      file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
       file.commit())
     return true;
-  const std::string message = FormatText(LoadText(kRollLogSaveErrorText),
-                                         {QDir::toNativeSeparators(path).toStdString(), file.errorString().toStdString()});
+  const std::string message =
+      FormatText(LoadText(kRollLogSaveErrorText),
+                 {QDir::toNativeSeparators(path).toStdString(), file.errorString().toStdString()});
   QMessageBox::critical(this, Title(), QString::fromStdString(message));
   return false;
 }

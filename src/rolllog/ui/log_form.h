@@ -39,6 +39,7 @@ class TLogForm : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void CreateTopRow();
@@ -59,6 +60,7 @@ class TLogForm : public QWidget {
   QTableView* LogView = nullptr;
   QMenu* LogPopupMenu = nullptr;
   QAction* CopyMenuItem = nullptr;
+  bool scrollPending_ = false;
 };
 
 }  // namespace tavu

@@ -40,7 +40,9 @@ int RollLogModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(log_.Size());
 }
 
-int RollLogModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kRecordFieldCount; }
+int RollLogModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : kRecordFieldCount;
+}
 
 QVariant RollLogModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount() || index.column() >= kRecordFieldCount) return {};

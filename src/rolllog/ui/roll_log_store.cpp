@@ -39,7 +39,8 @@ void RollLogStore::Load() {
   QFile file(path_);
   if (!file.exists()) return;
   if (!file.open(QIODevice::ReadOnly)) {
-    qCWarning(lcRollLog).noquote() << QStringLiteral("cannot read the roll log %1: %2").arg(path_, file.errorString());
+    qCWarning(lcRollLog).noquote()
+        << QStringLiteral("cannot read the roll log %1: %2").arg(path_, file.errorString());
     return;
   }
   // Mapped, not copied: only the rows kept are taken out of a large file.
@@ -48,8 +49,9 @@ void RollLogStore::Load() {
   QByteArray copy;
   if (mapped == nullptr) copy = file.readAll();
   const std::string_view bytes =
-      mapped != nullptr ? std::string_view(reinterpret_cast<const char*>(mapped), static_cast<std::size_t>(size))
-                        : std::string_view(copy.constData(), static_cast<std::size_t>(copy.size()));
+      mapped != nullptr
+          ? std::string_view(reinterpret_cast<const char*>(mapped), static_cast<std::size_t>(size))
+          : std::string_view(copy.constData(), static_cast<std::size_t>(copy.size()));
   RollCsvRead read = ReadRollCsv(bytes, RollLog::kCapacity);
   file.close();
   if (!read.ok) {
@@ -62,9 +64,11 @@ void RollLogStore::Load() {
 void RollLogStore::SetAside(const QString& problem) {
   const QString damaged = DamagedFilePath();
   QFile::remove(damaged);
-  const QString what = QStringLiteral("the roll log %1 is damaged or not a roll log (%2)").arg(path_, problem);
+  const QString what =
+      QStringLiteral("the roll log %1 is damaged or not a roll log (%2)").arg(path_, problem);
   if (QFile::rename(path_, damaged))
-    qCWarning(lcRollLog).noquote() << what + QStringLiteral("; set aside as %1, the log starts empty").arg(damaged);
+    qCWarning(lcRollLog).noquote()
+        << what + QStringLiteral("; set aside as %1, the log starts empty").arg(damaged);
   else
     qCWarning(lcRollLog).noquote() << what + QStringLiteral(" and cannot be set aside; the log starts empty");
 }
@@ -73,11 +77,13 @@ bool RollLogStore::Save() {
   QDir().mkpath(QFileInfo(path_).absolutePath());
   const std::string csv = WriteRollCsv(model_->Log(), StoredCsvLabels());
   QSaveFile file(path_);
-  const bool written = file.open(QIODevice::WriteOnly) &&
-                       file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size()) &&
-                       file.commit();
+  const bool written =
+      file.open(QIODevice::WriteOnly) &&
+      file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size()) &&
+      file.commit();
   if (!written) {
-    qCWarning(lcRollLog).noquote() << QStringLiteral("cannot write the roll log %1: %2").arg(path_, file.errorString());
+    qCWarning(lcRollLog).noquote()
+        << QStringLiteral("cannot write the roll log %1: %2").arg(path_, file.errorString());
     return false;
   }
   changed_ = false;

@@ -9,7 +9,7 @@
 
 namespace tavu {
 
-inline constexpr int kRollLogText = 18000;           // menu entry and window caption
+inline constexpr int kRollLogText = 18000;             // menu entry and window caption
 inline constexpr int kRollLogFirstColumnText = 18001;  // 18001-18006, in the order of RecordField
 inline constexpr int kRollLogCategoryColumnText = 18007;
 inline constexpr int kRollLogFilterHintText = 18008;

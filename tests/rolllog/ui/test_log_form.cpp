@@ -28,7 +28,9 @@ using namespace tavu;
 
 namespace {
 
-QColor TestColour(ResultCategory category) { return QColor::fromHsv(static_cast<int>(category) * 60, 200, 200); }
+QColor TestColour(ResultCategory category) {
+  return QColor::fromHsv(static_cast<int>(category) * 60, 200, 200);
+}
 
 RollRecord Row(const char* time, const char* tool, const char* inputs, const char* roll, const char* verdict,
                ResultCategory category = ResultCategory::Normal) {
@@ -72,6 +74,7 @@ class TestLogForm : public QObject {
     model_->AddRecord(Row("20:43:02", "Check", "Skill 9", "11", "Failure (-2)", ResultCategory::Failure));
     model_->AddRecord(Row("20:44:30", "Reaction", "+2", "12", "Good"));
     form_ = std::make_unique<TLogForm>(model_.get());
+    form_->show();
   }
   void cleanup() {
     form_.reset();
@@ -98,10 +101,10 @@ class TestLogForm : public QObject {
     QCOMPARE(model_->index(0, RollLogModel::kVerdictColumn).data(Qt::ForegroundRole).value<QColor>(),
              TestColour(ResultCategory::Success));
     QVERIFY(!model_->index(1, 1).data(Qt::ForegroundRole).isValid());  // only the verdict is coloured
-    model_->AddRecord(MakeRollRecord({QStringLiteral("Contest"), QStringLiteral("Skill 12 / 14"),
-                                      QStringLiteral("10 / 12"), QStringLiteral("Both succeed\nDifference: 2"),
-                                      QString(), ResultCategory::Normal},
-                                     QDateTime(QDate(2026, 5, 3), QTime(21, 5, 9))));
+    model_->AddRecord(
+        MakeRollRecord({QStringLiteral("Contest"), QStringLiteral("Skill 12 / 14"), QStringLiteral("10 / 12"),
+                        QStringLiteral("Both succeed\nDifference: 2"), QString(), ResultCategory::Normal},
+                       QDateTime(QDate(2026, 5, 3), QTime(21, 5, 9))));
     const int last = model_->rowCount() - 1;
     QCOMPARE(model_->index(last, 0).data().toString(), QStringLiteral("21:05:09"));
     QCOMPARE(model_->index(last, RollLogModel::kVerdictColumn).data().toString(),
@@ -111,7 +114,9 @@ class TestLogForm : public QObject {
   // Rows come and go through the model's signals in a way views and proxies accept,
   // also when the full log drops its top row.
   void model_signalsEveryChangeSoundly() {
-    QAbstractItemModelTester tester(View()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester logTester(model_.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester shownTester(View()->model(),
+                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
     form_->FilterEditChange(QStringLiteral("check"));
     std::vector<RollRecord> full;
     for (std::size_t n = 0; n < RollLog::kCapacity; ++n)
@@ -122,12 +127,14 @@ class TestLogForm : public QObject {
     QCOMPARE(model_->rowCount(), static_cast<int>(RollLog::kCapacity));
     QCOMPARE(model_->Record(0).roll, std::string("1"));
     QCOMPARE(View()->model()->rowCount(), 5001);
+    model_->AddRecord(Row("21:00:01", "Roll", "", "not shown", ""));
+    QCOMPARE(View()->model()->rowCount(), 5000);  // the oldest "Check" dropped off the top
+    QCOMPARE(View()->model()->index(4999, 3).data().toString(), QStringLiteral("new"));
     model_->ClearLog();
     QCOMPARE(View()->model()->rowCount(), 0);
   }
 
   void filter_narrowsTheRowsAndCopyTakesWhatIsShown() {
-    form_->show();
     QTest::keyClicks(Child<QLineEdit>("FilterEdit"), QStringLiteral("CHECK"));
     QCOMPARE(View()->model()->rowCount(), 2);
     QCOMPARE(model_->rowCount(), 4);
@@ -152,11 +159,21 @@ class TestLogForm : public QObject {
   }
 
   void newRows_areScrolledIntoView() {
-    form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    for (int n = 0; n < 200; ++n) model_->AddRecord(Row("21:00:00", "Roll", "3 dice", std::to_string(n).c_str(), ""));
-    const QModelIndex newest = View()->model()->index(View()->model()->rowCount() - 1, 0);
-    QVERIFY(View()->viewport()->rect().contains(View()->visualRect(newest)));
+    auto newestInView = [this] {
+      const QModelIndex newest = View()->model()->index(View()->model()->rowCount() - 1, 0);
+      return View()->viewport()->rect().contains(View()->visualRect(newest));
+    };
+    for (int n = 0; n < 200; ++n)
+      model_->AddRecord(Row("21:00:00", "Roll", "3 dice", std::to_string(n).c_str(), ""));
+    QTRY_VERIFY(newestInView());
+    // Rows added while the window is closed are there, newest in view, when it opens.
+    form_->hide();
+    for (int n = 0; n < 100; ++n) model_->AddRecord(Row("21:00:00", "Roll", "3 dice", "closed", ""));
+    form_->show();
+    QCOMPARE(View()->model()->rowCount(), 304);
+    QCOMPARE(View()->model()->index(303, 3).data().toString(), QStringLiteral("closed"));
+    QVERIFY(newestInView());
   }
 
   void clear_asksFirst() {
@@ -178,11 +195,12 @@ class TestLogForm : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("fileType");
     QTest::addColumn<QString>("written");
-    QTest::newRow("CSV by its type") << QStringLiteral("evening") << kRollLogCsvFilterText << QStringLiteral("evening.csv");
-    QTest::newRow("plain text by its type") << QStringLiteral("evening") << kRollLogPlainFilterText
-                                            << QStringLiteral("evening.txt");
-    QTest::newRow("a typed suffix decides") << QStringLiteral("notes.txt") << kRollLogCsvFilterText
-                                            << QStringLiteral("notes.txt");
+    QTest::newRow("CSV by its type") << QStringLiteral("evening") << kRollLogCsvFilterText
+                                     << QStringLiteral("evening.csv");
+    QTest::newRow("plain text by its type")
+        << QStringLiteral("evening") << kRollLogPlainFilterText << QStringLiteral("evening.txt");
+    QTest::newRow("a typed suffix decides")
+        << QStringLiteral("notes.txt") << kRollLogCsvFilterText << QStringLiteral("notes.txt");
   }
   void saveAs_writesTheChosenFileType() {
     QFETCH(QString, typed);
@@ -202,7 +220,8 @@ class TestLogForm : public QObject {
     if (written.endsWith(QStringLiteral(".csv"))) {
       const CsvLabels labels = SavedCsvLabels();
       QVERIFY(text.startsWith(QString::fromStdString(labels.header[0] + "," + labels.header[1] + ",")));
-      QVERIFY(text.contains(QStringLiteral(",Critical miss!,,") + QString::fromStdString(labels.categories[4])));
+      QVERIFY(
+          text.contains(QStringLiteral(",Critical miss!,,") + QString::fromStdString(labels.categories[4])));
       QCOMPARE(text.count(QStringLiteral("\r\n")), 5);
     } else {
       QVERIFY(text.startsWith(Text(kRollLogFirstColumnText) + QLatin1Char(' ')));

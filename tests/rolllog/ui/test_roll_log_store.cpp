@@ -17,8 +17,8 @@ using namespace std::chrono_literals;
 namespace {
 
 RollRecord Row(std::size_t n, std::string verdict = "Success (+3)") {
-  return RollRecord{"2026-05-03 20:41:07", "Check", "Skill 12", std::to_string(n), std::move(verdict),
-                    "", ResultCategory::Success};
+  return RollRecord{"2026-05-03 20:41:07",  "Check", "Skill 12", std::to_string(n), std::move(verdict), "",
+                    ResultCategory::Success};
 }
 
 QByteArray ReadFile(const QString& path) {
@@ -81,8 +81,9 @@ class TestRollLogStore : public QObject {
   void damagedFile_isSetAsideAndTheLogStartsEmpty_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("foreign") << QByteArray("[General]\nkey=value\n");
-    QTest::newRow("broken quote") << QByteArray("Time,Tool,Inputs,Roll,Result,Calculation,Category\r\n"
-                                                "2026-05-03 20:00:00,Roll,,7,\"Succ");
+    QTest::newRow("broken quote") << QByteArray(
+        "Time,Tool,Inputs,Roll,Result,Calculation,Category\r\n"
+        "2026-05-03 20:00:00,Roll,,7,\"Succ");
   }
   void damagedFile_isSetAsideAndTheLogStartsEmpty() {
     QFETCH(QByteArray, bytes);
