@@ -15,7 +15,9 @@ int RollLogFilterModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
-int RollLogFilterModel::columnCount(const QModelIndex& parent) const { return log_->columnCount(parent); }
+int RollLogFilterModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : log_->columnCount();
+}
 
 QVariant RollLogFilterModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
