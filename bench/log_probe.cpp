@@ -1,11 +1,12 @@
 // Times the roll log on 10,000 rows: opening its window (created, shown, first paint)
 // and adding one row, with the store watching, while the window is closed and while it
-// is open. Prints "logopen <ns>" per opening, "logadd <ns>" and "logaddopen <ns>" per
-// added row (mean of a batch).
+// is open. Prints "logopen <ns>" per opening (wall clock), "logadd <ns>" and
+// "logaddopen <ns>" per added row (this thread's processor time, mean of a batch).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,13 @@ tavu::RollRecord SampleRow(int n) {
                           "Hit (+" + std::to_string(n % 7) + ")",
                           "(9 - 2) x 1.5 = 10",
                           kinds[n % 4]};
+}
+
+// The work of this thread alone, so that other programs on a busy machine do not count.
+long long ThreadCpuNanoseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
 // Waits for the widget's next paint; the nanoseconds since `timer` started.
@@ -80,10 +88,9 @@ int main(int argc, char** argv) {
   constexpr int kBatch = 500;
   auto addBatches = [&](const char* label) {
     for (int round = 0; round < 11; ++round) {
-      QElapsedTimer timer;
-      timer.start();
+      const long long start = ThreadCpuNanoseconds();
       for (int n = 0; n < kBatch; ++n) model.AddRecord(SampleRow(n));
-      std::printf("%s %lld\n", label, timer.nsecsElapsed() / kBatch);
+      std::printf("%s %lld\n", label, (ThreadCpuNanoseconds() - start) / kBatch);
       QApplication::processEvents();
     }
   };
