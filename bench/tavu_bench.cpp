@@ -4,6 +4,7 @@
 //  - start-up to the toolbar's first paint, and peak memory, against a minimal Qt program;
 //  - opening a tool window through its button, including its roll and first paint;
 //  - computing the odds for one window's inputs, each window's slowest case.
+//  - the roll log on 10,000 rows: adding a row, and opening its window.
 // Run on a display or with QT_QPA_PLATFORM=offscreen.
 #include <fcntl.h>
 #include <spawn.h>
@@ -204,6 +205,18 @@ void OddsCost() {
   }
   std::printf("Odds for one window's inputs, slowest: %.4f ms (goal < 0.2 ms)\n", slowest);
   for (const auto& [name, ms] : times) std::printf("  %-19s %.4f ms\n", name, ms);
+void RollLog(const std::string& dir) {
+  const ChildRun run = RunChild(dir + "/tavu_log_probe", {});
+  std::map<std::string, std::vector<double>> ms;
+  for (const std::string& line : run.lines) {
+    char label[32] = {};
+    long long ns = 0;
+    if (std::sscanf(line.c_str(), "%31s %lld", label, &ns) == 2) ms[label].push_back(ns / 1e6);
+  }
+  std::printf("Roll log of 10,000 rows, adding a row, median: window closed %.4f ms, open %.4f ms (goal < 0.05 ms)\n",
+              Median(ms["logadd"]), Median(ms["logaddopen"]));
+  std::printf("Roll log, opening its window on 10,000 rows to first paint, median: %.1f ms (goal < 50 ms)\n",
+              Median(ms["logopen"]));
 }
 
 }  // namespace
@@ -216,5 +229,6 @@ int main() {
   OddsCost();
   StartupAndMemory(dir);
   ToolOpening(dir);
+  RollLog(dir);
   return 0;
 }
