@@ -205,6 +205,8 @@ void OddsCost() {
   }
   std::printf("Odds for one window's inputs, slowest: %.4f ms (goal < 0.2 ms)\n", slowest);
   for (const auto& [name, ms] : times) std::printf("  %-19s %.4f ms\n", name, ms);
+}
+
 void RollLog(const std::string& dir) {
   const ChildRun run = RunChild(dir + "/tavu_log_probe", {});
   std::map<std::string, std::vector<double>> ms;
