@@ -1,10 +1,10 @@
 #include "startup/tavu_application.h"
 
-#include "startup/tavu_style.h"
-
 #include <QEvent>
 #include <QMessageBox>
 #include <exception>
+
+#include "startup/tavu_style.h"
 
 namespace tavu {
 

@@ -18,8 +18,8 @@
 namespace {
 
 // Runs a program to its end (killing it after the time limit) and returns its standard output.
-QString Run(const QString& program, const QStringList& args, const QProcessEnvironment& env, int* exitCode = nullptr,
-            int limitMs = 10000) {
+QString Run(const QString& program, const QStringList& args, const QProcessEnvironment& env,
+            int* exitCode = nullptr, int limitMs = 10000) {
   QProcess process;
   process.setProcessEnvironment(env);
   process.start(program, args);
@@ -101,7 +101,8 @@ class TestEndToEnd : public QObject {
     toolbar_ = WaitForWindow(QStringLiteral("^Tavu$"));
     QVERIFY(!toolbar_.isEmpty());
     for (int caption : {11407, 11408, 11411})
-      QVERIFY2(!WaitForWindow(ToolTitle(caption)).isEmpty(), qPrintable(ToolTitle(caption) + " is open again"));
+      QVERIFY2(!WaitForWindow(ToolTitle(caption)).isEmpty(),
+               qPrintable(ToolTitle(caption) + " is open again"));
     PressKey(toolbar_, QStringLiteral("x"));
     QVERIFY2(Ended(), "X ends the program");
   }
@@ -123,11 +124,13 @@ class TestEndToEnd : public QObject {
     QFETCH(int, seed);
     QFETCH(QStringList, lastKeys);
     QFETCH(QStringList, open);
-    QSettings(SettingsFile(), QSettings::IniFormat).setValue("Preferences/Dice", QString::fromLatin1(kUnreadableDice));
+    QSettings(SettingsFile(), QSettings::IniFormat)
+        .setValue("Preferences/Dice", QString::fromLatin1(kUnreadableDice));
     StartTavu();
     toolbar_ = WaitForWindow(QStringLiteral("^Tavu$"));
     QVERIFY(!toolbar_.isEmpty());
-    static const char* const keys[] = {"1", "2", "3", "4", "5", "6", "7", "8", "4", "7", "h", "c", "v", "s", "i", "q"};
+    static const char* const keys[] = {"1", "2", "3", "4", "5", "6", "7", "8",
+                                       "4", "7", "h", "c", "v", "s", "i", "q"};
     std::mt19937 random(static_cast<unsigned>(seed));
     QString last = QStringLiteral("4");
     int repeats = 0;
@@ -185,7 +188,8 @@ class TestEndToEnd : public QObject {
   QString SettingsFile() const { return config_.path() + QStringLiteral("/Tavu/Tavu.ini"); }
 
   static QString ToolTitle(int captionText) {
-    return QStringLiteral("^") + QRegularExpression::escape(QString::fromStdString(tavu::LoadText(captionText))) +
+    return QStringLiteral("^") +
+           QRegularExpression::escape(QString::fromStdString(tavu::LoadText(captionText))) +
            QStringLiteral(" - Tavu$");
   }
 
@@ -242,9 +246,10 @@ class TestEndToEnd : public QObject {
     openbox_.start(QStringLiteral("openbox"), {});
     QVERIFY(openbox_.waitForStarted());
     // The window manager is up once it has announced itself on the root window.
-    QTRY_VERIFY_WITH_TIMEOUT(Run(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"}, Environment())
-                                 .contains(QLatin1String("window id")),
-                             20000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        Run(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"}, Environment())
+            .contains(QLatin1String("window id")),
+        20000);
   }
 
   void StartTavu() {

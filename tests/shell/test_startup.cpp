@@ -83,15 +83,16 @@ class TestStartup : public QObject {
         << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "V", "Ctrl+X"}
         << QStringList{"RollForm",   "CheckForm",   "ContestForm", "OtherForm",
                        "AttackForm", "DefenceForm", "DamageForm",  "ReactionForm"};
-    QTest::newRow("quick window, menu Exit") << QStringList{"Q", "quick", "Exit menu"} << QStringList{"QuickForm"};
+    QTest::newRow("quick window, menu Exit")
+        << QStringList{"Q", "quick", "Exit menu"} << QStringList{"QuickForm"};
     QTest::newRow("after preferences and the editor, X")
         << QStringList{"preferences", "4", "7", "editor", "X"} << QStringList{"OtherForm", "DamageForm"};
-    QTest::newRow("X typed in the editor") << QStringList{"1", "3", "X in editor"}
-                                           << QStringList{"RollForm", "ContestForm"};
-    QTest::newRow("main window closed") << QStringList{"6", "8", "close"}
-                                        << QStringList{"DefenceForm", "ReactionForm"};
-    QTest::newRow("platform quit request") << QStringList{"1", "2", "5", "quit"}
-                                           << QStringList{"RollForm", "CheckForm", "AttackForm"};
+    QTest::newRow("X typed in the editor")
+        << QStringList{"1", "3", "X in editor"} << QStringList{"RollForm", "ContestForm"};
+    QTest::newRow("main window closed")
+        << QStringList{"6", "8", "close"} << QStringList{"DefenceForm", "ReactionForm"};
+    QTest::newRow("platform quit request")
+        << QStringList{"1", "2", "5", "quit"} << QStringList{"RollForm", "CheckForm", "AttackForm"};
   }
 
   void runEnds_storesSettings() {
@@ -115,8 +116,8 @@ class TestStartup : public QObject {
     QVERIFY(ran);
     QSettings stored(config.SettingsFile(), QSettings::IniFormat);
     QCOMPARE(stored.value("MainForm/Visible").toString(), QStringLiteral("1"));
-    for (const char* section : {"RollForm", "CheckForm", "ContestForm", "OtherForm", "AttackForm", "DefenceForm",
-                                "DamageForm", "ReactionForm", "QuickForm"})
+    for (const char* section : {"RollForm", "CheckForm", "ContestForm", "OtherForm", "AttackForm",
+                                "DefenceForm", "DamageForm", "ReactionForm", "QuickForm"})
       QVERIFY2(stored.value(QStringLiteral("%1/Visible").arg(section)).toString() ==
                    (open.contains(QLatin1String(section)) ? QStringLiteral("1") : QStringLiteral("0")),
                section);
@@ -124,7 +125,9 @@ class TestStartup : public QObject {
 
  private:
   static void RunStep(TMainForm* main, const QString& step) {
-    const auto trigger = [main](const char* entry) { main->findChild<QAction*>(QLatin1String(entry))->trigger(); };
+    const auto trigger = [main](const char* entry) {
+      main->findChild<QAction*>(QLatin1String(entry))->trigger();
+    };
     if (step == QLatin1String("Ctrl+X")) {
       QTest::keyClick(main, Qt::Key_X, Qt::ControlModifier);
     } else if (step == QLatin1String("quick")) {

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListView>
+#include <QMap>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -18,7 +19,6 @@
 #include <QSettings>
 #include <QSlider>
 #include <QTest>
-#include <QMap>
 #include <QTimer>
 #include <QWindow>
 #include <random>
@@ -65,8 +65,9 @@ QList<T*> VisibleChildren(QWidget* window) {
 
 // The default list with lines that cannot be read, the first among them, so that the
 // other-dice and damage windows open with a message box from their show step.
-const char* const kDiceList = "2x+1\r\n1d-5\r\n1d-4\r\n1d-3\r\n1d-2\r\n1d-1\r\n1d\r\n\r\n1d+1\r\n"
-                              "1d+2\r\n2d-1\r\n1+1d\r\n2d\r\n2d+1\r\n2d+2";
+const char* const kDiceList =
+    "2x+1\r\n1d-5\r\n1d-4\r\n1d-3\r\n1d-2\r\n1d-1\r\n1d\r\n\r\n1d+1\r\n"
+    "1d+2\r\n2d-1\r\n1+1d\r\n2d\r\n2d+1\r\n2d+2";
 
 // Closes whatever modal window or popup an action opened, from inside its own loop.
 void CloseModalsAndPopups() {
@@ -84,7 +85,8 @@ class TestRobustnessStorm : public QObject {
  private slots:
   void randomActions_keepEveryInvariant_andSettingsSurviveARestart() {
     test::TemporaryConfig config;
-    QSettings(config.SettingsFile(), QSettings::IniFormat).setValue("Preferences/Dice", QString::fromLatin1(kDiceList));
+    QSettings(config.SettingsFile(), QSettings::IniFormat)
+        .setValue("Preferences/Dice", QString::fromLatin1(kDiceList));
     auto windows = std::make_unique<StartupWindows>(test::BuiltTextLibraryPath());
     windows_ = windows.get();
     windows_->Main()->show();
@@ -107,13 +109,15 @@ class TestRobustnessStorm : public QObject {
       CheckShownNumbers(where);
       if (QTest::currentTestFailed()) return;
     }
-    closer.stop();
+    // The restart may open a box from a show step again: it is only closed.
+    typeIntoBoxes_ = false;
     // Every kind of action ran many times, not only its "nothing to act on" form.
     for (const char* kind : {"key", "toolbar", "slider", "combo", "list", "picker", "button", "check", "step"})
       QVERIFY2(counts_.value(QString::fromLatin1(kind)) > 100, qPrintable(QStringLiteral("%1 ran %2 times").arg(kind).arg(counts_.value(QString::fromLatin1(kind)))));
     // Boxes from a show step got their window's own key again and again.
     QVERIFY2(counts_.value(QStringLiteral("show-step box")) >= 10,
-             qPrintable(QStringLiteral("%1 keys into show-step boxes").arg(counts_.value(QStringLiteral("show-step box")))));
+             qPrintable(QStringLiteral("%1 keys into show-step boxes")
+                            .arg(counts_.value(QStringLiteral("show-step box")))));
     SaveAndRestart(std::move(windows));
   }
 
@@ -150,7 +154,7 @@ class TestRobustnessStorm : public QObject {
     static const Qt::Key keys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5,
                                    Qt::Key_6, Qt::Key_7, Qt::Key_8, Qt::Key_H};
     QWidget* box = QApplication::activeModalWidget();
-    if (MessageBoxUp() && box != typedInto_ && random() % 2 == 0) {
+    if (typeIntoBoxes_ && MessageBoxUp() && box != typedInto_ && random() % 2 == 0) {
       typedInto_ = box;
       Qt::Key key = keys[std::uniform_int_distribution<int>(0, std::size(keys) - 1)(random)];
       for (const ToolInfo& info : kTools)
@@ -281,7 +285,8 @@ class TestRobustnessStorm : public QObject {
       QWidget* window = Window(info.tool);
       QVERIFY2(SlotOf(info.tool).button->isChecked() == window->isVisible(), where.constData());
       const bool mapped = window->windowHandle() != nullptr && window->windowHandle()->isVisible();
-      QVERIFY2(mapped == window->isVisible(), (where + " " + info.formName + " on screen but hidden").constData());
+      QVERIFY2(mapped == window->isVisible(),
+               (where + " " + info.formName + ": the native window disagrees").constData());
     }
   }
 
@@ -349,6 +354,7 @@ class TestRobustnessStorm : public QObject {
   StartupWindows* windows_ = nullptr;
   bool opened_ = false;
   bool reported_ = false;
+  bool typeIntoBoxes_ = true;
   QPointer<QWidget> typedInto_;
   QMap<QString, int> counts_;
 };
