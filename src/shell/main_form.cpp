@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <ctime>
@@ -123,7 +124,14 @@ QList<ToolbarButton*> TMainForm::AllButtons() const {
 void TMainForm::ToggleToolWindow(Tool tool) {
   const ToolSlot& slot = SlotOf(tool);
   if (slot.window == nullptr || slot.button == nullptr) return;
-  slot.window->setVisible(!slot.window->isVisible());
+  // A show step may open a message box, whose loop can bring a second click of the same
+  // button before the window is on screen; hiding it then would leave it mapped but
+  // hidden. That click only keeps the button in step, and the window finishes opening.
+  bool& toggling = toggling_[static_cast<std::size_t>(tool)];
+  if (!toggling) {
+    const QScopedValueRollback<bool> busy(toggling, true);
+    slot.window->setVisible(!slot.window->isVisible());
+  }
   slot.button->setChecked(slot.window->isVisible());
   if (slot.window->isVisible()) CloseQuickWindow();
 }

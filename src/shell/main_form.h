@@ -91,6 +91,7 @@ class TMainForm : public QWidget {
   ToolbarButton* MenuButton = nullptr;
   QWidget* SeparatorButton = nullptr;
   std::array<ToolbarButton*, kToolCount> toolButtons_{};
+  std::array<bool, kToolCount> toggling_{};  // a tool's window is being shown or hidden
   QMenu* MainPopupMenu = nullptr;
   QAction* VerticalModeMenuItem = nullptr;
   QAction* ShowIconsMenuItem = nullptr;
