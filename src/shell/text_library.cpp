@@ -1,9 +1,7 @@
 #include "shell/text_library.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
+#include <utility>
 
 #include "shell/text_pe_resources.h"
 #include "shell/text_utf16.h"
@@ -11,34 +9,14 @@
 
 namespace tavu {
 
-namespace {
-// A text library is a few hundred kilobytes; a file far larger is not one, and is not
-// read into memory.
-constexpr std::uintmax_t kMaxLibraryBytes = 64u * 1024u * 1024u;
-}  // namespace
-
 // Where each text lies in bytes_, found once at load.
 struct TextLibrary::Index {
   std::map<int, ByteRange> strings;
 };
 
-std::unique_ptr<TextLibrary> TextLibrary::FromFile(const std::string& path) {
-  // A folder or a device under the library's name is no file to load.
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return nullptr;
-  std::ifstream file(path, std::ios::binary | std::ios::ate);
-  if (!file) return nullptr;
-  const std::streamoff size = file.tellg();
-  if (size < 0) return nullptr;
-  if (static_cast<std::uintmax_t>(size) > kMaxLibraryBytes) return FromBytes({});
-  file.seekg(0);
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-  if (size > 0 && !file.read(reinterpret_cast<char*>(bytes.data()), size)) return nullptr;
-  return FromBytes(std::move(bytes));
-}
-
 std::unique_ptr<TextLibrary> TextLibrary::FromBytes(std::vector<std::uint8_t> bytes) {
   std::unique_ptr<TextLibrary> library(new TextLibrary());
+  if (bytes.size() > kMaxLibraryBytes) return library;
   library->bytes_ = std::move(bytes);
   const ByteReader file(library->bytes_);
   PeResources resources = ReadPeResources(library->bytes_);
@@ -72,8 +50,8 @@ std::unique_ptr<TextLibrary>& Current() {
 }
 }  // namespace
 
-bool OpenTextLibrary(const std::string& path) {
-  Current() = TextLibrary::FromFile(path);
+bool UseTextLibrary(std::unique_ptr<TextLibrary> library) {
+  Current() = std::move(library);
   return Current() != nullptr;
 }
 

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "shell/text_library.h"
+#include "shell/library_file.h"
 #include "support/test_environment.h"
 
 namespace {
@@ -43,7 +43,7 @@ class TestEndToEnd : public QObject {
     QVERIFY(QFileInfo::exists(Program()));
     QVERIFY(QFileInfo::exists(Library()));
     StartDisplay();
-    tavu::OpenTextLibrary(Library().toStdString());
+    tavu::OpenTextLibrary(Library());
   }
 
   void cleanupTestCase() {
