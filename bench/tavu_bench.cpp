@@ -2,9 +2,12 @@
 //  - RollDie against the floor of its algorithm (1152 bare generator steps);
 //  - the largest dice count a line may ask for;
 //  - start-up to the toolbar's first paint, and peak memory, against a minimal Qt program;
-//  - opening a tool window through its button, including its roll and first paint.
+//  - opening a tool window through its button, including its roll and first paint;
+//  - loading a crafted worst-case text library of the largest size allowed, and refusing
+//    larger ones (exits with status 1 when this goal is missed).
 // Run on a display or with QT_QPA_PLATFORM=offscreen.
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -16,12 +19,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/dice_expression.h"
 #include "engine/dice_pool.h"
+#include "shell/library_file.h"
+#include "support/crowded_library.h"
 
 extern char** environ;
 
@@ -161,6 +167,78 @@ void ToolOpening(const std::string& dir) {
     if (tool >= 0 && tool < 8) std::printf("  %-9s %.2f ms\n", names[tool], Median(values));
 }
 
+bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream file(path, std::ios::binary);
+  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(file);
+}
+
+struct LibraryLoad {
+  double ms = 0;          // wall clock
+  double cpuMs = 0;       // the process's processor time: the load's own cost, whatever else runs
+  bool hasTexts = false;  // tells a load from a refusal
+};
+
+double ProcessCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Median time of reading and indexing the library file, as start-up does.
+LibraryLoad LoadLibraryFile(const std::string& path) {
+  const QString file = QString::fromStdString(path);
+  LibraryLoad load;
+  std::vector<double> ms, cpuMs;
+  for (int i = 0; i < 7; ++i) {
+    const auto start = Clock::now();
+    const double cpuStart = ProcessCpuMs();
+    const auto library = tavu::ReadTextLibraryFile(file);
+    cpuMs.push_back(ProcessCpuMs() - cpuStart);
+    ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    load.hasTexts = library != nullptr && !library->Text(0).empty();
+  }
+  load.ms = Median(ms);
+  load.cpuMs = Median(cpuMs);
+  return load;
+}
+
+// The worst case known for the reader: every section header and directory entry the format
+// can count, all names sharing one crowded language directory, padded to a given size.
+LibraryLoad LoadCrowdedLibrary(const std::string& dir, std::size_t size) {
+  tavu::test::CrowdedLibraryShape shape;
+  shape.sections = 65535;
+  shape.names = 2 * 65535;
+  shape.languages = 2 * 65535;
+  shape.fileSize = size;
+  const std::string path = dir + "/crowded.dll";
+  if (!WriteFile(path, tavu::test::MakeCrowdedLibrary(shape))) return {1e9, 1e9, false};
+  const LibraryLoad load = LoadLibraryFile(path);
+  std::remove(path.c_str());
+  return load;
+}
+
+bool TextLibraryLoading(const std::string& dir) {
+  constexpr double kGoalMs = 100;
+  // As at start-up, every load gets memory never touched before: without this, freed blocks
+  // below 32 MiB are reused and their page faults are not counted.
+  mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+  const std::size_t limit = tavu::kMaxLibraryBytes;
+  const LibraryLoad atLimit = LoadCrowdedLibrary(dir, limit);
+  const LibraryLoad overLimit = LoadCrowdedLibrary(dir, limit + 1);
+  const LibraryLoad huge = LoadCrowdedLibrary(dir, 64 << 20);
+  // Judged on processor time: on a machine shared with other work the wall clock also
+  // counts the waits for a processor.
+  const bool met = atLimit.hasTexts && !overLimit.hasTexts && !huge.hasTexts &&
+                   std::max({atLimit.cpuMs, overLimit.cpuMs, huge.cpuMs}) < kGoalMs;
+  std::printf("Crafted text library (65535 sections, 131070 names on one directory of 131070 entries): "
+              "%zu MiB loaded in %.1f ms of processor time (%.1f ms wall clock); a byte larger refused in "
+              "%.2f ms, 64 MiB in %.2f ms (goal < %.0f ms)%s\n",
+              limit >> 20, atLimit.cpuMs, atLimit.ms, overLimit.cpuMs, huge.cpuMs, kGoalMs,
+              met ? "" : " MISSED");
+  return met;
+}
+
 }  // namespace
 
 int main() {
@@ -170,5 +248,6 @@ int main() {
   DieCost();
   StartupAndMemory(dir);
   ToolOpening(dir);
-  return 0;
+  const bool libraryGoalMet = TextLibraryLoading(configDir);
+  return libraryGoalMet ? 0 : 1;
 }

@@ -1,17 +1,18 @@
 #include "shell/text_library.h"
 
-#include <map>
+#include <algorithm>
 #include <utility>
 
 #include "shell/text_pe_resources.h"
+#include "shell/text_string_table.h"
 #include "shell/text_utf16.h"
 #include "shell/text_version_info.h"
 
 namespace tavu {
 
-// Where each text lies in bytes_, found once at load.
+// Where each string-table block lies in bytes_, found once at load.
 struct TextLibrary::Index {
-  std::map<int, ByteRange> strings;
+  std::vector<StringBlock> blocks;
 };
 
 std::unique_ptr<TextLibrary> TextLibrary::FromBytes(std::vector<std::uint8_t> bytes) {
@@ -21,17 +22,23 @@ std::unique_ptr<TextLibrary> TextLibrary::FromBytes(std::vector<std::uint8_t> by
   const ByteReader file(library->bytes_);
   PeResources resources = ReadPeResources(library->bytes_);
   auto index = std::make_shared<Index>();
-  index->strings = std::move(resources.strings);
+  index->blocks = std::move(resources.stringBlocks);
   library->index_ = std::move(index);
   if (resources.versionInfo) library->version_ = ReadVersionInfo(file.Slice(*resources.versionInfo));
   return library;
 }
 
 std::string TextLibrary::Text(int number) const {
-  if (!index_) return {};
-  const auto found = index_->strings.find(number);
-  if (found == index_->strings.end()) return {};
-  return Utf16ToUtf8(ByteReader(bytes_).Slice(found->second), kMaxTextLength);
+  if (!index_ || number < 0) return {};
+  const auto id = static_cast<std::uint32_t>(number / kEntriesPerStringBlock + 1);
+  const auto& blocks = index_->blocks;
+  const auto found =
+      std::lower_bound(blocks.begin(), blocks.end(), id,
+                       [](const StringBlock& block, std::uint32_t wanted) { return block.id < wanted; });
+  if (found == blocks.end() || found->id != id) return {};
+  const ByteReader file(bytes_);
+  const ByteRange entry = StringTableEntry(file, found->data, number % kEntriesPerStringBlock);
+  return Utf16ToUtf8(file.Slice(entry), kMaxTextLength);
 }
 
 std::string TextLibraryPath(std::string_view executablePath) {

@@ -19,9 +19,10 @@ struct LibraryVersion {
   bool hasTranslation = false;
 };
 
-// A text library is a few hundred kilobytes; a file far larger is not one, and is not
-// read into memory.
-inline constexpr std::uint64_t kMaxLibraryBytes = 64u * 1024u * 1024u;
+// A text library is some tens of kilobytes, a few megabytes with every text at its
+// longest; a file far larger is not one, and is not read into memory (so no file beside
+// the program can stall its start).
+inline constexpr std::uint64_t kMaxLibraryBytes = 8u * 1024u * 1024u;
 
 class TextLibrary {
  public:

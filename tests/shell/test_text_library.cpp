@@ -14,6 +14,7 @@
 #include "shell/text_format.h"
 #include "shell/text_library.h"
 #include "shell/text_utf16.h"
+#include "support/crowded_library.h"
 #include "support/test_environment.h"
 
 using namespace tavu;
@@ -401,6 +402,34 @@ class TestTextLibrary : public QObject {
     const auto library = TextLibrary::FromBytes(pe);
     QCOMPARE(QString::fromStdString(library->Text(0)), text0);
     QCOMPARE(QString::fromStdString(library->Text(1)), text1);
+  }
+
+  // Thousands of section headers and of names sharing one crowded language directory:
+  // every block is found. A reader that rescans the sections and the directory for each
+  // lookup spends hours on this half-megabyte file.
+  void crowdedLibrary_everyBlockFound() {
+    const test::CrowdedLibraryShape shape{.sections = 8192, .names = 16384, .languages = 8192};
+    const auto library = TextLibrary::FromBytes(test::MakeCrowdedLibrary(shape));
+    for (int n : {0, 15, 16, 8191 * 16 + 7, 16383 * 16 + 15})
+      QCOMPARE(library->Text(n), std::string(1, test::CrowdedLibraryText(n)));
+    QVERIFY(library->Text(16384 * 16).empty());
+  }
+
+  // Blocks listed out of order are all found; of a block listed twice, the first counts.
+  void blocksOutOfOrderOrRepeated() {
+    Bytes r;
+    PutDirectory(r, 0x00, 1, 6, 0x80000018);
+    Put16(r, 0x18 + 14, 3);
+    const std::uint32_t names[][2] = {{2, 0x80000040}, {1, 0x80000058}, {1, 0x80000040}};
+    for (std::size_t i = 0; i < 3; ++i) Put32(r, 0x28 + 8 * i, names[i][0]), Put32(r, 0x2C + 8 * i, names[i][1]);
+    PutDirectory(r, 0x40, 1, 0x0809, 0x70);
+    PutDirectory(r, 0x58, 1, 0x0809, 0x80);
+    Put32(r, 0x70, 0x1090), Put32(r, 0x74, 4);  // "b"
+    Put32(r, 0x80, 0x1094), Put32(r, 0x84, 4);  // "a"
+    Put16(r, 0x90, 1), Put16(r, 0x92, 'b'), Put16(r, 0x94, 1), Put16(r, 0x96, 'a');
+    const auto library = TextLibrary::FromBytes(MakePe(r));
+    QCOMPARE(library->Text(16), std::string("b"));
+    QCOMPARE(library->Text(0), std::string("a"));
   }
 };
 
