@@ -14,6 +14,7 @@
 #include "shell/app_commands.h"
 #include "shell/caption_strip.h"
 #include "shell/colour_qt.h"
+#include "shell/library_file.h"
 #include "shell/number_picker.h"
 #include "shell/quick_mode.h"
 #include "shell/settings_store.h"
@@ -38,7 +39,7 @@ TMainForm::TMainForm(const QString& libraryPath, QWidget* parent)
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(Title());
   PickerTarget_ = nullptr;
-  libraryLoaded_ = OpenTextLibrary(libraryPath.toStdString());
+  libraryLoaded_ = OpenTextLibrary(libraryPath);
   if (!libraryLoaded_) {
     QMessageBox::critical(nullptr, Title(), QStringLiteral("Unable to load ") + libraryPath);
   }

@@ -12,7 +12,7 @@
 #include <QTest>
 #include <random>
 
-#include "shell/text_library.h"
+#include "shell/library_file.h"
 #include "support/test_environment.h"
 
 namespace {
@@ -59,7 +59,7 @@ class TestEndToEnd : public QObject {
     QVERIFY(QFileInfo::exists(Program()));
     QVERIFY(QFileInfo::exists(Library()));
     StartDisplay();
-    tavu::OpenTextLibrary(Library().toStdString());
+    tavu::OpenTextLibrary(Library());
   }
 
   void cleanupTestCase() {

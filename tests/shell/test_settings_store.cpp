@@ -127,6 +127,20 @@ class TestSettingsStore : public QObject {
     QCOMPARE(Colours().SuccessColor, ColourValue{0x00AA00});
   }
 
+  // A configuration folder named outside ASCII, as under a Windows user folder such as
+  // C:\Users\Jérôme: the settings are written there and read back.
+  void configFolderOutsideAscii_storesAndRestores() {
+    test::TemporaryConfig config(QString::fromUtf8("Jérôme/Настройки"));
+    {
+      auto windows = Start();
+      windows->Main()->move(300, 310);
+      windows->Main()->ExitMenuItemClick();
+    }
+    QVERIFY(QFile::exists(config.SettingsFile()));
+    auto windows = Start();
+    QCOMPARE(windows->Main()->pos(), QPoint(300, 310));
+  }
+
   void garbageEverywhereStartsOnDefaults() {
     test::TemporaryConfig config;
     QByteArray ini = "[Preferences]\n";

@@ -3,20 +3,22 @@
 #include <QDir>
 #include <QSettings>
 
-#include "shell/text_library.h"
+#include "shell/library_file.h"
 
 namespace tavu::test {
 
-TemporaryConfig::TemporaryConfig() {
-  qputenv("XDG_CONFIG_HOME", dir_.path().toUtf8());
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path());
+TemporaryConfig::TemporaryConfig(const QString& subfolder)
+    : path_(subfolder.isEmpty() ? dir_.path() : dir_.filePath(subfolder)) {
+  QDir().mkpath(path_);
+  qputenv("XDG_CONFIG_HOME", path_.toUtf8());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path_);
 }
 
-QString TemporaryConfig::SettingsFile() const { return dir_.path() + QStringLiteral("/Tavu/Tavu.ini"); }
+QString TemporaryConfig::SettingsFile() const { return path_ + QStringLiteral("/Tavu/Tavu.ini"); }
 
 QString BuiltTextLibraryPath() { return QStringLiteral(TAVU_TEST_TEXT_LIBRARY); }
 
-void LoadBuiltTextLibrary() { OpenTextLibrary(TAVU_TEST_TEXT_LIBRARY); }
+void LoadBuiltTextLibrary() { OpenTextLibrary(BuiltTextLibraryPath()); }
 
 StartedApp::StartedApp() : windows(std::make_unique<StartupWindows>(BuiltTextLibraryPath())) {}
 

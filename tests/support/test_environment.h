@@ -11,16 +11,18 @@
 
 namespace tavu::test {
 
-// Points XDG_CONFIG_HOME at a new empty temporary folder for the object's lifetime.
+// Points XDG_CONFIG_HOME at a new empty temporary folder for the object's lifetime, or at
+// a folder of the given relative name made inside it.
 class TemporaryConfig {
  public:
-  TemporaryConfig();
-  QString Path() const { return dir_.path(); }
+  explicit TemporaryConfig(const QString& subfolder = QString());
+  QString Path() const { return path_; }
   // The settings file as Tavu writes it on this platform.
   QString SettingsFile() const;
 
  private:
   QTemporaryDir dir_;
+  QString path_;
 };
 
 // Loads the built text library into LoadText without any window.
