@@ -15,6 +15,7 @@
 #include "rolllog/ui/roll_log_store.h"
 #include "rolllog/ui/roll_log_texts.h"
 #include "shell/colour_qt.h"
+#include "shell/library_file.h"
 #include "shell/text_library.h"
 
 namespace {
@@ -64,7 +65,7 @@ class PaintWait : public QObject {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  tavu::OpenTextLibrary(TAVU_BENCH_TEXT_LIBRARY);
+  tavu::OpenTextLibrary(QStringLiteral(TAVU_BENCH_TEXT_LIBRARY));
   tavu::RollLogModel model(
       [](tavu::ResultCategory category) { return tavu::ToQColor(tavu::ColourOf(category)); },
       tavu::RollLogColumnTitles());
