@@ -104,8 +104,11 @@ class TMainForm : public QWidget {
   ColumnPopup* EditPopupMenu = nullptr;
   QPointer<SpinEdit> PickerTarget_;
 
+  static constexpr QSize kCaptionButtonSize{81, 52};
+  static constexpr QSize kIconButtonSize{28, 36};
+
   SnapMemory snap_;
-  QSize buttonSize_{81, 52};
+  QSize buttonSize_ = kCaptionButtonSize;
   bool autoSize_ = true;
   bool hintsShown_ = false;
   bool libraryLoaded_ = false;
