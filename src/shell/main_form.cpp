@@ -5,8 +5,10 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMoveEvent>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <ctime>
 
 #include "engine/dice_pool.h"
@@ -162,6 +164,13 @@ void TMainForm::showEvent(QShowEvent* event) {
   qApp->installEventFilter(
       new ShortcutHook([this](const QKeyEvent& key) { return HandleShortcut(key); }, this));
   LoadSettings(*this);
+  if (windowHandle() != nullptr) windowHandle()->installEventFilter(this);
+}
+
+void TMainForm::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  // Our own moves; the window system's reports of a place come spontaneous.
+  if (!event->spontaneous()) placeAsked_ = pos();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -175,7 +184,19 @@ void TMainForm::ExitMenuItemClick() { close(); }
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   // Button hints appear only in the icons-only display.
   if (event->type() == QEvent::ToolTip && !hintsShown_) return true;
+  if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+    ConfirmPlaceAfterMapping();
+  }
   return QWidget::eventFilter(watched, event);
+}
+
+// A reparenting window manager can leave Qt believing this frameless window stands at
+// its new frame's first corner (0,0), and then sends no word of the real place, which
+// would be stored at exit and spoil the first drag. Asking once more for the place the
+// window was given makes the manager confirm it.
+void TMainForm::ConfirmPlaceAfterMapping() {
+  windowHandle()->removeEventFilter(this);
+  if (pos() != placeAsked_) move(placeAsked_);
 }
 
 void TMainForm::ApplyCaptionColour() { GradientCaption->SetFill(ToQColor(Colours().CaptionColor)); }

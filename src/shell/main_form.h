@@ -74,6 +74,7 @@ class TMainForm : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -83,6 +84,7 @@ class TMainForm : public QWidget {
   QAction* AddMenuItem(const char* name, int captionText, const char* shortcut);
   void BuildNumberPicker();
   void LayOutButtons();
+  void ConfirmPlaceAfterMapping();
   QList<ToolbarButton*> AllButtons() const;
 
   CaptionStrip* GradientCaption = nullptr;
@@ -108,6 +110,7 @@ class TMainForm : public QWidget {
   static constexpr QSize kIconButtonSize{28, 36};
 
   SnapMemory snap_;
+  QPoint placeAsked_;  // the place this program last gave the window
   QSize buttonSize_ = kCaptionButtonSize;
   bool autoSize_ = true;
   bool hintsShown_ = false;
