@@ -109,7 +109,7 @@ void TMainForm::BuildToolBar() {
 ToolbarButton* TMainForm::AddButton(const char* name, int captionText) {
   auto* button = new ToolbarButton(MainToolBar);
   button->setObjectName(QString::fromLatin1(name));
-  button->setText(Text(captionText));
+  button->setText(ElideText(Text(captionText), kMaxCaptionCharacters));
   button->setToolTip(button->text());
   button->installEventFilter(this);
   MainToolBar->addWidget(button);
