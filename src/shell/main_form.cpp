@@ -6,8 +6,10 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScopedValueRollback>
+#include <QMoveEvent>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <ctime>
 
 #include "engine/dice_pool.h"
@@ -109,7 +111,7 @@ void TMainForm::BuildToolBar() {
 ToolbarButton* TMainForm::AddButton(const char* name, int captionText) {
   auto* button = new ToolbarButton(MainToolBar);
   button->setObjectName(QString::fromLatin1(name));
-  button->setText(Text(captionText));
+  button->setText(ElideText(Text(captionText), kMaxCaptionCharacters));
   button->setToolTip(button->text());
   button->installEventFilter(this);
   MainToolBar->addWidget(button);
@@ -171,6 +173,13 @@ void TMainForm::showEvent(QShowEvent* event) {
   qApp->installEventFilter(
       new ShortcutHook([this](const QKeyEvent& key) { return HandleShortcut(key); }, this));
   LoadSettings(*this);
+  if (windowHandle() != nullptr) windowHandle()->installEventFilter(this);
+}
+
+void TMainForm::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  // Our own moves; the window system's reports of a place come spontaneous.
+  if (!event->spontaneous()) placeAsked_ = pos();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -184,7 +193,19 @@ void TMainForm::ExitMenuItemClick() { close(); }
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   // Button hints appear only in the icons-only display.
   if (event->type() == QEvent::ToolTip && !hintsShown_) return true;
+  if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+    ConfirmPlaceAfterMapping();
+  }
   return QWidget::eventFilter(watched, event);
+}
+
+// A reparenting window manager can leave Qt believing this frameless window stands at
+// its new frame's first corner (0,0), and then sends no word of the real place, which
+// would be stored at exit and spoil the first drag. Asking once more for the place the
+// window was given makes the manager confirm it.
+void TMainForm::ConfirmPlaceAfterMapping() {
+  windowHandle()->removeEventFilter(this);
+  if (pos() != placeAsked_) move(placeAsked_);
 }
 
 void TMainForm::ApplyCaptionColour() { GradientCaption->SetFill(ToQColor(Colours().CaptionColor)); }

@@ -75,6 +75,7 @@ class TMainForm : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -84,6 +85,7 @@ class TMainForm : public QWidget {
   QAction* AddMenuItem(const char* name, int captionText, const char* shortcut);
   void BuildNumberPicker();
   void LayOutButtons();
+  void ConfirmPlaceAfterMapping();
   QList<ToolbarButton*> AllButtons() const;
 
   CaptionStrip* GradientCaption = nullptr;
@@ -107,8 +109,12 @@ class TMainForm : public QWidget {
   ColumnPopup* EditPopupMenu = nullptr;
   QPointer<SpinEdit> PickerTarget_;
 
+  static constexpr QSize kCaptionButtonSize{81, 52};
+  static constexpr QSize kIconButtonSize{28, 36};
+
   SnapMemory snap_;
-  QSize buttonSize_{81, 52};
+  QPoint placeAsked_;  // the place this program last gave the window
+  QSize buttonSize_ = kCaptionButtonSize;
   bool autoSize_ = true;
   bool hintsShown_ = false;
   bool libraryLoaded_ = false;

@@ -4,14 +4,17 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
+#include <QStyle>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 #include "engine/dice_expression.h"
 #include "shell/colour_settings.h"
 #include "shell/dice_list.h"
 #include "shell/main_form.h"
 #include "shell/odds_display.h"
+#include "shell/placement_rules.h"
 #include "shell/quick_form.h"
 #include "shell/quick_mode.h"
 #include "shell/tool_table.h"
@@ -40,11 +43,35 @@ constexpr std::array<ColourValueName, 6> kColourValues = {{
 // A window's placement section is its objectName.
 QString SectionOf(const QWidget* window) { return window->objectName(); }
 
-bool OnSomeScreen(const QRect& rect) {
+std::vector<PlaceRect> WorkAreas() {
+  std::vector<PlaceRect> areas;
   for (const QScreen* screen : QGuiApplication::screens()) {
-    if (screen->geometry().intersects(rect)) return true;
+    const QRect area = screen->availableGeometry();
+    areas.push_back({area.left(), area.top(), area.width(), area.height()});
   }
-  return false;
+  return areas;
+}
+
+// A window stored at a place where its caption strip shows on no screen could not be
+// dragged back.
+bool Reachable(const QWidget* window, int left, int top) {
+  const QSize outer = window->frameGeometry().size();
+  const int strip = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+  return CaptionStripReachable({left, top, outer.width(), outer.height()}, strip, WorkAreas());
+}
+
+// A stored size within the work area of the screen the window goes to, and never
+// below the window's minimum: a huge size would only ask for a huge window buffer.
+QSize BoundedSize(const QWidget* window, const QSize& stored, const QPoint& place) {
+  const QScreen* screen = QGuiApplication::screenAt(place);
+  if (screen == nullptr) screen = window->screen();
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  QSize bounded = stored;
+  if (screen != nullptr) {
+    const QSize frame = window->frameGeometry().size() - window->size();
+    bounded = bounded.boundedTo(screen->availableGeometry().size() - frame);
+  }
+  return bounded.expandedTo(window->minimumSize());
 }
 
 QString DefaultDiceText() { return QString::fromStdString(std::string(kDefaultDiceList)); }
@@ -100,17 +127,15 @@ void WriteText(QSettings& store, const QString& section, const QString& name, co
 void RestorePlacement(QSettings& store, QWidget* window, QAbstractButton* button, bool sizeRestored) {
   if (window == nullptr) return;
   const QString section = SectionOf(window);
-  const QPoint design = window->pos();
   const int top = ReadInteger(store, section, QStringLiteral("Top"), window->y());
   const int left = ReadInteger(store, section, QStringLiteral("Left"), window->x());
-  window->move(left, top);
   if (sizeRestored) {
     const int height = ReadInteger(store, section, QStringLiteral("Height"), window->height());
     const int width = ReadInteger(store, section, QStringLiteral("Width"), window->width());
-    window->resize(width, height);
+    window->resize(BoundedSize(window, QSize(width, height), QPoint(left, top)));
   }
-  // A toolbar or tool stored beyond every screen would have no way back.
-  if (!OnSomeScreen(QRect(window->pos(), window->frameGeometry().size()))) window->move(design);
+  // An unreachable place is not taken: the window stays at its design place.
+  if (Reachable(window, left, top)) window->move(left, top);
   if (ReadBoolean(store, section, QStringLiteral("Visible"), false) && button != nullptr) button->click();
 }
 

@@ -5,11 +5,18 @@
 namespace tavu {
 
 QString Text(int number) { return QString::fromStdString(LoadText(number)); }
-QString Caption(int number) { return QString::fromStdString(WindowCaption(number)); }
+QString Caption(int number) { return CaptionOf(Text(number)); }
 
 QString CaptionOf(const QString& text) {
-  return text + QStringLiteral(" - ") + QString::fromUtf8(ApplicationTitle.data(),
-                                                          static_cast<qsizetype>(ApplicationTitle.size()));
+  return ElideText(text, kMaxCaptionCharacters) + QStringLiteral(" - ") +
+         QString::fromUtf8(ApplicationTitle.data(), static_cast<qsizetype>(ApplicationTitle.size()));
+}
+
+QString ElideText(const QString& text, qsizetype maxCharacters) {
+  if (text.size() <= maxCharacters) return text;
+  qsizetype kept = maxCharacters;
+  if (kept > 0 && text.at(kept - 1).isHighSurrogate()) --kept;
+  return text.left(kept) + QChar(0x2026);
 }
 
 }  // namespace tavu

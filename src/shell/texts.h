@@ -5,8 +5,15 @@
 
 namespace tavu {
 
-QString Text(int number);           // LoadText as a QString
-QString Caption(int number);        // WindowCaption as a QString
-QString CaptionOf(const QString& text);  // text + " - " + ApplicationTitle
+// Captions of windows and toolbar buttons show at most this many characters of a text.
+inline constexpr qsizetype kMaxCaptionCharacters = 40;
+
+QString Text(int number);                // LoadText as a QString
+QString Caption(int number);             // CaptionOf(Text(number))
+QString CaptionOf(const QString& text);  // the text cut for a caption + " - " + ApplicationTitle
+
+// The text itself when it has at most maxCharacters characters, otherwise its first
+// maxCharacters followed by "…". A character outside the BMP is never split.
+QString ElideText(const QString& text, qsizetype maxCharacters);
 
 }  // namespace tavu

@@ -56,6 +56,7 @@ class TestSettingsStore : public QObject {
 
  private slots:
   void cleanup() {
+    windows_.reset();
     SetQuickMode(false);
     ResetColourSettings();
   }
@@ -174,6 +175,69 @@ class TestSettingsStore : public QObject {
     QCOMPARE(SlotOf(Tool::Roll).window->pos(), QPoint(40, 60));
   }
 
+  void unreachablePlacesAreNotTaken_data() {
+    QTest::addColumn<QByteArray>("place");
+    QTest::addColumn<bool>("taken");
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto at = [](int left, int top) {
+      return "Left=" + QByteArray::number(left) + "\nTop=" + QByteArray::number(top);
+    };
+    QTest::newRow("largest integers") << at(2147483647, 2147483647) << false;
+    QTest::newRow("smallest integers") << at(-2147483647 - 1, -2147483647 - 1) << false;
+    QTest::newRow("a sliver at the right") << at(area.right() - 10, area.top() + 50) << false;
+    QTest::newRow("strip above the top") << at(area.left() + 50, area.top() - 40) << false;
+    QTest::newRow("partly off at the left, strip showing") << at(area.left() - 300, area.top() + 50) << true;
+  }
+  void unreachablePlacesAreNotTaken() {
+    QFETCH(QByteArray, place);
+    QFETCH(bool, taken);
+    test::TemporaryConfig config;
+    WriteRaw(config, "[MainForm]\n" + place + "\n[DamageForm]\n" + place + "\nVisible=1\n");
+    auto windows = Start();
+    QSettings stored(config.SettingsFile(), QSettings::IniFormat);
+    const QPoint storedPlace(stored.value("MainForm/Left").toInt(), stored.value("MainForm/Top").toInt());
+    QCOMPARE(windows->Main()->pos(), taken ? storedPlace : QPoint(221, 233));
+    QWidget* damage = SlotOf(Tool::Damage).window;
+    QVERIFY(damage->isVisible());
+    QCOMPARE(damage->pos() == storedPlace, taken);
+  }
+
+  // Every window whose size is restored, each with huge, tiny and damaged sizes.
+  void storedSizesStayWithinTheScreen_data() {
+    QTest::addColumn<QByteArray>("size");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("huge") << QByteArray("Width=2000000000\nHeight=2000000000") << "work area";
+    QTest::newRow("tiny") << QByteArray("Width=1\nHeight=1") << "minimum";
+    QTest::newRow("negative") << QByteArray("Width=-2000000000\nHeight=-5") << "minimum";
+    QTest::newRow("wrong kind") << QByteArray("Width=wide\nHeight=1.5") << "design";
+  }
+  void storedSizesStayWithinTheScreen() {
+    QFETCH(QByteArray, size);
+    QFETCH(QString, expected);
+    test::TemporaryConfig config;
+    QList<QSize> design;
+    for (const QWidget* window : SizeRestoredWindows(Start())) design << window->size();
+    windows_.reset();
+
+    QByteArray ini;
+    for (const char* section : {"OtherForm", "AttackForm", "DamageForm", "ReactionForm", "QuickForm"}) {
+      ini += QByteArray("[") + section + "]\n" + size + "\n";
+    }
+    WriteRaw(config, ini);
+    const QList<QWidget*> restored = SizeRestoredWindows(Start());
+    const QSize area = QGuiApplication::primaryScreen()->availableGeometry().size();
+    for (int i = 0; i < restored.size(); ++i) {
+      const QWidget* window = restored[i];
+      const QSize wanted = expected == "design"    ? design[i]
+                           : expected == "minimum" ? window->minimumSize()
+                                                   : area.boundedTo(window->maximumSize());
+      const QString shown =
+          QStringLiteral("%1: %2x%3").arg(window->objectName()).arg(window->width()).arg(window->height());
+      QVERIFY2(window->size() == wanted, qPrintable(shown));
+    }
+    windows_.reset();
+  }
+
   void diceLinesSplitOnAnyLineBreak() {
     test::TemporaryConfig config;
     WriteRaw(config, "[Preferences]\nDice=\"2d+1\\n3d\\r\\n\"\n");
@@ -216,6 +280,18 @@ class TestSettingsStore : public QObject {
     QCOMPARE(ReadInteger(*store, "Section", "Value", 77), integer);
     QCOMPARE(ReadBoolean(*store, "Section", "Value", true), boolean);
   }
+ private:
+  // Keeps the started windows alive and lists those whose size is restored.
+  QList<QWidget*> SizeRestoredWindows(std::unique_ptr<StartupWindows> windows) {
+    windows_ = std::move(windows);
+    QList<QWidget*> list;
+    for (const ToolInfo& info : kTools) {
+      if (info.sizeRestored) list << SlotOf(info.tool).window;
+    }
+    return list << windows_->Quick();
+  }
+
+  std::unique_ptr<StartupWindows> windows_;
 };
 
 QTEST_MAIN(TestSettingsStore)
