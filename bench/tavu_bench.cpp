@@ -4,8 +4,12 @@
 //  - start-up to the toolbar's first paint, and peak memory, against a minimal Qt program;
 //  - opening a tool window through its button, including its roll and first paint;
 //  - computing the odds for one window's inputs, each window's slowest case.
+//  - the roll log on 10,000 rows: adding a row, and opening its window.
+//  - loading a crafted worst-case text library of the largest size allowed, and refusing
+//    larger ones (exits with status 1 when this goal is missed).
 // Run on a display or with QT_QPA_PLATFORM=offscreen.
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -18,6 +22,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <fstream>
 #include <map>
 #include <string>
 #include <utility>
@@ -33,6 +38,8 @@
 #include "core/odds/reaction_odds.h"
 #include "core/rules/attack_rules.h"
 #include "core/rules/damage_rules.h"
+#include "support/crowded_library.h"
+#include "ui/shell/library_file.h"
 
 extern char** environ;
 
@@ -207,6 +214,92 @@ void OddsCost() {
   for (const auto& [name, ms] : times) std::printf("  %-19s %.4f ms\n", name, ms);
 }
 
+void RollLog(const std::string& dir) {
+  const ChildRun run = RunChild(dir + "/tavu_log_probe", {});
+  std::map<std::string, std::vector<double>> ms;
+  for (const std::string& line : run.lines) {
+    char label[32] = {};
+    long long ns = 0;
+    if (std::sscanf(line.c_str(), "%31s %lld", label, &ns) == 2) ms[label].push_back(ns / 1e6);
+  }
+  std::printf("Roll log of 10,000 rows, adding a row, median: window closed %.4f ms, open %.4f ms (goal < 0.05 ms)\n",
+              Median(ms["logadd"]), Median(ms["logaddopen"]));
+  std::printf("Roll log, opening its window on 10,000 rows to first paint, median: %.1f ms (goal < 50 ms)\n",
+              Median(ms["logopen"]));
+}
+
+bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream file(path, std::ios::binary);
+  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(file);
+}
+
+struct LibraryLoad {
+  double ms = 0;          // wall clock
+  double cpuMs = 0;       // the process's processor time: the load's own cost, whatever else runs
+  bool hasTexts = false;  // tells a load from a refusal
+};
+
+double ProcessCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Median time of reading and indexing the library file, as start-up does.
+LibraryLoad LoadLibraryFile(const std::string& path) {
+  const QString file = QString::fromStdString(path);
+  LibraryLoad load;
+  std::vector<double> ms, cpuMs;
+  for (int i = 0; i < 7; ++i) {
+    const auto start = Clock::now();
+    const double cpuStart = ProcessCpuMs();
+    const auto library = tavu::ReadTextLibraryFile(file);
+    cpuMs.push_back(ProcessCpuMs() - cpuStart);
+    ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    load.hasTexts = library != nullptr && !library->Text(0).empty();
+  }
+  load.ms = Median(ms);
+  load.cpuMs = Median(cpuMs);
+  return load;
+}
+
+// The worst case known for the reader: every section header and directory entry the format
+// can count, all names sharing one crowded language directory, padded to a given size.
+LibraryLoad LoadCrowdedLibrary(const std::string& dir, std::size_t size) {
+  tavu::test::CrowdedLibraryShape shape;
+  shape.sections = 65535;
+  shape.names = 2 * 65535;
+  shape.languages = 2 * 65535;
+  shape.fileSize = size;
+  const std::string path = dir + "/crowded.dll";
+  if (!WriteFile(path, tavu::test::MakeCrowdedLibrary(shape))) return {1e9, 1e9, false};
+  const LibraryLoad load = LoadLibraryFile(path);
+  std::remove(path.c_str());
+  return load;
+}
+
+bool TextLibraryLoading(const std::string& dir) {
+  constexpr double kGoalMs = 100;
+  // As at start-up, every load gets memory never touched before: without this, freed blocks
+  // below 32 MiB are reused and their page faults are not counted.
+  mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+  const std::size_t limit = tavu::kMaxLibraryBytes;
+  const LibraryLoad atLimit = LoadCrowdedLibrary(dir, limit);
+  const LibraryLoad overLimit = LoadCrowdedLibrary(dir, limit + 1);
+  const LibraryLoad huge = LoadCrowdedLibrary(dir, 64 << 20);
+  // Judged on processor time: on a machine shared with other work the wall clock also
+  // counts the waits for a processor.
+  const bool met = atLimit.hasTexts && !overLimit.hasTexts && !huge.hasTexts &&
+                   std::max({atLimit.cpuMs, overLimit.cpuMs, huge.cpuMs}) < kGoalMs;
+  std::printf("Crafted text library (65535 sections, 131070 names on one directory of 131070 entries): "
+              "%zu MiB loaded in %.1f ms of processor time (%.1f ms wall clock); a byte larger refused in "
+              "%.2f ms, 64 MiB in %.2f ms (goal < %.0f ms)%s\n",
+              limit >> 20, atLimit.cpuMs, atLimit.ms, overLimit.cpuMs, huge.cpuMs, kGoalMs,
+              met ? "" : " MISSED");
+  return met;
+}
+
 }  // namespace
 
 int main() {
@@ -217,5 +310,7 @@ int main() {
   OddsCost();
   StartupAndMemory(dir);
   ToolOpening(dir);
-  return 0;
+  RollLog(dir);
+  const bool libraryGoalMet = TextLibraryLoading(configDir);
+  return libraryGoalMet ? 0 : 1;
 }

@@ -1,9 +1,10 @@
 #include "app/tavu_application.h"
 
-#include "app/tavu_style.h"
-
+#include <QEvent>
 #include <QMessageBox>
 #include <exception>
+
+#include "app/tavu_style.h"
 
 namespace tavu {
 
@@ -22,6 +23,11 @@ bool TavuApplication::notify(QObject* receiver, QEvent* event) {
     QMessageBox::critical(nullptr, QStringLiteral("Tavu"), QStringLiteral("Unknown error"));
   }
   return false;
+}
+
+bool TavuApplication::event(QEvent* event) {
+  if (event->type() == QEvent::Quit) return QCoreApplication::event(event);
+  return QApplication::event(event);
 }
 
 }  // namespace tavu

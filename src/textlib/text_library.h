@@ -21,11 +21,15 @@ struct LibraryVersion {
   bool hasTranslation = false;
 };
 
+// A text library is some tens of kilobytes, a few megabytes with every text at its
+// longest; a file far larger is not one, and is not read into memory (so no file beside
+// the program can stall its start).
+inline constexpr std::uint64_t kMaxLibraryBytes = 8u * 1024u * 1024u;
+
 class TextLibrary : public TextSource {
  public:
-  // nullptr when the file cannot be read at all; a damaged file (or one far too large to
-  // be a text library) loads with no texts and no version.
-  static std::unique_ptr<TextLibrary> FromFile(const std::string& path);
+  // The library in a file's bytes, read by the caller (through Qt, so any path works). A
+  // damaged file, or one larger than kMaxLibraryBytes, loads with no texts and no version.
   static std::unique_ptr<TextLibrary> FromBytes(std::vector<std::uint8_t> bytes);
 
   // UTF-8 text of entry n, empty when missing. Cut after kMaxTextLength UTF-16 units of the

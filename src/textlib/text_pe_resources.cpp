@@ -1,6 +1,10 @@
 #include "textlib/text_pe_resources.h"
 
-#include <vector>
+#include <algorithm>
+#include <bitset>
+#include <iterator>
+#include <tuple>
+#include <utility>
 
 namespace tavu {
 namespace {
@@ -11,12 +15,49 @@ constexpr std::uint32_t kResourceDirectoryIndex = 2;
 constexpr std::uint32_t kStringTableType = 6;
 constexpr std::uint32_t kVersionType = 16;
 constexpr std::uint32_t kHighBit = 0x80000000u;
-constexpr int kEntriesPerBlock = 16;
 
 struct Section {
   std::uint32_t virtualAddress = 0;
   std::uint32_t rawSize = 0;
   std::uint32_t rawOffset = 0;
+  std::uint32_t order = 0;  // place in the section table
+};
+
+// Maps RVAs to file offsets by binary search over the sections sorted once by address.
+// Sections of a sound file do not overlap; where a crafted one's do, the section starting
+// nearest below the address (the first listed, among equal starts) is the one that counts.
+class SectionMap {
+ public:
+  SectionMap(std::vector<Section> sections, const ByteReader& file)
+      : sections_(std::move(sections)), file_(file) {
+    const auto byAddress = [](const Section& a, const Section& b) {
+      return std::tie(a.virtualAddress, a.order) < std::tie(b.virtualAddress, b.order);
+    };
+    std::sort(sections_.begin(), sections_.end(), byAddress);
+    const auto sameAddress = [](const Section& a, const Section& b) {
+      return a.virtualAddress == b.virtualAddress;
+    };
+    sections_.erase(std::unique(sections_.begin(), sections_.end(), sameAddress), sections_.end());
+  }
+
+  // `length` bytes at an RVA as a file offset, when they lie wholly inside the section's
+  // raw data and inside the file.
+  std::optional<std::uint64_t> FileOffset(std::uint64_t rva, std::uint64_t length) const {
+    const auto after =
+        std::upper_bound(sections_.begin(), sections_.end(), rva,
+                         [](std::uint64_t a, const Section& s) { return a < s.virtualAddress; });
+    if (after == sections_.begin()) return std::nullopt;
+    const Section& s = *std::prev(after);
+    const std::uint64_t into = rva - s.virtualAddress;
+    if (into > s.rawSize || length > s.rawSize - into) return std::nullopt;
+    const std::uint64_t offset = std::uint64_t{s.rawOffset} + into;
+    if (!file_.Holds(offset, length)) return std::nullopt;
+    return offset;
+  }
+
+ private:
+  std::vector<Section> sections_;
+  const ByteReader& file_;
 };
 
 // The parts of the PE headers that locate the resources.
@@ -55,25 +96,13 @@ std::optional<PeImage> ReadHeaders(const ByteReader& file) {
   image.resourceRva = file.U32(*directories + 8 * kResourceDirectoryIndex).value_or(0);
   if (image.resourceRva == 0) return std::nullopt;
   const std::uint64_t table = optional + *optionalSize;
-  for (std::uint64_t i = 0; i < *sectionCount; ++i) {
-    const std::uint64_t at = table + 40 * i;
+  image.sections.reserve(*sectionCount);
+  for (std::uint32_t i = 0; i < *sectionCount; ++i) {
+    const std::uint64_t at = table + 40 * std::uint64_t{i};
     if (!file.Holds(at, 40)) break;
-    image.sections.push_back({*file.U32(at + 12), *file.U32(at + 16), *file.U32(at + 20)});
+    image.sections.push_back({*file.U32(at + 12), *file.U32(at + 16), *file.U32(at + 20), i});
   }
   return image;
-}
-
-// Maps `length` bytes at an RVA to a file range lying wholly inside one section's raw data.
-std::optional<std::uint64_t> FileOffset(const PeImage& image, const ByteReader& file, std::uint64_t rva,
-                                        std::uint64_t length) {
-  for (const Section& s : image.sections) {
-    if (rva < s.virtualAddress) continue;
-    const std::uint64_t into = rva - s.virtualAddress;
-    if (into > s.rawSize || length > s.rawSize - into) continue;
-    const std::uint64_t offset = std::uint64_t{s.rawOffset} + into;
-    if (file.Holds(offset, length)) return offset;
-  }
-  return std::nullopt;
 }
 
 struct DirectoryEntry {
@@ -83,73 +112,89 @@ struct DirectoryEntry {
   std::uint32_t target = 0;    // offset from the resource root
 };
 
+// The resource directory tree: type -> name -> language -> data, read at a fixed depth so
+// a directory pointing back at itself finds nothing. The reader lists the root and the
+// two types it needs, and of each name's language directory only the first entry: at
+// most five directories' worth of entries (each up to 2 x 65535), whatever the file holds.
 class ResourceTree {
  public:
-  ResourceTree(const PeImage& image, const ByteReader& file) : image_(image), file_(file) {}
+  ResourceTree(std::uint32_t rootRva, const SectionMap& sections, const ByteReader& file)
+      : rootRva_(rootRva), sections_(sections), file_(file) {}
 
-  std::vector<DirectoryEntry> Entries(std::uint32_t directoryOffset) const {
-    std::vector<DirectoryEntry> entries;
-    const auto header = At(directoryOffset, 16);
-    if (!header) return entries;
-    const std::uint32_t count = std::uint32_t{*file_.U16(*header + 12)} + *file_.U16(*header + 14);
+  // Calls visit(entry) for each entry of a directory, in order, up to the first that lies
+  // outside the resources.
+  template <typename Visit>
+  void ForEachEntry(std::uint32_t directoryOffset, Visit visit) const {
+    const std::uint32_t count = EntryCount(directoryOffset);
     for (std::uint32_t i = 0; i < count; ++i) {
-      const auto entry = At(std::uint64_t{directoryOffset} + 16 + 8 * std::uint64_t{i}, 8);
-      if (!entry) break;
-      const std::uint32_t name = *file_.U32(*entry);
-      const std::uint32_t data = *file_.U32(*entry + 4);
-      entries.push_back({name & 0xFFFFu, (name & kHighBit) != 0, (data & kHighBit) != 0, data & ~kHighBit});
+      const auto entry = EntryAt(directoryOffset, i);
+      if (!entry) return;
+      visit(*entry);
     }
-    return entries;
   }
 
-  // The data of the first language below a name entry: type -> name -> language -> data,
-  // a fixed depth, so a directory pointing back at itself finds nothing.
+  // The data of the first language below a name entry.
   std::optional<ByteRange> FirstLanguageData(const DirectoryEntry& name) const {
-    if (!name.subdirectory) return std::nullopt;
-    const std::vector<DirectoryEntry> languages = Entries(name.target);
-    if (languages.empty() || languages.front().subdirectory) return std::nullopt;
-    const auto entry = At(languages.front().target, 16);
+    if (!name.subdirectory || EntryCount(name.target) == 0) return std::nullopt;
+    const auto language = EntryAt(name.target, 0);
+    if (!language || language->subdirectory) return std::nullopt;
+    const auto entry = At(language->target, 16);
     if (!entry) return std::nullopt;
     const std::uint32_t rva = *file_.U32(*entry);
     const std::uint32_t size = *file_.U32(*entry + 4);
-    const auto offset = FileOffset(image_, file_, rva, size);
+    const auto offset = sections_.FileOffset(rva, size);
     if (!offset) return std::nullopt;
     return ByteRange{*offset, size};
   }
 
- private:
-  std::optional<std::uint64_t> At(std::uint64_t offsetFromRoot, std::uint64_t length) const {
-    return FileOffset(image_, file_, std::uint64_t{image_.resourceRva} + offsetFromRoot, length);
+  std::uint32_t EntryCount(std::uint32_t directoryOffset) const {
+    const auto header = At(directoryOffset, 16);
+    if (!header) return 0;
+    return std::uint32_t{*file_.U16(*header + 12)} + *file_.U16(*header + 14);
   }
-  const PeImage& image_;
+ private:
+  std::optional<DirectoryEntry> EntryAt(std::uint32_t directoryOffset, std::uint32_t index) const {
+    const auto entry = At(std::uint64_t{directoryOffset} + 16 + 8 * std::uint64_t{index}, 8);
+    if (!entry) return std::nullopt;
+    const std::uint32_t name = *file_.U32(*entry);
+    const std::uint32_t data = *file_.U32(*entry + 4);
+    return DirectoryEntry{name & 0xFFFFu, (name & kHighBit) != 0, (data & kHighBit) != 0, data & ~kHighBit};
+  }
+  std::optional<std::uint64_t> At(std::uint64_t offsetFromRoot, std::uint64_t length) const {
+    return sections_.FileOffset(std::uint64_t{rootRva_} + offsetFromRoot, length);
+  }
+  std::uint32_t rootRva_;
+  const SectionMap& sections_;
   const ByteReader& file_;
 };
 
-// The sixteen length-prefixed entries of string-table block `block` (numbers 16 * (block - 1) ...).
-void IndexStringBlock(const ByteReader& file, ByteRange data, std::uint32_t block, PeResources& out) {
-  std::uint64_t pos = 0;
-  for (int i = 0; i < kEntriesPerBlock; ++i) {
-    if (pos + 2 > data.size) return;
-    const std::uint64_t length = 2 * std::uint64_t{*file.U16(data.offset + pos)};
-    pos += 2;
-    if (length > data.size - pos) return;  // cut short: this and later entries are lost
-    if (length > 0) {
-      const int number = static_cast<int>((block - 1) * kEntriesPerBlock) + i;
-      out.strings.emplace(number, ByteRange{data.offset + pos, length});
-    }
-    pos += length;
-  }
+// The string-table blocks below the type directory, one per id (the first listed that
+// has data), sorted by id.
+std::vector<StringBlock> StringBlocks(const ResourceTree& tree, const DirectoryEntry& type) {
+  std::vector<StringBlock> blocks;
+  if (!type.subdirectory) return blocks;
+  blocks.reserve(std::min<std::uint32_t>(tree.EntryCount(type.target), 0xFFFF));
+  std::bitset<0x10000> found;
+  tree.ForEachEntry(type.target, [&](const DirectoryEntry& name) {
+    if (name.named || name.id == 0 || found[name.id]) return;
+    const auto data = tree.FirstLanguageData(name);
+    if (!data) return;
+    found[name.id] = true;
+    blocks.push_back({name.id, *data});
+  });
+  // A sound file lists its names in order already.
+  const auto byId = [](const StringBlock& a, const StringBlock& b) { return a.id < b.id; };
+  if (!std::is_sorted(blocks.begin(), blocks.end(), byId)) std::sort(blocks.begin(), blocks.end(), byId);
+  return blocks;
 }
 
-void IndexType(const ResourceTree& tree, const ByteReader& file, const DirectoryEntry& type, PeResources& out) {
-  if (!type.subdirectory) return;
-  for (const DirectoryEntry& name : tree.Entries(type.target)) {
-    if (name.named) continue;
-    const auto data = tree.FirstLanguageData(name);
-    if (!data) continue;
-    if (type.id == kStringTableType && name.id > 0) IndexStringBlock(file, *data, name.id, out);
-    if (type.id == kVersionType && !out.versionInfo) out.versionInfo = data;
-  }
+std::optional<ByteRange> VersionInfo(const ResourceTree& tree, const DirectoryEntry& type) {
+  std::optional<ByteRange> version;
+  if (!type.subdirectory) return version;
+  tree.ForEachEntry(type.target, [&](const DirectoryEntry& name) {
+    if (!version && !name.named) version = tree.FirstLanguageData(name);
+  });
+  return version;
 }
 
 }  // namespace
@@ -157,19 +202,23 @@ void IndexType(const ResourceTree& tree, const ByteReader& file, const Directory
 PeResources ReadPeResources(std::span<const std::uint8_t> bytes) {
   PeResources out;
   const ByteReader file(bytes);
-  const auto image = ReadHeaders(file);
+  auto image = ReadHeaders(file);
   if (!image) return out;
-  const ResourceTree tree(*image, file);
+  const SectionMap sections(std::move(image->sections), file);
+  const ResourceTree tree(image->resourceRva, sections, file);
   // Only the first directory of each type counts, so repeated types cannot multiply the work.
   bool stringsSeen = false;
   bool versionSeen = false;
-  for (const DirectoryEntry& type : tree.Entries(0)) {
-    if (type.named) continue;
-    bool& seen = type.id == kStringTableType ? stringsSeen : versionSeen;
-    if ((type.id != kStringTableType && type.id != kVersionType) || seen) continue;
-    seen = true;
-    IndexType(tree, file, type, out);
-  }
+  tree.ForEachEntry(0, [&](const DirectoryEntry& type) {
+    if (type.named) return;
+    if (type.id == kStringTableType && !stringsSeen) {
+      stringsSeen = true;
+      out.stringBlocks = StringBlocks(tree, type);
+    } else if (type.id == kVersionType && !versionSeen) {
+      versionSeen = true;
+      out.versionInfo = VersionInfo(tree, type);
+    }
+  });
   return out;
 }
 

@@ -1,7 +1,9 @@
-// A long seeded stream of random user actions over all the start-up windows. After every
-// action: each toolbar button is down exactly when its window is visible, opening a tool
-// closes the quick window, and every shown number lies in its rule's range. At the end the
-// settings are saved and a fresh start restores them.
+// A long seeded stream of random user actions over all the start-up windows, with lines
+// in the dice list that cannot be read, so message boxes open (also inside a window's
+// show step) and take shortcut keys of their own. After every action: each toolbar button
+// is down exactly when its window is visible, and the native window agrees, opening a
+// tool closes the quick window, and every shown number lies in its rule's range. At the
+// end the settings are saved and a fresh start restores them.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -9,13 +11,16 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListView>
+#include <QMap>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSlider>
 #include <QTest>
-#include <QMap>
 #include <QTimer>
+#include <QWindow>
 #include <random>
 
 #include "core/colour_settings.h"
@@ -58,11 +63,19 @@ QList<T*> VisibleChildren(QWidget* window) {
   return found;
 }
 
+// The default list with lines that cannot be read, the first among them, so that the
+// other-dice and damage windows open with a message box from their show step.
+const char* const kDiceList =
+    "2x+1\r\n1d-5\r\n1d-4\r\n1d-3\r\n1d-2\r\n1d-1\r\n1d\r\n\r\n1d+1\r\n"
+    "1d+2\r\n2d-1\r\n1+1d\r\n2d\r\n2d+1\r\n2d+2";
+
 // Closes whatever modal window or popup an action opened, from inside its own loop.
 void CloseModalsAndPopups() {
   if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
   if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
 }
+
+bool MessageBoxUp() { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }
 
 }  // namespace
 
@@ -72,13 +85,16 @@ class TestRobustnessStorm : public QObject {
  private slots:
   void randomActions_keepEveryInvariant_andSettingsSurviveARestart() {
     test::TemporaryConfig config;
+    QSettings(config.SettingsFile(), QSettings::IniFormat)
+        .setValue("Preferences/Dice", QString::fromLatin1(kDiceList));
     session_ = test::MakeSession();
     auto windows = std::make_unique<StartupWindows>(*session_);
     windows_ = windows.get();
     windows_->Main()->show();
     QTimer closer;
     closer.setInterval(1);
-    connect(&closer, &QTimer::timeout, &closer, &CloseModalsAndPopups);
+    std::mt19937 boxRandom(1212);
+    connect(&closer, &QTimer::timeout, &closer, [this, &boxRandom] { CloseOrTypeIntoBox(boxRandom); });
     closer.start();
 
     std::mt19937 random(20261212);
@@ -94,10 +110,15 @@ class TestRobustnessStorm : public QObject {
       CheckShownNumbers(where);
       if (QTest::currentTestFailed()) return;
     }
-    closer.stop();
+    // The restart may open a box from a show step again: it is only closed.
+    typeIntoBoxes_ = false;
     // Every kind of action ran many times, not only its "nothing to act on" form.
     for (const char* kind : {"key", "toolbar", "slider", "combo", "list", "picker", "button", "check", "step"})
       QVERIFY2(counts_.value(QString::fromLatin1(kind)) > 100, qPrintable(QStringLiteral("%1 ran %2 times").arg(kind).arg(counts_.value(QString::fromLatin1(kind)))));
+    // Boxes from a show step got their window's own key again and again.
+    QVERIFY2(counts_.value(QStringLiteral("show-step box")) >= 10,
+             qPrintable(QStringLiteral("%1 keys into show-step boxes")
+                            .arg(counts_.value(QStringLiteral("show-step box")))));
     SaveAndRestart(std::move(windows));
   }
 
@@ -124,6 +145,29 @@ class TestRobustnessStorm : public QObject {
       case 10: return StepSpinEdit(tool, random);
       default: return RunMenuEntry(random);
     }
+  }
+
+  // A message box is the modal window: half the time it first gets a key that toggles a
+  // tool or hides them all, as a user's impatient second press would; a box from a show
+  // step (its window is visible, the button not yet down) mostly gets that window's own
+  // key. The key comes from its own timer, so a box that it opens meets this closer too.
+  void CloseOrTypeIntoBox(std::mt19937& random) {
+    static const Qt::Key keys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5,
+                                   Qt::Key_6, Qt::Key_7, Qt::Key_8, Qt::Key_H};
+    QWidget* box = QApplication::activeModalWidget();
+    if (typeIntoBoxes_ && MessageBoxUp() && box != typedInto_ && random() % 2 == 0) {
+      typedInto_ = box;
+      Qt::Key key = keys[std::uniform_int_distribution<int>(0, std::size(keys) - 1)(random)];
+      for (const ToolInfo& info : kTools)
+        if (Window(info.tool)->isVisible() && !session_->Tools().Of(info.tool).button->isChecked() && random() % 4 != 0) {
+          key = static_cast<Qt::Key>(Qt::Key_1 + static_cast<int>(info.tool));
+          ++counts_[QStringLiteral("show-step box")];
+        }
+      ++counts_[QStringLiteral("box")];
+      QTimer::singleShot(0, box, [box, key] { QTest::keyClick(box, key); });
+      return;
+    }
+    CloseModalsAndPopups();
   }
 
   QString PressShortcut(std::mt19937& random) {
@@ -238,8 +282,13 @@ class TestRobustnessStorm : public QObject {
   }
 
   void CheckButtonsMatchWindows(const QByteArray& where) {
-    for (const ToolInfo& info : kTools)
-      QVERIFY2(session_->Tools().Of(info.tool).button->isChecked() == Window(info.tool)->isVisible(), where.constData());
+    for (const ToolInfo& info : kTools) {
+      QWidget* window = Window(info.tool);
+      QVERIFY2(session_->Tools().Of(info.tool).button->isChecked() == window->isVisible(), where.constData());
+      const bool mapped = window->windowHandle() != nullptr && window->windowHandle()->isVisible();
+      QVERIFY2(mapped == window->isVisible(),
+               (where + " " + info.formName + ": the native window disagrees").constData());
+    }
   }
 
   void CheckShownNumbers(const QByteArray& where) {
@@ -307,6 +356,8 @@ class TestRobustnessStorm : public QObject {
   StartupWindows* windows_ = nullptr;
   bool opened_ = false;
   bool reported_ = false;
+  bool typeIntoBoxes_ = true;
+  QPointer<QWidget> typedInto_;
   QMap<QString, int> counts_;
 };
 

@@ -1,4 +1,5 @@
-// The program's run: the missing-library stop and a whole run from start to Exit.
+// The program's run: the missing-library stop, and whole runs from start to every way of ending.
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -8,9 +9,15 @@
 #include <QTest>
 #include <QTimer>
 
-#include "ui/shell/main_form.h"
-#include "textlib/text_library.h"
 #include "app/run_tavu.h"
+#include "app/tavu_application.h"
+#include "support/modal_answer.h"
+#include "textlib/text_library.h"
+#include "ui/accessory/edit_form.h"
+#include "ui/shell/config_form.h"
+#include "ui/shell/main_form.h"
+#include "ui/shell/quick_form.h"
+#include "ui/shell/session.h"
 #include "support/test_environment.h"
 
 using namespace tavu;
@@ -65,25 +72,99 @@ class TestStartup : public QObject {
     QVERIFY(QDir(config.Path()).isEmpty());
   }
 
-  void runEndsWithExitAndStoresSettings() {
+  // Every way a run ends, from several states: the loop ends (rather than the watchdog
+  // ending it) and the settings hold the windows open at that moment.
+  void runEnds_storesSettings_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("open");
+    QTest::newRow("check window, X") << QStringList{"2", "X"} << QStringList{"CheckForm"};
+    QTest::newRow("three tools, X") << QStringList{"1", "2", "5", "X"}
+                                    << QStringList{"RollForm", "CheckForm", "AttackForm"};
+    QTest::newRow("every tool in vertical mode, Ctrl+X")
+        << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "V", "Ctrl+X"}
+        << QStringList{"RollForm",   "CheckForm",   "ContestForm", "OtherForm",
+                       "AttackForm", "DefenceForm", "DamageForm",  "ReactionForm"};
+    QTest::newRow("quick window, menu Exit")
+        << QStringList{"Q", "quick", "Exit menu"} << QStringList{"QuickForm"};
+    QTest::newRow("after preferences and the editor, X")
+        << QStringList{"preferences", "4", "7", "editor", "X"} << QStringList{"OtherForm", "DamageForm"};
+    QTest::newRow("X typed in the editor")
+        << QStringList{"1", "3", "X in editor"} << QStringList{"RollForm", "ContestForm"};
+    QTest::newRow("main window closed")
+        << QStringList{"6", "8", "close"} << QStringList{"DefenceForm", "ReactionForm"};
+    QTest::newRow("platform quit request")
+        << QStringList{"1", "2", "5", "quit"} << QStringList{"RollForm", "CheckForm", "AttackForm"};
+  }
+
+  void runEnds_storesSettings() {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, open);
     test::TemporaryConfig config;
-    bool sawMain = false;
+    bool ran = false;
     QTimer poll;
     connect(&poll, &QTimer::timeout, this, [&] {
       TMainForm* main = ShownMainForm();
-      if (main == nullptr) return;
-      sawMain = true;
-      QTest::keyClick(main, Qt::Key_2);
-      QTest::keyClick(main, Qt::Key_X);
+      if (main == nullptr || ran) return;
+      ran = true;
+      for (const QString& step : steps) RunStep(main, step);
     });
     poll.start(20);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, this, [] { QCoreApplication::exit(99); });
+    watchdog.start(10000);
     QCOMPARE(RunTavu(test::BuiltTextLibraryPath()), 0);
-    QVERIFY(sawMain);
+    QVERIFY(ran);
     QSettings stored(config.SettingsFile(), QSettings::IniFormat);
-    QCOMPARE(stored.value("CheckForm/Visible").toString(), QStringLiteral("1"));
     QCOMPARE(stored.value("MainForm/Visible").toString(), QStringLiteral("1"));
+    for (const char* section : {"RollForm", "CheckForm", "ContestForm", "OtherForm", "AttackForm",
+                                "DefenceForm", "DamageForm", "ReactionForm", "QuickForm"})
+      QVERIFY2(stored.value(QStringLiteral("%1/Visible").arg(section)).toString() ==
+                   (open.contains(QLatin1String(section)) ? QStringLiteral("1") : QStringLiteral("0")),
+               section);
+  }
+
+ private:
+  static void RunStep(TMainForm* main, const QString& step) {
+    const auto trigger = [main](const char* entry) {
+      main->findChild<QAction*>(QLatin1String(entry))->trigger();
+    };
+    if (step == QLatin1String("Ctrl+X")) {
+      QTest::keyClick(main, Qt::Key_X, Qt::ControlModifier);
+    } else if (step == QLatin1String("quick")) {
+      // The run's own quick window, as a tool in quick mode reaches it.
+      for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* quick = qobject_cast<TQuickForm*>(widget))
+          quick->ShowResult(QStringLiteral("Roll"), QStringLiteral("7"), {}, {});
+    } else if (step == QLatin1String("Exit menu")) {
+      trigger("ExitMenuItem");
+    } else if (step == QLatin1String("editor")) {
+      test::AnswerModal<TEditForm>([](TEditForm* form) { form->close(); });
+      trigger("EditDiceMenuItem");
+    } else if (step == QLatin1String("preferences")) {
+      test::AnswerModal<TConfigForm>([](TConfigForm* form) { form->close(); });
+      trigger("PreferencesMenuItem");
+    } else if (step == QLatin1String("X in editor")) {
+      test::AnswerModal<TEditForm>(
+          [](TEditForm* form) { QTest::keyClick(test::Control<QWidget>(form, "DiceMemo"), Qt::Key_X); });
+      trigger("EditDiceMenuItem");
+    } else if (step == QLatin1String("close")) {
+      main->close();
+    } else if (step == QLatin1String("quit")) {
+      // What the platform sends when the session ends or the user quits from outside.
+      QEvent quit(QEvent::Quit);
+      QCoreApplication::sendEvent(qApp, &quit);
+    } else {
+      QTest::keyClick(main, static_cast<Qt::Key>(step.at(0).unicode()));
+    }
   }
 };
 
-QTEST_MAIN(TestStartup)
+// The program's own application object, whose handling of quit requests is under test.
+int main(int argc, char** argv) {
+  TavuApplication app(argc, argv);
+  TestStartup test;
+  QTEST_SET_MAIN_SOURCE_PATH
+  return QTest::qExec(&test, argc, argv);
+}
 #include "test_startup.moc"

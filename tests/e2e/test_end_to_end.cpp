@@ -1,5 +1,6 @@
-// The installed program under a virtual X display: first start, a shortcut, Exit and the
-// stored settings, a second start, and a start without its text library.
+// The installed program under a virtual X display with a window manager: first start,
+// several tools and Exit, the stored settings, a second start, storms of keys with
+// unreadable dice lines each ended by Exit, and a start without its text library.
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -9,21 +10,33 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <random>
 
-#include "textlib/text_library.h"
+#include "ui/shell/library_file.h"
 #include "support/test_environment.h"
 
 namespace {
 
-// Runs a program to its end and returns its standard output.
-QString Run(const QString& program, const QStringList& args, const QProcessEnvironment& env, int* exitCode = nullptr) {
+// Runs a program to its end (killing it after the time limit) and returns its standard output.
+QString Run(const QString& program, const QStringList& args, const QProcessEnvironment& env,
+            int* exitCode = nullptr, int limitMs = 10000) {
   QProcess process;
   process.setProcessEnvironment(env);
   process.start(program, args);
-  process.waitForFinished(60000);
+  if (!process.waitForFinished(limitMs)) {
+    process.kill();
+    process.waitForFinished();
+  }
   if (exitCode != nullptr) *exitCode = process.exitCode();
   return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
+
+// Tool window sections in toolbar order.
+constexpr const char* kToolSections[] = {"RollForm",   "CheckForm",   "ContestForm", "OtherForm",
+                                         "AttackForm", "DefenceForm", "DamageForm",  "ReactionForm"};
+
+// The default list with lines that cannot be read, the first among them.
+const char* const kUnreadableDice = "2x+1\r\n1d-5\r\n1d\r\n\r\n1d+2\r\n1+1d\r\n2d+2";
 
 }  // namespace
 
@@ -32,18 +45,21 @@ class TestEndToEnd : public QObject {
 
  private slots:
   void initTestCase() {
-    if (QStandardPaths::findExecutable("Xvfb").isEmpty() || QStandardPaths::findExecutable("xdotool").isEmpty())
-      QSKIP("Xvfb (xvfb-run) or xdotool is missing: the end-to-end test needs both (./test.sh installs them)");
+    // Faults of Exit and of mapped windows show only under a real X server with a window
+    // manager: a missing tool is a failure, not a reason to skip.
+    for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop"})
+      QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(),
+               qPrintable(QStringLiteral("%1 is missing (./test.sh installs it)").arg(tool)));
     QVERIFY(prefix_.isValid() && config_.isValid());
     int code = -1;
     Run(QStringLiteral("cmake"),
         {"--install", QStringLiteral(TAVU_TEST_BUILD_ROOT), "--prefix", prefix_.path()},
-        QProcessEnvironment::systemEnvironment(), &code);
+        QProcessEnvironment::systemEnvironment(), &code, 120000);
     QCOMPARE(code, 0);
     QVERIFY(QFileInfo::exists(Program()));
     QVERIFY(QFileInfo::exists(Library()));
     StartDisplay();
-    texts_ = tavu::TextLibrary::FromFile(Library().toStdString());
+    texts_ = tavu::ReadTextLibraryFile(Library());
     QVERIFY(texts_ != nullptr);
   }
 
@@ -52,21 +68,22 @@ class TestEndToEnd : public QObject {
       tavu_.kill();
       tavu_.waitForFinished();
     }
-    if (xvfb_.state() != QProcess::NotRunning) {
-      xvfb_.terminate();
-      xvfb_.waitForFinished();
+    for (QProcess* server : {&openbox_, &xvfb_}) {
+      if (server->state() == QProcess::NotRunning) continue;
+      server->terminate();
+      server->waitForFinished();
     }
   }
 
-  void firstStart_shortcutThenExit_storesEverything() {
+  void firstStart_severalToolsThenExit_endsAndStoresEverything() {
     StartTavu();
-    const QString toolbar = WaitForWindow(QStringLiteral("^Tavu$"));
-    QVERIFY2(!toolbar.isEmpty(), "the toolbar window titled Tavu appears");
-    PressKey(toolbar, QStringLiteral("2"));
-    const QString checkTitle = QString::fromStdString(texts_->Text(11408)) + QStringLiteral(" - Tavu");
-    QVERIFY2(!WaitForWindow(QRegularExpression::escape(checkTitle)).isEmpty(), "the check window opens");
-    PressKey(toolbar, QStringLiteral("x"));
-    QVERIFY2(tavu_.waitForFinished(10000), "X ends the program");
+    toolbar_ = WaitForWindow(QStringLiteral("^Tavu$"));
+    QVERIFY2(!toolbar_.isEmpty(), "the toolbar window titled Tavu appears");
+    for (const char* key : {"1", "2", "5"}) PressKey(toolbar_, QString::fromLatin1(key));
+    for (int caption : {11407, 11408, 11411})
+      QVERIFY2(!WaitForWindow(ToolTitle(caption)).isEmpty(), qPrintable(ToolTitle(caption)));
+    PressKey(toolbar_, QStringLiteral("x"));
+    QVERIFY2(Ended(), "X ends the program with three tools open");
 
     QSettings ini(SettingsFile(), QSettings::IniFormat);
     for (const char* name : {"Dice", "CaptionColor", "NormalColor", "SuccessColor", "CriticalSuccessColor",
@@ -77,17 +94,75 @@ class TestEndToEnd : public QObject {
                                 "DefenceForm", "DamageForm", "ReactionForm", "QuickForm"})
       for (const char* value : {"Visible", "Top", "Left", "Height", "Width"})
         QVERIFY2(ini.contains(QStringLiteral("%1/%2").arg(section, value)), section);
-    QCOMPARE(ini.value(QStringLiteral("CheckForm/Visible")).toString(), QStringLiteral("1"));
-    QCOMPARE(ini.value(QStringLiteral("RollForm/Visible")).toString(), QStringLiteral("0"));
+    CheckStoredOpen({"RollForm", "CheckForm", "AttackForm"});
   }
 
-  void secondStart_reopensTheCheckWindow() {
+  void secondStart_reopensTheToolsAndExitEndsIt() {
     StartTavu();
-    QVERIFY(!WaitForWindow(QStringLiteral("^Tavu$")).isEmpty());
-    const QString checkTitle = QString::fromStdString(texts_->Text(11408)) + QStringLiteral(" - Tavu");
-    QVERIFY2(!WaitForWindow(QRegularExpression::escape(checkTitle)).isEmpty(), "the check window is open again");
-    tavu_.kill();
-    tavu_.waitForFinished();
+    toolbar_ = WaitForWindow(QStringLiteral("^Tavu$"));
+    QVERIFY(!toolbar_.isEmpty());
+    for (int caption : {11407, 11408, 11411})
+      QVERIFY2(!WaitForWindow(ToolTitle(caption)).isEmpty(),
+               qPrintable(ToolTitle(caption) + " is open again"));
+    PressKey(toolbar_, QStringLiteral("x"));
+    QVERIFY2(Ended(), "X ends the program");
+  }
+
+  // Random keys, some pressed again while a message box is up (the other-dice and damage
+  // windows open one from their show step). Every ten keys the boxes are answered and Hide
+  // all must leave no tool window on screen. Exit ends the run, also from inside a box.
+  void keyStorm_withUnreadableDiceLines_leavesNoWindowBehind_andExitEnds_data() {
+    QTest::addColumn<int>("seed");
+    QTest::addColumn<QStringList>("lastKeys");  // X ends them
+    QTest::addColumn<QStringList>("open");
+    QTest::newRow("seed 12, Exit with three tools open")
+        << 12 << QStringList{"1", "2", "5"} << QStringList{"RollForm", "CheckForm", "AttackForm"};
+    QTest::newRow("seed 2026, Exit in the box of the other-dice window's show step")
+        << 2026 << QStringList{"4"} << QStringList{"OtherForm"};
+  }
+
+  void keyStorm_withUnreadableDiceLines_leavesNoWindowBehind_andExitEnds() {
+    QFETCH(int, seed);
+    QFETCH(QStringList, lastKeys);
+    QFETCH(QStringList, open);
+    QSettings(SettingsFile(), QSettings::IniFormat)
+        .setValue("Preferences/Dice", QString::fromLatin1(kUnreadableDice));
+    StartTavu();
+    toolbar_ = WaitForWindow(QStringLiteral("^Tavu$"));
+    QVERIFY(!toolbar_.isEmpty());
+    static const char* const keys[] = {"1", "2", "3", "4", "5", "6", "7", "8",
+                                       "4", "7", "h", "c", "v", "s", "i", "q"};
+    std::mt19937 random(static_cast<unsigned>(seed));
+    QString last = QStringLiteral("4");
+    int repeats = 0;
+    for (int step = 1; step <= 30; ++step) {
+      const QStringList boxes = MessageBoxes();
+      QString key = QString::fromLatin1(keys[random() % std::size(keys)]);
+      if (!boxes.isEmpty() && random() % 3 != 0) {
+        key = last;  // the impatient second press
+        ++repeats;
+      }
+      PressKey(boxes.isEmpty() ? toolbar_ : boxes.last(), key);
+      last = key;
+      QTest::qWait(100);
+      const QByteArray where = QStringLiteral("step %1: %2").arg(step).arg(key).toUtf8();
+      QVERIFY2(tavu_.state() == QProcess::Running, where.constData());
+      if (step % 10 == 0) {
+        AnswerBoxesThenHideAll();
+        if (QTest::currentTestFailed()) return;
+        const QString left =
+            Run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", " - Tavu$"}, Environment());
+        QVERIFY2(left.isEmpty(), (where + ": Hide all leaves a window on screen").constData());
+      }
+    }
+    QVERIFY2(repeats >= 3, "keys were pressed again while a message box was up");
+    for (const QString& key : lastKeys + QStringList{QStringLiteral("x")}) {
+      const QStringList boxes = MessageBoxes();
+      PressKey(boxes.isEmpty() ? toolbar_ : boxes.last(), key);
+      QTest::qWait(300);
+    }
+    QVERIFY2(Ended(), "X ends the program");
+    CheckStoredOpen(open);
   }
 
   void missingLibrary_reportsAndEndsWithoutSaving() {
@@ -113,6 +188,43 @@ class TestEndToEnd : public QObject {
   QString Library() const { return prefix_.path() + QStringLiteral("/lib/tavu/tavu.dll"); }
   QString SettingsFile() const { return config_.path() + QStringLiteral("/Tavu/Tavu.ini"); }
 
+  QString ToolTitle(int captionText) const {
+    return QStringLiteral("^") +
+           QRegularExpression::escape(QString::fromStdString(texts_->Text(captionText))) +
+           QStringLiteral(" - Tavu$");
+  }
+
+  void CheckStoredOpen(const QStringList& open) const {
+    QSettings ini(SettingsFile(), QSettings::IniFormat);
+    QCOMPARE(ini.value(QStringLiteral("MainForm/Visible")).toString(), QStringLiteral("1"));
+    for (const char* section : kToolSections)
+      QVERIFY2(ini.value(QStringLiteral("%1/Visible").arg(section)).toString() ==
+                   (open.contains(QLatin1String(section)) ? QStringLiteral("1") : QStringLiteral("0")),
+               section);
+  }
+
+  // Whether the program has ended or ends within ten seconds.
+  bool Ended() { return tavu_.state() == QProcess::NotRunning || tavu_.waitForFinished(10000); }
+
+  void AnswerBoxesThenHideAll() {
+    for (int answered = 0; answered < 20 && !MessageBoxes().isEmpty(); ++answered) {
+      PressKey(MessageBoxes().last(), QStringLiteral("Return"));
+      QTest::qWait(150);
+    }
+    QVERIFY2(MessageBoxes().isEmpty(), "every message box was answered");
+    PressKey(toolbar_, QStringLiteral("h"));
+    QTest::qWait(300);
+  }
+
+  // The visible windows titled Tavu other than the toolbar: message boxes.
+  QStringList MessageBoxes() const {
+    QStringList ids =
+        Run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Tavu$"}, Environment())
+            .split('\n', Qt::SkipEmptyParts);
+    ids.removeAll(toolbar_);
+    return ids;
+  }
+
   QProcessEnvironment Environment() const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), display_);
@@ -131,6 +243,14 @@ class TestEndToEnd : public QObject {
     QVERIFY(xvfb_.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(xvfb_.canReadLine(), 20000);
     display_ = QStringLiteral(":") + QString::fromUtf8(xvfb_.readLine()).trimmed();
+    openbox_.setProcessEnvironment(Environment());
+    openbox_.start(QStringLiteral("openbox"), {});
+    QVERIFY(openbox_.waitForStarted());
+    // The window manager is up once it has announced itself on the root window.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        Run(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"}, Environment())
+            .contains(QLatin1String("window id")),
+        20000);
   }
 
   void StartTavu() {
@@ -156,8 +276,9 @@ class TestEndToEnd : public QObject {
   }
 
   void PressKey(const QString& window, const QString& key) {
-    Run(QStringLiteral("xdotool"), {"windowactivate", "--sync", window}, Environment());
-    Run(QStringLiteral("xdotool"), {"windowfocus", "--sync", window}, Environment());
+    // A window that vanished meanwhile (an answered box) must not stall the test.
+    Run(QStringLiteral("xdotool"), {"windowactivate", "--sync", window}, Environment(), nullptr, 3000);
+    Run(QStringLiteral("xdotool"), {"windowfocus", "--sync", window}, Environment(), nullptr, 3000);
     Run(QStringLiteral("xdotool"), {"key", "--clearmodifiers", key}, Environment());
   }
 
@@ -165,7 +286,9 @@ class TestEndToEnd : public QObject {
   QTemporaryDir prefix_;
   QTemporaryDir config_;
   QProcess xvfb_;
+  QProcess openbox_;
   QProcess tavu_;
+  QString toolbar_;
   QString display_;
 };
 

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QSettings>
 
-#include "textlib/text_library.h"
+#include "ui/shell/library_file.h"
 
 namespace tavu::test {
 
@@ -12,9 +12,11 @@ namespace {
 constexpr std::int64_t kSeedSeconds = 1700000000;
 }  // namespace
 
-TemporaryConfig::TemporaryConfig() : previous_(qgetenv("XDG_CONFIG_HOME")) {
-  qputenv("XDG_CONFIG_HOME", dir_.path().toUtf8());
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path());
+TemporaryConfig::TemporaryConfig(const QString& subfolder)
+    : path_(subfolder.isEmpty() ? dir_.path() : dir_.filePath(subfolder)), previous_(qgetenv("XDG_CONFIG_HOME")) {
+  QDir().mkpath(path_);
+  qputenv("XDG_CONFIG_HOME", path_.toUtf8());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path_);
 }
 
 // Later stores go back to the folder the test run gave (CTest gives each test its own).
@@ -28,11 +30,11 @@ TemporaryConfig::~TemporaryConfig() {
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, previous);
 }
 
-QString TemporaryConfig::SettingsFile() const { return dir_.path() + QStringLiteral("/Tavu/Tavu.ini"); }
+QString TemporaryConfig::SettingsFile() const { return path_ + QStringLiteral("/Tavu/Tavu.ini"); }
 
 QString BuiltTextLibraryPath() { return QStringLiteral(TAVU_TEST_TEXT_LIBRARY); }
 
-std::unique_ptr<TextLibrary> LoadBuiltTextLibrary() { return TextLibrary::FromFile(TAVU_TEST_TEXT_LIBRARY); }
+std::unique_ptr<TextLibrary> LoadBuiltTextLibrary() { return ReadTextLibraryFile(BuiltTextLibraryPath()); }
 
 const TextLibrary& BuiltTexts() {
   static const std::unique_ptr<const TextLibrary> texts = LoadBuiltTextLibrary();

@@ -16,20 +16,21 @@
 namespace tavu::test {
 
 // Points XDG_CONFIG_HOME and the settings store at a new empty temporary folder for the
-// object's lifetime.
+// object's lifetime, or at a folder of the given relative name made inside it.
 class TemporaryConfig {
  public:
-  TemporaryConfig();
+  explicit TemporaryConfig(const QString& subfolder = QString());
   ~TemporaryConfig();
   TemporaryConfig(const TemporaryConfig&) = delete;
   TemporaryConfig& operator=(const TemporaryConfig&) = delete;
 
-  QString Path() const { return dir_.path(); }
+  QString Path() const { return path_; }
   // The settings file as Tavu writes it on this platform.
   QString SettingsFile() const;
 
  private:
   QTemporaryDir dir_;
+  QString path_;
   QByteArray previous_;
 };
 

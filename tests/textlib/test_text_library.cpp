@@ -7,13 +7,14 @@
 #include <QTest>
 #include <climits>
 #include <cstdint>
-#include <fstream>
 #include <map>
 #include <vector>
 
+#include "support/crowded_library.h"
 #include "textlib/text_format.h"
 #include "textlib/text_library.h"
 #include "textlib/text_utf16.h"
+#include "ui/shell/library_file.h"
 #include "support/test_environment.h"
 #include "ui/shell/session.h"
 
@@ -23,11 +24,20 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-std::string Fixture(const char* name) { return std::string(TAVU_TEXT_FIXTURES) + "/" + name; }
+QString Fixture(const QString& name) { return QStringLiteral(TAVU_TEXT_FIXTURES "/") + name; }
 
-Bytes ReadAll(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return Bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+Bytes ReadAll(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray all = file.readAll();
+  return Bytes(all.begin(), all.end());
+}
+
+void WriteAll(const QString& path, const Bytes& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  QCOMPARE(file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())),
+           static_cast<qint64>(bytes.size()));
 }
 
 void Put16(Bytes& b, std::size_t at, std::uint16_t v) {
@@ -128,7 +138,7 @@ class TestTextLibrary : public QObject {
   }
 
   void builtLibrary_version() {
-    const auto library = TextLibrary::FromFile(test::BuiltTextLibraryPath().toStdString());
+    const auto library = ReadTextLibraryFile(test::BuiltTextLibraryPath());
     QVERIFY(library != nullptr);
     QVERIFY(library->Version().hasTranslation);
     QCOMPARE(library->Version().languageId, std::uint16_t{0x0809});
@@ -176,18 +186,51 @@ class TestTextLibrary : public QObject {
     QTest::addColumn<QString>("what");
     QTest::newRow("missing file") << "missing";
     QTest::newRow("a folder named like the library") << "folder";
+    QTest::newRow("a device") << "device";
   }
   void noLibrary_givesEmptyText() {
     QFETCH(QString, what);
     QTemporaryDir dir;
-    const QString path = dir.filePath("tavu.dll");
+    const QString path = what == "device" ? QStringLiteral("/dev/null") : dir.filePath("tavu.dll");
     if (what == "folder") QVERIFY(QDir().mkdir(path));
-    QVERIFY(TextLibrary::FromFile(path.toStdString()) == nullptr);
+    QVERIFY(ReadTextLibraryFile(path) == nullptr);
     // A session without its library gives empty texts and bare captions.
-    const Session session(TextLibrary::FromFile(path.toStdString()), 0);
+    const Session session(ReadTextLibraryFile(path), 0);
     QVERIFY(!session.TextLibraryLoaded());
     QVERIFY(session.Text(11408).isEmpty());
     QCOMPARE(session.Caption(11408), QStringLiteral(" - Tavu"));
+  }
+
+  // Folder names outside ASCII, as a Windows user folder such as C:\Users\Jérôme has.
+  void libraryInNonAsciiFolder_loads() {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QString::fromUtf8("Jérôme/Документы"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/tavu.dll");
+    QVERIFY(QFile::copy(test::BuiltTextLibraryPath(), path));
+    const auto library = ReadTextLibraryFile(path);
+    QVERIFY(library != nullptr);
+    QVERIFY(!library->Text(11408).empty());
+  }
+
+  // A file larger than the limit is not read and loads with no texts, whoever reads it.
+  void sizeLimit_data() {
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("hasTexts");
+    QTest::newRow("at the limit") << qint64{kMaxLibraryBytes} << true;
+    QTest::newRow("one byte over") << qint64{kMaxLibraryBytes + 1} << false;
+  }
+  void sizeLimit() {
+    QFETCH(qint64, size);
+    QFETCH(bool, hasTexts);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tavu.dll");
+    QVERIFY(QFile::copy(test::BuiltTextLibraryPath(), path));
+    QVERIFY(QFile(path).resize(size));  // the library followed by zeros
+    const auto library = ReadTextLibraryFile(path);
+    QVERIFY(library != nullptr);
+    QCOMPARE(!library->Text(11408).empty(), hasTexts);
+    QCOMPARE(!TextLibrary::FromBytes(ReadAll(path))->Text(11408).empty(), hasTexts);
   }
 
   void textLibraryPath_data() {
@@ -198,6 +241,8 @@ class TestTextLibrary : public QObject {
     QTest::newRow("dot in folder only") << "/a.b/tavu" << "/a.b/tavu.dll";
     QTest::newRow("windows path") << "C:\\x.y\\Tavu.exe" << "C:\\x.y\\Tavu.dll";
     QTest::newRow("last extension only") << "/a/tavu.old.exe" << "/a/tavu.old.dll";
+    QTest::newRow("folder outside ASCII") << QString::fromUtf8("C:\\Users\\Jérôme\\Tavu.exe")
+                                          << QString::fromUtf8("C:\\Users\\Jérôme\\Tavu.dll");
   }
   void textLibraryPath() {
     QFETCH(QString, executable);
@@ -213,7 +258,7 @@ class TestTextLibrary : public QObject {
   }
   void fixture_texts() {
     QFETCH(QString, file);
-    const auto library = TextLibrary::FromFile(Fixture(file.toUtf8().constData()));
+    const auto library = ReadTextLibraryFile(Fixture(file));
     QVERIFY(library != nullptr);
     QCOMPARE(library->Text(0), std::string("zero"));
     QCOMPARE(library->Text(15), std::string("end of the first block"));
@@ -237,7 +282,7 @@ class TestTextLibrary : public QObject {
   void longEntries_cutAt4095() {
     QFETCH(int, number);
     QFETCH(QString, expected);
-    const auto library = TextLibrary::FromFile(Fixture("long_texts.dll"));
+    const auto library = ReadTextLibraryFile(Fixture("long_texts.dll"));
     QVERIFY(library != nullptr);
     QCOMPARE(QString::fromStdString(library->Text(number)), expected);
   }
@@ -280,7 +325,7 @@ class TestTextLibrary : public QObject {
     QFETCH(QString, name);
     QFETCH(bool, hasVersion);
     QTemporaryDir dir;
-    std::string path = dir.filePath("tavu.dll").toStdString();
+    QString path = dir.filePath("tavu.dll");
     Bytes bytes;
     if (name == "random" || name == "mz") {
       QRandomGenerator random(1234);
@@ -289,9 +334,8 @@ class TestTextLibrary : public QObject {
       if (name == "mz") bytes[0] = 'M', bytes[1] = 'Z', Put32(bytes, 0x3C, 0x80), Put32(bytes, 0x80, 0x4550);
     }
     if (name == "no_string_table") path = Fixture("no_string_table.dll");
-    else std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                     static_cast<std::streamsize>(bytes.size()));
-    const auto library = TextLibrary::FromFile(path);
+    else WriteAll(path, bytes);
+    const auto library = ReadTextLibraryFile(path);
     QVERIFY(library != nullptr);
     for (int n : {0, 1, 10000, 11408, 65535}) QVERIFY(library->Text(n).empty());
     QCOMPARE(library->Version().hasTranslation, hasVersion);
@@ -306,7 +350,7 @@ class TestTextLibrary : public QObject {
   }
   void truncatedLibrary_keepsOnlyWholeTexts() {
     QFETCH(double, fraction);
-    const Bytes whole = ReadAll(test::BuiltTextLibraryPath().toStdString());
+    const Bytes whole = ReadAll(test::BuiltTextLibraryPath());
     QVERIFY(whole.size() > 1024);
     const auto full = TextLibrary::FromBytes(whole);
     const std::size_t length = static_cast<std::size_t>(static_cast<double>(whole.size()) * fraction);
@@ -361,6 +405,34 @@ class TestTextLibrary : public QObject {
     const auto library = TextLibrary::FromBytes(pe);
     QCOMPARE(QString::fromStdString(library->Text(0)), text0);
     QCOMPARE(QString::fromStdString(library->Text(1)), text1);
+  }
+
+  // Thousands of section headers and of names sharing one crowded language directory:
+  // every block is found. A reader that rescans the sections and the directory for each
+  // lookup spends hours on this half-megabyte file.
+  void crowdedLibrary_everyBlockFound() {
+    const test::CrowdedLibraryShape shape{.sections = 8192, .names = 16384, .languages = 8192};
+    const auto library = TextLibrary::FromBytes(test::MakeCrowdedLibrary(shape));
+    for (int n : {0, 15, 16, 8191 * 16 + 7, 16383 * 16 + 15})
+      QCOMPARE(library->Text(n), std::string(1, test::CrowdedLibraryText(n)));
+    QVERIFY(library->Text(16384 * 16).empty());
+  }
+
+  // Blocks listed out of order are all found; of a block listed twice, the first counts.
+  void blocksOutOfOrderOrRepeated() {
+    Bytes r;
+    PutDirectory(r, 0x00, 1, 6, 0x80000018);
+    Put16(r, 0x18 + 14, 3);
+    const std::uint32_t names[][2] = {{2, 0x80000040}, {1, 0x80000058}, {1, 0x80000040}};
+    for (std::size_t i = 0; i < 3; ++i) Put32(r, 0x28 + 8 * i, names[i][0]), Put32(r, 0x2C + 8 * i, names[i][1]);
+    PutDirectory(r, 0x40, 1, 0x0809, 0x70);
+    PutDirectory(r, 0x58, 1, 0x0809, 0x80);
+    Put32(r, 0x70, 0x1090), Put32(r, 0x74, 4);  // "b"
+    Put32(r, 0x80, 0x1094), Put32(r, 0x84, 4);  // "a"
+    Put16(r, 0x90, 1), Put16(r, 0x92, 'b'), Put16(r, 0x94, 1), Put16(r, 0x96, 'a');
+    const auto library = TextLibrary::FromBytes(MakePe(r));
+    QCOMPARE(library->Text(16), std::string("b"));
+    QCOMPARE(library->Text(0), std::string("a"));
   }
 };
 

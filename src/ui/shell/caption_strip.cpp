@@ -50,7 +50,9 @@ void CaptionStrip::paintEvent(QPaintEvent*) {
 void CaptionStrip::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   dragging_ = true;
-  grabOffset_ = event->globalPosition().toPoint() - window()->frameGeometry().topLeft();
+  // Where the press is inside the (frameless) window, read from the event itself: the
+  // window's own idea of its place on the screen may lag behind just after mapping.
+  grabOffset_ = mapTo(window(), event->position().toPoint());
 }
 
 void CaptionStrip::mouseMoveEvent(QMouseEvent* event) {

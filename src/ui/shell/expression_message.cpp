@@ -13,16 +13,19 @@ namespace {
 constexpr int kMalformedLineText = 10300;
 // Our own addition: a count over kMaxDiceCount is named as such.
 constexpr int kTooManyDiceText = 10399;
+// A box must stay small enough to read and close, whatever the line holds.
+constexpr qsizetype kMaxShownLineCharacters = 200;
 }  // namespace
 
 int RollExpression(Session& session, const QString& line, QWidget* parent) {
   const std::string text = line.toStdString();
   const ExpressionRoll roll = RollExpression(session.Dice(), std::string_view(text));
   if (roll.status == ExpressionStatus::Malformed || roll.status == ExpressionStatus::TooManyDice) {
+    const std::string shown = ElideText(line, kMaxShownLineCharacters).toStdString();
     const std::string message =
         roll.status == ExpressionStatus::Malformed
-            ? FormatText(session.Texts().Text(kMalformedLineText), {text})
-            : FormatText(session.Texts().Text(kTooManyDiceText), {text, std::int64_t{kMaxDiceCount}});
+            ? FormatText(session.Texts().Text(kMalformedLineText), {shown})
+            : FormatText(session.Texts().Text(kTooManyDiceText), {shown, std::int64_t{kMaxDiceCount}});
     QMessageBox::critical(parent, TitleText(), QString::fromStdString(message));
   }
   return roll.total;

@@ -4,8 +4,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
+#include <QMoveEvent>
+#include <QScopedValueRollback>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "ui/shell/caption_strip.h"
 #include "ui/shell/session.h"
@@ -96,7 +99,7 @@ void TMainForm::BuildToolBar() {
 ToolbarButton* TMainForm::AddButton(const char* name, int captionText) {
   auto* button = new ToolbarButton(MainToolBar);
   button->setObjectName(QString::fromLatin1(name));
-  button->setText(session_.Text(captionText));
+  button->setText(ElideText(session_.Text(captionText), kMaxCaptionCharacters));
   button->setToolTip(button->text());
   button->installEventFilter(this);
   MainToolBar->addWidget(button);
@@ -112,7 +115,14 @@ QList<ToolbarButton*> TMainForm::AllButtons() const {
 void TMainForm::ToggleToolWindow(Tool tool) {
   const ToolSlot& slot = session_.Tools().Of(tool);
   if (slot.window == nullptr || slot.button == nullptr) return;
-  slot.window->setVisible(!slot.window->isVisible());
+  // A show step may open a message box, whose loop can bring a second click of the same
+  // button before the window is on screen; hiding it then would leave it mapped but
+  // hidden. That click only keeps the button in step, and the window finishes opening.
+  bool& toggling = toggling_[static_cast<std::size_t>(tool)];
+  if (!toggling) {
+    const QScopedValueRollback<bool> busy(toggling, true);
+    slot.window->setVisible(!slot.window->isVisible());
+  }
   slot.button->setChecked(slot.window->isVisible());
   if (slot.window->isVisible()) session_.Quick().CloseWindow();
 }
@@ -151,6 +161,7 @@ void TMainForm::showEvent(QShowEvent* event) {
   qApp->installEventFilter(
       new ShortcutHook([this](const QKeyEvent& key) { return HandleShortcut(key); }, this));
   ApplyStoredSettings(LoadSettings(session_, this));
+  if (windowHandle() != nullptr) windowHandle()->installEventFilter(this);
 }
 
 void TMainForm::ApplyStoredSettings(const DisplayModes& modes) {
@@ -170,6 +181,12 @@ DisplayModes TMainForm::Modes() const {
   return {session_.Quick().On(), VerticalMode(), ShowIcons(), ShowCaptions(), session_.Odds().On()};
 }
 
+void TMainForm::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  // Our own moves; the window system's reports of a place come spontaneous.
+  if (!event->spontaneous()) placeAsked_ = pos();
+}
+
 void TMainForm::closeEvent(QCloseEvent* event) {
   SaveSettings(session_, this, Modes());
   event->accept();
@@ -181,7 +198,19 @@ void TMainForm::ExitMenuItemClick() { close(); }
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   // Button hints appear only in the icons-only display.
   if (event->type() == QEvent::ToolTip && !hintsShown_) return true;
+  if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+    ConfirmPlaceAfterMapping();
+  }
   return QWidget::eventFilter(watched, event);
+}
+
+// A reparenting window manager can leave Qt believing this frameless window stands at
+// its new frame's first corner (0,0), and then sends no word of the real place, which
+// would be stored at exit and spoil the first drag. Asking once more for the place the
+// window was given makes the manager confirm it.
+void TMainForm::ConfirmPlaceAfterMapping() {
+  windowHandle()->removeEventFilter(this);
+  if (pos() != placeAsked_) move(placeAsked_);
 }
 
 void TMainForm::ApplyCaptionColour() { GradientCaption->SetFill(ToQColor(session_.Colours().CaptionColor)); }

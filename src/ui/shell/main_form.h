@@ -78,6 +78,7 @@ class TMainForm : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -87,6 +88,7 @@ class TMainForm : public QWidget {
   QAction* AddMenuItem(const char* name, int captionText, const char* shortcut);
   void BuildNumberPicker();
   void LayOutButtons();
+  void ConfirmPlaceAfterMapping();
   QList<ToolbarButton*> AllButtons() const;
 
   Session& session_;
@@ -95,6 +97,7 @@ class TMainForm : public QWidget {
   ToolbarButton* MenuButton = nullptr;
   QWidget* SeparatorButton = nullptr;
   std::array<ToolbarButton*, kToolCount> toolButtons_{};
+  std::array<bool, kToolCount> toggling_{};  // a tool's window is being shown or hidden
   QMenu* MainPopupMenu = nullptr;
   QAction* VerticalModeMenuItem = nullptr;
   QAction* ShowIconsMenuItem = nullptr;
@@ -110,8 +113,12 @@ class TMainForm : public QWidget {
   ColumnPopup* EditPopupMenu = nullptr;
   QPointer<SpinEdit> PickerTarget_;
 
+  static constexpr QSize kCaptionButtonSize{81, 52};
+  static constexpr QSize kIconButtonSize{28, 36};
+
   SnapMemory snap_;
-  QSize buttonSize_{81, 52};
+  QPoint placeAsked_;  // the place this program last gave the window
+  QSize buttonSize_ = kCaptionButtonSize;
   bool autoSize_ = true;
   bool hintsShown_ = false;
   bool shown_ = false;

@@ -137,7 +137,9 @@ void TMainForm::AboutMenuItemClick() {
 
 void TMainForm::ApplyCaptionMode(bool captions) {
   if (!VerticalMode()) autoSize_ = captions;
-  if (!captions) buttonSize_ = QSize(28, 36);
+  // Captions back on bring back the design size too, so that the bar is the one a
+  // fresh start in this mode shows.
+  buttonSize_ = captions ? kCaptionButtonSize : kIconButtonSize;
   LayOutButtons();
 }
 

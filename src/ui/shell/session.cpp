@@ -1,6 +1,7 @@
 #include "ui/shell/session.h"
 
 #include "textlib/text_library.h"
+#include "ui/shell/texts.h"
 #include "ui/widgets/colour_qt.h"
 
 namespace tavu {
@@ -17,7 +18,7 @@ const TextSource& Session::Texts() const { return *library_; }
 
 QString Session::Text(int number) const { return QString::fromStdString(library_->Text(number)); }
 
-QString Session::Caption(int number) const { return QString::fromStdString(WindowCaption(*library_, number)); }
+QString Session::Caption(int number) const { return CaptionOf(Text(number)); }
 
 void Session::PaintResult(QWidget* widget, ResultCategory category) const {
   SetTextColour(widget, ToQColor(ColourOf(colours_, category)));

@@ -34,7 +34,7 @@ class Session {
   const TextLibrary& Library() const { return *library_; }
   const TextSource& Texts() const;
   QString Text(int number) const;
-  QString Caption(int number) const;  // text + " - " + ApplicationTitle
+  QString Caption(int number) const;  // CaptionOf(Text(number))
 
   // Every roll of the program draws from here: the pool, unless a test has put its
   // own source in the pool's place (nullptr gives the pool back).

@@ -4,9 +4,12 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
+#include <QStyle>
 #include <QWidget>
 #include <array>
+#include <vector>
 
+#include "core/rules/placement_rules.h"
 #include "ui/shell/quick_form.h"
 #include "ui/shell/session.h"
 
@@ -27,11 +30,35 @@ QString SectionFor(const SettingSpec& spec, const QString& windowSection) {
 // A window's placement section is its objectName.
 QString SectionOf(const QWidget* window) { return window->objectName(); }
 
-bool OnSomeScreen(const QRect& rect) {
+std::vector<PlaceRect> WorkAreas() {
+  std::vector<PlaceRect> areas;
   for (const QScreen* screen : QGuiApplication::screens()) {
-    if (screen->geometry().intersects(rect)) return true;
+    const QRect area = screen->availableGeometry();
+    areas.push_back({area.left(), area.top(), area.width(), area.height()});
   }
-  return false;
+  return areas;
+}
+
+// A window stored at a place where its caption strip shows on no screen could not be
+// dragged back.
+bool Reachable(const QWidget* window, int left, int top) {
+  const QSize outer = window->frameGeometry().size();
+  const int strip = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+  return CaptionStripReachable({left, top, outer.width(), outer.height()}, strip, WorkAreas());
+}
+
+// A stored size within the work area of the screen the window goes to, and never
+// below the window's minimum: a huge size would only ask for a huge window buffer.
+QSize BoundedSize(const QWidget* window, const QSize& stored, const QPoint& place) {
+  const QScreen* screen = QGuiApplication::screenAt(place);
+  if (screen == nullptr) screen = window->screen();
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  QSize bounded = stored;
+  if (screen != nullptr) {
+    const QSize frame = window->frameGeometry().size() - window->size();
+    bounded = bounded.boundedTo(screen->availableGeometry().size() - frame);
+  }
+  return bounded.expandedTo(window->minimumSize());
 }
 
 }  // namespace
@@ -123,17 +150,15 @@ void WriteTextSetting(QSettings& store, Setting setting, const QString& value) {
 void RestorePlacement(QSettings& store, QWidget* window, QAbstractButton* button, bool sizeRestored) {
   if (window == nullptr) return;
   const QString section = SectionOf(window);
-  const QPoint design = window->pos();
   const int top = ReadSetting(store, Setting::Top, section, window->y());
   const int left = ReadSetting(store, Setting::Left, section, window->x());
-  window->move(left, top);
   if (sizeRestored) {
     const int height = ReadSetting(store, Setting::Height, section, window->height());
     const int width = ReadSetting(store, Setting::Width, section, window->width());
-    window->resize(width, height);
+    window->resize(BoundedSize(window, QSize(width, height), QPoint(left, top)));
   }
-  // A toolbar or tool stored beyond every screen would have no way back.
-  if (!OnSomeScreen(QRect(window->pos(), window->frameGeometry().size()))) window->move(design);
+  // An unreachable place is not taken: the window stays at its design place.
+  if (Reachable(window, left, top)) window->move(left, top);
   if (ReadSetting(store, Setting::Visible, section, 0) != 0 && button != nullptr) button->click();
 }
 

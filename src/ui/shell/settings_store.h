@@ -43,7 +43,8 @@ QString DefaultText(Setting setting);
 void WriteTextSetting(QSettings& store, Setting setting, const QString& value);
 
 // Placement of one window in the section named after its objectName. A window whose
-// stored rectangle lies on no screen stays where it was.
+// caption strip would show on no screen's work area stays where it was; a restored size
+// is kept within the work area and at least the window's minimum.
 void RestorePlacement(QSettings& store, QWidget* window, QAbstractButton* button, bool sizeRestored);
 void SavePlacement(QSettings& store, const QWidget* window);
 

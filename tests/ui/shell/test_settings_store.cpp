@@ -62,6 +62,8 @@ class TestSettingsStore : public QObject {
   Q_OBJECT
 
  private slots:
+  void cleanup() { windows_.reset(); }
+
   void firstStartStoresDiceAndExitStoresEverything() {
     test::TemporaryConfig config;
     auto windows = Start();
@@ -127,6 +129,20 @@ class TestSettingsStore : public QObject {
     QCOMPARE(windows->session->Colours().SuccessColor, ColourValue{0x00AA00});
   }
 
+  // A configuration folder named outside ASCII, as under a Windows user folder such as
+  // C:\Users\Jérôme: the settings are written there and read back.
+  void configFolderOutsideAscii_storesAndRestores() {
+    test::TemporaryConfig config(QString::fromUtf8("Jérôme/Настройки"));
+    {
+      auto windows = Start();
+      windows->Main()->move(300, 310);
+      windows->Main()->ExitMenuItemClick();
+    }
+    QVERIFY(QFile::exists(config.SettingsFile()));
+    auto windows = Start();
+    QCOMPARE(windows->Main()->pos(), QPoint(300, 310));
+  }
+
   void garbageEverywhereStartsOnDefaults() {
     test::TemporaryConfig config;
     QByteArray ini = "[Preferences]\n";
@@ -158,6 +174,69 @@ class TestSettingsStore : public QObject {
     QVERIFY(QGuiApplication::primaryScreen()->geometry().intersects(windows->session->Tools().Of(Tool::Check).window->frameGeometry()));
     QVERIFY(windows->session->Tools().Of(Tool::Check).window->isVisible());
     QCOMPARE(windows->session->Tools().Of(Tool::Roll).window->pos(), QPoint(40, 60));
+  }
+
+  void unreachablePlacesAreNotTaken_data() {
+    QTest::addColumn<QByteArray>("place");
+    QTest::addColumn<bool>("taken");
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto at = [](int left, int top) {
+      return "Left=" + QByteArray::number(left) + "\nTop=" + QByteArray::number(top);
+    };
+    QTest::newRow("largest integers") << at(2147483647, 2147483647) << false;
+    QTest::newRow("smallest integers") << at(-2147483647 - 1, -2147483647 - 1) << false;
+    QTest::newRow("a sliver at the right") << at(area.right() - 10, area.top() + 50) << false;
+    QTest::newRow("strip above the top") << at(area.left() + 50, area.top() - 40) << false;
+    QTest::newRow("partly off at the left, strip showing") << at(area.left() - 300, area.top() + 50) << true;
+  }
+  void unreachablePlacesAreNotTaken() {
+    QFETCH(QByteArray, place);
+    QFETCH(bool, taken);
+    test::TemporaryConfig config;
+    WriteRaw(config, "[MainForm]\n" + place + "\n[DamageForm]\n" + place + "\nVisible=1\n");
+    auto windows = Start();
+    QSettings stored(config.SettingsFile(), QSettings::IniFormat);
+    const QPoint storedPlace(stored.value("MainForm/Left").toInt(), stored.value("MainForm/Top").toInt());
+    QCOMPARE(windows->Main()->pos(), taken ? storedPlace : QPoint(221, 233));
+    QWidget* damage = windows->session->Tools().Window(Tool::Damage);
+    QVERIFY(damage->isVisible());
+    QCOMPARE(damage->pos() == storedPlace, taken);
+  }
+
+  // Every window whose size is restored, each with huge, tiny and damaged sizes.
+  void storedSizesStayWithinTheScreen_data() {
+    QTest::addColumn<QByteArray>("size");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("huge") << QByteArray("Width=2000000000\nHeight=2000000000") << "work area";
+    QTest::newRow("tiny") << QByteArray("Width=1\nHeight=1") << "minimum";
+    QTest::newRow("negative") << QByteArray("Width=-2000000000\nHeight=-5") << "minimum";
+    QTest::newRow("wrong kind") << QByteArray("Width=wide\nHeight=1.5") << "design";
+  }
+  void storedSizesStayWithinTheScreen() {
+    QFETCH(QByteArray, size);
+    QFETCH(QString, expected);
+    test::TemporaryConfig config;
+    QList<QSize> design;
+    for (const QWidget* window : SizeRestoredWindows(Start())) design << window->size();
+    windows_.reset();
+
+    QByteArray ini;
+    for (const char* section : {"OtherForm", "AttackForm", "DamageForm", "ReactionForm", "QuickForm"}) {
+      ini += QByteArray("[") + section + "]\n" + size + "\n";
+    }
+    WriteRaw(config, ini);
+    const QList<QWidget*> restored = SizeRestoredWindows(Start());
+    const QSize area = QGuiApplication::primaryScreen()->availableGeometry().size();
+    for (int i = 0; i < restored.size(); ++i) {
+      const QWidget* window = restored[i];
+      const QSize wanted = expected == "design"    ? design[i]
+                           : expected == "minimum" ? window->minimumSize()
+                                                   : area.boundedTo(window->maximumSize());
+      const QString shown =
+          QStringLiteral("%1: %2x%3").arg(window->objectName()).arg(window->width()).arg(window->height());
+      QVERIFY2(window->size() == wanted, qPrintable(shown));
+    }
+    windows_.reset();
   }
 
   void diceLinesSplitOnAnyLineBreak() {
@@ -202,6 +281,19 @@ class TestSettingsStore : public QObject {
     QCOMPARE(ReadInteger(*store, "Section", "Value", 77), integer);
     QCOMPARE(ReadBoolean(*store, "Section", "Value", true), boolean);
   }
+
+ private:
+  // Keeps the started windows alive and lists those whose size is restored.
+  QList<QWidget*> SizeRestoredWindows(std::unique_ptr<Run> windows) {
+    windows_ = std::move(windows);
+    QList<QWidget*> list;
+    for (const ToolInfo& info : kTools) {
+      if (info.sizeRestored) list << windows_->session->Tools().Window(info.tool);
+    }
+    return list << windows_->Quick();
+  }
+
+  std::unique_ptr<Run> windows_;
 };
 
 QTEST_MAIN(TestSettingsStore)

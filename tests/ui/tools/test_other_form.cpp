@@ -6,6 +6,7 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStringListModel>
 #include <QTimer>
 
@@ -101,6 +102,27 @@ class TestOtherForm : public QObject {
     QCOMPARE(message, QString::fromStdString(FormatText(app_->session->Texts().Text(10300), {std::string("3q")})));
     QCOMPARE(Total()->text(), QStringLiteral("0"));
     QCOMPARE(TextColour(Total()), CategoryColour(*app_->session, ResultCategory::CriticalFailure));
+  }
+
+  void malformedLineOfAMillionCharacters_showsItsFirst200InABoxThatFits() {
+    const QString line = QStringLiteral("2") + QString(999999, QLatin1Char('x'));
+    Open(QStringLiteral("3d\n") + line, {2, 2, 2});
+    List()->setCurrentIndex(app_->session->DiceLines().Model()->index(1, 0));
+    QString message;
+    QSize box;
+    QTimer::singleShot(0, this, [&message, &box] {
+      if (auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        message = shown->text();
+        box = shown->size();
+        shown->accept();
+      }
+    });
+    Child<QPushButton>("OtherButton")->click();
+    const std::string start = line.left(200).toStdString() + "…";
+    QCOMPARE(message, QString::fromStdString(FormatText(app_->session->Texts().Text(10300), {start})));
+    const QSize screen = window_->screen()->availableGeometry().size();
+    QVERIFY2(box.width() <= screen.width() && box.height() <= screen.height(),
+             qPrintable(QStringLiteral("%1x%2").arg(box.width()).arg(box.height())));
   }
 
   void refilling_selectsTheFirstLineInEveryView() {

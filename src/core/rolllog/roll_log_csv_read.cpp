@@ -1,0 +1,172 @@
+#include <algorithm>
+#include <optional>
+
+#include "core/rolllog/roll_log_csv.h"
+
+namespace tavu {
+namespace {
+
+enum class Step { Record, End, Bad };
+
+// The fields of one record; the strings are reused from record to record.
+struct CsvRow {
+  std::vector<std::string> fields;
+  std::size_t count = 0;
+
+  std::string& Add() {
+    if (count == fields.size()) fields.emplace_back();
+    std::string& field = fields[count++];
+    field.clear();
+    return field;
+  }
+};
+
+// Walks RFC 4180 records; lines end in CR LF or LF.
+class CsvCursor {
+ public:
+  CsvCursor(std::string_view bytes, std::size_t position) : bytes_(bytes), pos_(position) {}
+  std::size_t Position() const { return pos_; }
+
+  Step Next(CsvRow& row, std::string& problem) {
+    row.count = 0;
+    if (pos_ >= bytes_.size()) return Step::End;
+    for (;;) {
+      std::string& field = row.Add();
+      const bool read = pos_ < bytes_.size() && bytes_[pos_] == '"' ? ReadQuoted(field, problem)
+                                                                    : ReadPlain(field, problem);
+      if (!read) return Step::Bad;
+      if (pos_ >= bytes_.size()) return Step::Record;  // a last line without a line break
+      const char c = bytes_[pos_];
+      if (c == ',') {
+        ++pos_;
+        continue;
+      }
+      if (c == '\n') {
+        ++pos_;
+        return Step::Record;
+      }
+      if (c == '\r' && pos_ + 1 < bytes_.size() && bytes_[pos_ + 1] == '\n') {
+        pos_ += 2;
+        return Step::Record;
+      }
+      problem = c == '\r' ? "a carriage return without a line feed" : "text after a closing quote";
+      return Step::Bad;
+    }
+  }
+
+ private:
+  bool ReadPlain(std::string& field, std::string& problem) {
+    const std::size_t end = std::min(bytes_.find_first_of(",\r\n", pos_), bytes_.size());
+    const std::string_view text = bytes_.substr(pos_, end - pos_);
+    if (text.find('"') != std::string_view::npos) {
+      problem = "a quote inside an unquoted field";
+      return false;
+    }
+    field.assign(text);
+    pos_ = end;
+    return true;
+  }
+
+  bool ReadQuoted(std::string& field, std::string& problem) {
+    ++pos_;
+    for (;;) {
+      const std::size_t quote = bytes_.find('"', pos_);
+      if (quote == std::string_view::npos) {
+        problem = "a quote that is never closed";
+        return false;
+      }
+      field.append(bytes_.substr(pos_, quote - pos_));
+      pos_ = quote + 1;
+      if (pos_ < bytes_.size() && bytes_[pos_] == '"') {
+        field += '"';
+        ++pos_;
+        continue;
+      }
+      return true;
+    }
+  }
+
+  std::string_view bytes_;
+  std::size_t pos_;
+};
+
+bool IsHeader(const CsvRow& row, const CsvLabels& labels) {
+  return row.count == labels.header.size() &&
+         std::equal(labels.header.begin(), labels.header.end(), row.fields.begin());
+}
+
+std::optional<ResultCategory> CategoryNamed(const std::string& word, const CsvLabels& labels) {
+  for (int i = 0; i < kCategoryCount; ++i)
+    if (labels.categories[i] == word) return static_cast<ResultCategory>(i);
+  return std::nullopt;
+}
+
+// Checks a data row; an empty text when it is sound.
+std::string RowProblem(const CsvRow& row, const CsvLabels& labels) {
+  if (row.count != static_cast<std::size_t>(kCsvColumnCount))
+    return std::to_string(row.count) + " fields instead of " + std::to_string(kCsvColumnCount);
+  if (!CategoryNamed(row.fields[kRecordFieldCount], labels)) return "an unknown category";
+  return {};
+}
+
+RollRecord RecordOf(CsvRow& row, const CsvLabels& labels) {
+  RollRecord record{std::move(row.fields[0]),
+                    std::move(row.fields[1]),
+                    std::move(row.fields[2]),
+                    std::move(row.fields[3]),
+                    std::move(row.fields[4]),
+                    std::move(row.fields[5]),
+                    *CategoryNamed(row.fields[kRecordFieldCount], labels)};
+  return record;
+}
+
+}  // namespace
+
+RollCsvRead ReadRollCsv(std::string_view bytes, std::size_t keepLast) {
+  RollCsvRead result;
+  const CsvLabels& labels = StoredCsvLabels();
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+
+  CsvCursor cursor(bytes, 0);
+  CsvRow row;
+  std::string problem;
+  if (cursor.Next(row, problem) != Step::Record || !IsHeader(row, labels)) {
+    result.problem = "the first line is not the roll log's header";
+    return result;
+  }
+  // First pass: check every row, remembering where the last `keepLast` of them start.
+  std::vector<std::size_t> starts;
+  std::size_t count = 0;
+  for (;;) {
+    const std::size_t start = cursor.Position();
+    const Step step = cursor.Next(row, problem);
+    if (step == Step::End) break;
+    if (step == Step::Record) problem = RowProblem(row, labels);
+    if (!problem.empty()) {
+      result.problem = "row " + std::to_string(count + 2) + ": " + problem;
+      return result;
+    }
+    if (keepLast > 0) {
+      if (starts.size() < keepLast)
+        starts.push_back(start);
+      else
+        starts[count % keepLast] = start;
+    }
+    ++count;
+  }
+  // Second pass: only the rows kept are taken apart into records.
+  const std::size_t kept = std::min(count, keepLast);
+  result.records.reserve(kept);
+  if (kept > 0) {
+    CsvCursor tail(bytes, starts[(count - kept) % keepLast]);
+    for (std::size_t i = 0; i < kept; ++i) {
+      tail.Next(row, problem);
+      result.records.push_back(RecordOf(row, labels));
+    }
+  }
+  result.ok = true;
+  return result;
+}
+
+}  // namespace tavu

@@ -1,0 +1,39 @@
+// One row of the roll log: what a tool showed for one result, as plain texts.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/colour_settings.h"
+
+namespace tavu {
+
+struct RollRecord {
+  std::string when;         // local date and time, "yyyy-MM-dd hh:mm:ss"
+  std::string tool;         // the tool's caption text
+  std::string inputs;       // what decided the result: skill, modifiers, location, dice line
+  std::string roll;         // the dice as the window showed them
+  std::string verdict;      // the verdict or result text
+  std::string calculation;  // the calculation line, when the window shows one
+  ResultCategory category = ResultCategory::Normal;  // the verdict's colour
+
+  friend bool operator==(const RollRecord&, const RollRecord&) = default;
+};
+
+// The texts of a record in the order the log shows them.
+enum class RecordField { Time, Tool, Inputs, Roll, Verdict, Calculation };
+inline constexpr int kRecordFieldCount = 6;
+inline constexpr std::array<RecordField, kRecordFieldCount> kRecordFields = {
+    RecordField::Time, RecordField::Tool,    RecordField::Inputs,
+    RecordField::Roll, RecordField::Verdict, RecordField::Calculation};
+
+// The stored text of a field; the time field is the whole date and time.
+const std::string& FieldText(const RollRecord& record, RecordField field);
+// The time of day of a "yyyy-MM-dd hh:mm:ss" text: what follows its last space.
+std::string_view ClockTime(std::string_view when);
+// The text on one line: each run of line breaks and tabs becomes one space, and
+// spaces at either end go.
+std::string OneLine(std::string_view text);
+
+}  // namespace tavu

@@ -1,0 +1,259 @@
+#include "ui/rolllog/log_form.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QHideEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QShowEvent>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/rolllog/roll_log_csv.h"
+#include "core/rolllog/roll_log_text.h"
+#include "ui/rolllog/roll_log_filter_model.h"
+#include "ui/rolllog/roll_log_model.h"
+#include "ui/rolllog/roll_log_texts.h"
+#include "textlib/text_format.h"
+#include "textlib/text_source.h"
+#include "ui/shell/texts.h"
+#include "core/tool_table.h"
+#include "ui/widgets/named.h"
+
+namespace tavu {
+namespace {
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
+  auto* button = Named(new QPushButton(caption, parent), name);
+  button->setCursor(Qt::PointingHandCursor);
+  button->setAutoDefault(false);
+  return button;
+}
+
+bool IsPlainTextFile(const QString& path) {
+  return path.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive);
+}
+
+bool HasLogFileSuffix(const QString& path) {
+  return IsPlainTextFile(path) || path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+TLogForm::TLogForm(const TextSource& texts, RollLogModel* model, QWidget* parent)
+    : QWidget(parent, Qt::Tool), texts_(texts), model_(model), shown_(new RollLogFilterModel(model, this)) {
+  setObjectName(QStringLiteral("LogForm"));
+  setWindowTitle(CaptionOf(Text(kRollLogText)));
+  setToolTip(Text(kRollLogCopyHintText));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(6, 6, 6, 6);
+  layout->setSpacing(6);
+  CreateTopRow();
+  CreateView();
+  setMinimumSize(420, 160);
+  resize(900, 340);
+
+  // The filter model, connected first, has followed each change of the log by then.
+  connect(model_, &QAbstractItemModel::rowsInserted, this, &TLogForm::RowsAdded);
+  connect(model_, &QAbstractItemModel::rowsRemoved, this, &TLogForm::UpdateButtons);
+  connect(model_, &QAbstractItemModel::modelReset, this, &TLogForm::UpdateButtons);
+  connect(shown_, &QAbstractItemModel::modelReset, this, &TLogForm::UpdateButtons);
+  UpdateButtons();
+}
+
+void TLogForm::CreateTopRow() {
+  auto* row = new QHBoxLayout;
+  row->setSpacing(6);
+  FilterEdit = Named(new QLineEdit(this), "FilterEdit");
+  FilterEdit->setPlaceholderText(Text(kRollLogFilterHintText));
+  FilterEdit->setClearButtonEnabled(true);
+  connect(FilterEdit, &QLineEdit::textChanged, this, &TLogForm::FilterEditChange);
+  CopyButton = MakeButton(this, "CopyButton", Text(kRollLogCopyText));
+  CopyButton->setToolTip(Text(kRollLogCopyHintText));
+  connect(CopyButton, &QPushButton::clicked, this, &TLogForm::CopyButtonClick);
+  SaveAsButton = MakeButton(this, "SaveAsButton", Text(kRollLogSaveAsText));
+  connect(SaveAsButton, &QPushButton::clicked, this, &TLogForm::SaveAsButtonClick);
+  ClearButton = MakeButton(this, "ClearButton", Text(kRollLogClearText));
+  connect(ClearButton, &QPushButton::clicked, this, &TLogForm::ClearButtonClick);
+  row->addWidget(FilterEdit, 1);
+  row->addWidget(CopyButton);
+  row->addWidget(SaveAsButton);
+  row->addWidget(ClearButton);
+  static_cast<QVBoxLayout*>(layout())->addLayout(row);
+}
+
+void TLogForm::CreateView() {
+  LogView = Named(new QTableView(this), "LogView");
+  LogView->setModel(shown_);
+  LogView->setSelectionBehavior(QAbstractItemView::SelectRows);
+  LogView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  LogView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  LogView->setAlternatingRowColors(true);
+  LogView->setShowGrid(false);
+  LogView->setWordWrap(false);
+  LogView->setCornerButtonEnabled(false);
+  LogView->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  // Fixed row heights keep opening a full log cheap: no row is measured.
+  QHeaderView* rows = LogView->verticalHeader();
+  rows->hide();
+  rows->setSectionResizeMode(QHeaderView::Fixed);
+  rows->setDefaultSectionSize(LogView->fontMetrics().height() + 6);
+  QHeaderView* columns = LogView->horizontalHeader();
+  columns->setSectionResizeMode(QHeaderView::Interactive);
+  columns->setStretchLastSection(true);
+  columns->setHighlightSections(false);
+  SetColumnWidths();
+
+  LogPopupMenu = Named(new QMenu(this), "LogPopupMenu");
+  CopyMenuItem = Named(LogPopupMenu->addAction(Text(kRollLogCopyText)), "CopyMenuItem");
+  connect(CopyMenuItem, &QAction::triggered, this, &TLogForm::CopyButtonClick);
+  LogView->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(LogView, &QWidget::customContextMenuRequested, this, &TLogForm::LogViewContextMenu);
+  layout()->addWidget(LogView);
+}
+
+// Widths from the texts the columns hold, measured once rather than per row.
+void TLogForm::SetColumnWidths() {
+  const QFontMetrics metrics = LogView->fontMetrics();
+  QFont bold = LogView->font();
+  bold.setBold(true);
+  const QFontMetrics boldMetrics(bold);
+  const QStringList titles = RollLogColumnTitles(texts_);
+  auto fit = [&](RecordField field, int textWidth) {
+    const int column = static_cast<int>(field);
+    const int titleWidth = metrics.horizontalAdvance(titles.value(column)) + 24;
+    LogView->setColumnWidth(column, std::max(textWidth + 16, titleWidth));
+  };
+  fit(RecordField::Time, metrics.horizontalAdvance(QStringLiteral("00:00:00")));
+  int toolWidth = 0;
+  for (const ToolInfo& info : kTools)
+    toolWidth = std::max(toolWidth, metrics.horizontalAdvance(Text(info.captionText)));
+  fit(RecordField::Tool, toolWidth);
+  fit(RecordField::Inputs, metrics.averageCharWidth() * 40);
+  fit(RecordField::Roll, metrics.horizontalAdvance(QStringLiteral("6, 6, 6")));
+  fit(RecordField::Verdict, boldMetrics.averageCharWidth() * 22);
+}
+
+void TLogForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!event->spontaneous()) FormShow();
+}
+
+// A closed window's table follows nothing, so that adding a row costs it nothing.
+void TLogForm::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (!event->spontaneous()) shown_->SetFollowing(false);
+}
+
+void TLogForm::FormShow() {
+  shown_->SetFollowing(true);
+  LogView->scrollToBottom();
+}
+
+// Scrolls once the burst of new rows is over: scrolling lays the table out.
+void TLogForm::RowsAdded() {
+  UpdateButtons();
+  if (!isVisible() || scrollPending_) return;
+  scrollPending_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        scrollPending_ = false;
+        LogView->scrollToBottom();
+      },
+      Qt::QueuedConnection);
+}
+
+void TLogForm::UpdateButtons() {
+  const bool anyShown = shown_->rowCount() > 0;
+  CopyButton->setEnabled(anyShown);
+  CopyMenuItem->setEnabled(anyShown);
+  SaveAsButton->setEnabled(!model_->Log().Empty());
+  ClearButton->setEnabled(!model_->Log().Empty());
+}
+
+void TLogForm::FilterEditChange(const QString& text) {
+  shown_->SetFilterText(text);
+  UpdateButtons();
+  LogView->scrollToBottom();
+}
+
+std::vector<std::size_t> TLogForm::RowsToCopy() const {
+  std::vector<std::size_t> rows;
+  const QModelIndexList selected = LogView->selectionModel()->selectedRows();
+  if (selected.isEmpty()) {
+    for (int row = 0; row < shown_->rowCount(); ++row)
+      rows.push_back(static_cast<std::size_t>(shown_->LogRow(row)));
+    return rows;
+  }
+  for (const QModelIndex& index : selected)
+    rows.push_back(static_cast<std::size_t>(shown_->LogRow(index.row())));
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
+void TLogForm::CopyButtonClick() {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(CopyText(model_->Log(), RowsToCopy())));
+}
+
+void TLogForm::LogViewContextMenu(const QPoint& position) {
+  LogPopupMenu->popup(LogView->viewport()->mapToGlobal(position));
+}
+
+void TLogForm::ClearButtonClick() {
+  const std::string question =
+      FormatText(texts_.Text(kRollLogClearQuestionText), {static_cast<std::int64_t>(model_->Log().Size())});
+  const auto answer = QMessageBox::question(this, TitleText(), QString::fromStdString(question),
+                                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+  if (answer == QMessageBox::Yes) model_->ClearLog();
+}
+
+void TLogForm::SaveAsButtonClick() {
+  const QString csvType = Text(kRollLogCsvFilterText);
+  const QString plainType = Text(kRollLogPlainFilterText);
+  QString chosenType = csvType;
+  const QString start = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                            .filePath(Text(kRollLogFileNameText));
+  QString path = QFileDialog::getSaveFileName(this, Text(kRollLogSaveTitleText), start,
+                                              csvType + QStringLiteral(";;") + plainType, &chosenType);
+  if (path.isEmpty()) return;
+  // A name typed with its own suffix decides; otherwise the chosen file type does.
+  if (!HasLogFileSuffix(path))
+    path += chosenType == plainType ? QStringLiteral(".txt") : QStringLiteral(".csv");
+  SaveLogAs(path);
+}
+
+bool TLogForm::SaveLogAs(const QString& path) {
+  const bool plain = IsPlainTextFile(path);
+  const std::string bytes =
+      plain ? PlainText(model_->Log(), PlainTextTitles(texts_)) : WriteRollCsv(model_->Log(), SavedCsvLabels(texts_));
+  QSaveFile file(path);
+  const QIODevice::OpenMode mode = plain ? QIODevice::WriteOnly | QIODevice::Text : QIODevice::WriteOnly;
+  if (file.open(mode) &&
+      file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
+      file.commit())
+    return true;
+  const std::string message =
+      FormatText(texts_.Text(kRollLogSaveErrorText),
+                 {QDir::toNativeSeparators(path).toStdString(), file.errorString().toStdString()});
+  QMessageBox::critical(this, TitleText(), QString::fromStdString(message));
+  return false;
+}
+
+}  // namespace tavu
+
+namespace tavu {
+
+QString TLogForm::Text(int number) const { return QString::fromStdString(texts_.Text(number)); }
+
+}  // namespace tavu

@@ -1,0 +1,70 @@
+// The roll log window: every result of every tool, newest at the bottom, with a
+// filter, copying, saving and clearing. A resizable tool window of its own, not one of
+// the toolbar's tools.
+#pragma once
+
+#include <QWidget>
+#include <cstddef>
+#include <vector>
+
+class QAction;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTableView;
+
+namespace tavu {
+
+class RollLogModel;
+class RollLogFilterModel;
+class TextSource;
+
+class TLogForm : public QWidget {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(TLogForm)
+
+ public:
+  // The window reads its texts from `texts`, which must outlive it.
+  TLogForm(const TextSource& texts, RollLogModel* model, QWidget* parent = nullptr);
+
+  // Writes the whole log to the file, as plain text when its name ends in ".txt" and
+  // as CSV otherwise. A failure is shown in a message box naming the file and the
+  // reason; the log and the window stay as they were.
+  bool SaveLogAs(const QString& path);
+
+ public slots:
+  void FilterEditChange(const QString& text);
+  // Copies the selected rows, or every shown row when none is selected.
+  void CopyButtonClick();
+  void SaveAsButtonClick();
+  void ClearButtonClick();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  QString Text(int number) const;
+  void CreateTopRow();
+  void CreateView();
+  void SetColumnWidths();
+  void FormShow();
+  void RowsAdded();
+  void UpdateButtons();
+  void LogViewContextMenu(const QPoint& position);
+  std::vector<std::size_t> RowsToCopy() const;
+
+  const TextSource& texts_;
+  RollLogModel* model_;
+  RollLogFilterModel* shown_;
+  QLineEdit* FilterEdit = nullptr;
+  QPushButton* CopyButton = nullptr;
+  QPushButton* SaveAsButton = nullptr;
+  QPushButton* ClearButton = nullptr;
+  QTableView* LogView = nullptr;
+  QMenu* LogPopupMenu = nullptr;
+  QAction* CopyMenuItem = nullptr;
+  bool scrollPending_ = false;
+};
+
+}  // namespace tavu

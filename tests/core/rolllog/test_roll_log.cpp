@@ -1,0 +1,207 @@
+// The roll log's rules: the row cap, CSV writing and reading (quoting, damaged and
+// foreign files, the newest rows of a long file), the filter and the copy text.
+#include <QTest>
+
+#include "core/rolllog/roll_log.h"
+#include "core/rolllog/roll_log_csv.h"
+#include "core/rolllog/roll_log_filter.h"
+#include "core/rolllog/roll_log_text.h"
+
+using namespace tavu;
+
+namespace {
+
+RollRecord Numbered(std::size_t n) {
+  return RollRecord{"2026-05-03 20:00:00", "Roll", "", std::to_string(n), "#" + std::to_string(n), "",
+                    ResultCategory::Normal};
+}
+
+// A small evening at the table.
+RollLog Evening() {
+  RollLog log;
+  log.Append({"2026-05-03 20:41:07", "Check", "Skill 12", "9", "Success (+3)", "", ResultCategory::Success});
+  log.Append({"2026-05-03 20:42:15", "Attack", "Skill 14, Torso (0), 2 yd (0)", "17",
+              "Critical miss!\nDrop your weapon.", "", ResultCategory::CriticalFailure});
+  log.Append({"2026-05-03 20:43:02", "Damage", "Skull, Cutting, HT 10, DR 2", "9", "Major wound: roll HT",
+              "(9 - 2) x 4 = 28", ResultCategory::Normal});
+  log.Append(
+      {"2026-05-03 20:44:30", "Reaktion", "Ändern +2", "12", "ÄUSSERST gut", "", ResultCategory::Success});
+  return log;
+}
+
+std::string StoredHeaderLine() { return "Time,Tool,Inputs,Roll,Result,Calculation,Category\r\n"; }
+
+}  // namespace
+
+class TestRollLog : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cap_keepsTheNewestRows() {
+    RollLog log;
+    for (std::size_t n = 0; n < RollLog::kCapacity + 5; ++n) log.Append(Numbered(n));
+    QCOMPARE(log.Size(), RollLog::kCapacity);
+    QCOMPARE(log.At(0).verdict, std::string("#5"));
+    QCOMPARE(log.At(log.Size() - 1).verdict, "#" + std::to_string(RollLog::kCapacity + 4));
+
+    std::vector<RollRecord> stored;
+    for (std::size_t n = 0; n < RollLog::kCapacity + 3; ++n) stored.push_back(Numbered(n));
+    log.Assign(std::move(stored));
+    QCOMPARE(log.Size(), RollLog::kCapacity);
+    QCOMPARE(log.At(0).verdict, std::string("#3"));
+  }
+
+  void csv_roundTrip_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("comma, quote and line break") << QStringLiteral("Hit, \"ouch\"\r\nthen more");
+    QTest::newRow("lone line feed") << QStringLiteral("Both succeed (+2 / +3)\nDifference: 1");
+    QTest::newRow("only quotes") << QStringLiteral("\"\"");
+    QTest::newRow("spaces kept") << QStringLiteral("  padded  ");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("not ASCII") << QStringLiteral("Kriittinen osuma × 3 — äö");
+  }
+  void csv_roundTrip() {
+    QFETCH(QString, text);
+    const std::string field = text.toStdString();
+    RollLog log = Evening();
+    log.Append({"2026-05-03 21:00:00", field, field, field, field, field, ResultCategory::CriticalSuccess});
+    const RollCsvRead read = ReadRollCsv(WriteRollCsv(log, StoredCsvLabels()), RollLog::kCapacity);
+    QVERIFY2(read.ok, read.problem.c_str());
+    QCOMPARE(read.records.size(), log.Size());
+    for (std::size_t i = 0; i < log.Size(); ++i) QVERIFY(read.records[i] == log.At(i));
+  }
+
+  void csv_quotesAsRfc4180Says() {
+    RollLog log;
+    log.Append({"2026-05-03 20:42:15", "Attack", "Skill 14", "3", "Hit, \"crit\"\nDouble damage", "",
+                ResultCategory::CriticalSuccess});
+    QCOMPARE(WriteRollCsv(log, StoredCsvLabels()), StoredHeaderLine() +
+                                                       "2026-05-03 20:42:15,Attack,Skill 14,3,\"Hit, "
+                                                       "\"\"crit\"\"\nDouble damage\",,critical success\r\n");
+  }
+
+  void csv_readsWhatEditorsLeave_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("line feeds") << QByteArray(
+        "Time,Tool,Inputs,Roll,Result,Calculation,Category\n"
+        "20:00,Roll,,7,,,normal\n");
+    QTest::newRow("no final line break")
+        << QByteArray("Time,Tool,Inputs,Roll,Result,Calculation,Category\r\n20:00,Roll,,7,,,normal");
+    QTest::newRow("byte-order mark") << QByteArray(
+        "\xEF\xBB\xBFTime,Tool,Inputs,Roll,Result,Calculation,Category\r\n20:00,Roll,,7,,,normal\r\n");
+  }
+  void csv_readsWhatEditorsLeave() {
+    QFETCH(QByteArray, bytes);
+    const RollCsvRead read = ReadRollCsv(bytes.toStdString(), RollLog::kCapacity);
+    QVERIFY2(read.ok, read.problem.c_str());
+    QCOMPARE(read.records.size(), std::size_t{1});
+    QCOMPARE(read.records[0].roll, std::string("7"));
+  }
+
+  void csv_tellsDamagedAndForeignFiles_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray header = QByteArray::fromStdString(StoredHeaderLine());
+    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("another program's CSV") << QByteArray("Name,Score\r\nAnna,12\r\n");
+    QTest::newRow("header in another language")
+        << QByteArray("Aika,Työkalu,Syötteet,Heitto,Tulos,Laskelma,Luokka\r\n");
+    QTest::newRow("binary") << QByteArray(
+        "\x7F"
+        "ELF\x02\x01\x01\0\0\0",
+        10);
+    QTest::newRow("quote never closed") << header + "20:00,Roll,,7,\"Success,,normal\r\n";
+    QTest::newRow("text after a closing quote") << header + "20:00,Roll,,7,\"Success\"x,,normal\r\n";
+    QTest::newRow("quote inside a plain field") << header + "20:00,Roll,,7,Succ\"ess,,normal\r\n";
+    QTest::newRow("a field missing") << header + "20:00,Roll,,7,,normal\r\n";
+    QTest::newRow("a field too many") << header + "20:00,Roll,,7,,,,normal\r\n";
+    QTest::newRow("unknown category") << header + "20:00,Roll,,7,,,purple\r\n";
+    QTest::newRow("carriage return alone") << header + "20:00,Roll,,7,,,normal\r20:01,Roll,,8,,,normal\r\n";
+    QTest::newRow("damage after good rows") << header + "20:00,Roll,,7,,,normal\r\n20:01,Roll,\"";
+  }
+  void csv_tellsDamagedAndForeignFiles() {
+    QFETCH(QByteArray, bytes);
+    const RollCsvRead read = ReadRollCsv(bytes.toStdString(), RollLog::kCapacity);
+    QVERIFY(!read.ok);
+    QVERIFY(!read.problem.empty());
+    QVERIFY(read.records.empty());
+  }
+
+  void csv_takesOnlyTheLastRows_data() {
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("keep");
+    QTest::newRow("more rows than kept") << 25 << 10;
+    QTest::newRow("exactly as many") << 10 << 10;
+    QTest::newRow("fewer rows") << 4 << 10;
+    QTest::newRow("none kept") << 5 << 0;
+  }
+  void csv_takesOnlyTheLastRows() {
+    QFETCH(int, rows);
+    QFETCH(int, keep);
+    RollLog log;
+    // Line breaks inside fields, so a row is not a line.
+    for (int n = 0; n < rows; ++n)
+      log.Append({"t", "Roll", "a\r\nb", std::to_string(n), "x\ny", "", ResultCategory::Normal});
+    const RollCsvRead read =
+        ReadRollCsv(WriteRollCsv(log, StoredCsvLabels()), static_cast<std::size_t>(keep));
+    QVERIFY(read.ok);
+    const int kept = std::min(rows, keep);
+    QCOMPARE(read.records.size(), static_cast<std::size_t>(kept));
+    for (int i = 0; i < kept; ++i) QCOMPARE(read.records[i].roll, std::to_string(rows - kept + i));
+  }
+
+  void filter_narrowsByAnyField_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QList<int>>("rows");
+    QTest::newRow("tool in another case") << QStringLiteral("cHECK") << QList<int>{0};
+    QTest::newRow("location in the inputs") << QStringLiteral("TORSO") << QList<int>{1};
+    QTest::newRow("verdict, second line") << QStringLiteral("drop your") << QList<int>{1};
+    QTest::newRow("calculation") << QStringLiteral("x 4") << QList<int>{2};
+    QTest::newRow("time of day") << QStringLiteral("20:43") << QList<int>{2};
+    QTest::newRow("letters beyond ASCII") << QStringLiteral("äUSSERST") << QList<int>{3};
+    QTest::newRow("several rows") << QStringLiteral("skill") << QList<int>{0, 1};
+    QTest::newRow("spaces around") << QStringLiteral("  critical ") << QList<int>{1};
+    QTest::newRow("blank lets all through") << QStringLiteral("   ") << QList<int>{0, 1, 2, 3};
+    QTest::newRow("nothing matches") << QStringLiteral("parry") << QList<int>{};
+  }
+  void filter_narrowsByAnyField() {
+    QFETCH(QString, filter);
+    QFETCH(QList<int>, rows);
+    const RollLog log = Evening();
+    const RecordFilter narrow(filter.toStdString());
+    QList<int> matching;
+    for (std::size_t i = 0; i < log.Size(); ++i)
+      if (narrow.Matches(log.At(i))) matching << static_cast<int>(i);
+    QCOMPARE(matching, rows);
+  }
+
+  void copyText_isOneTabSeparatedLinePerRow() {
+    const RollLog log = Evening();
+    QCOMPARE(
+        CopyText(log, {0, 1}),
+        std::string(
+            "20:41:07\tCheck\tSkill 12\t9\tSuccess (+3)\t\n"
+            "20:42:15\tAttack\tSkill 14, Torso (0), 2 yd (0)\t17\tCritical miss! Drop your weapon.\t\n"));
+    QCOMPARE(
+        CopyText(log, {2}),
+        std::string(
+            "20:43:02\tDamage\tSkull, Cutting, HT 10, DR 2\t9\tMajor wound: roll HT\t(9 - 2) x 4 = 28\n"));
+    QCOMPARE(CopyText(log, {}), std::string());
+  }
+
+  void plainText_alignsItsColumns() {
+    const std::string text =
+        PlainText(Evening(), {"Time", "Tool", "Inputs", "Roll", "Result", "Calculation"});
+    QStringList lines = QString::fromStdString(text).split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 6);  // titles, four rows, nothing after the last line break
+    QVERIFY(lines.takeLast().isEmpty());
+    QVERIFY(lines[0].startsWith(QStringLiteral("Time                 Tool      Inputs")));
+    QVERIFY(lines[2].contains(QStringLiteral("Critical miss! Drop your weapon.")));
+    // Every row's roll starts under the title, counted in characters (one row has ä).
+    const qsizetype rollColumn = lines[0].indexOf(QStringLiteral("Roll"));
+    for (const QString& line : lines.mid(1))
+      QVERIFY2(line.at(rollColumn).isDigit() && line.at(rollColumn - 1) == ' ', qPrintable(line));
+  }
+};
+
+QTEST_APPLESS_MAIN(TestRollLog)
+#include "test_roll_log.moc"

@@ -1,0 +1,256 @@
+// The roll log window and its model: rows and colours, the filter, copying, clearing
+// after a question, and saving as CSV or plain text, with write errors reported.
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "core/rolllog/roll_log_csv.h"
+#include "ui/rolllog/log_form.h"
+#include "ui/rolllog/roll_log_model.h"
+#include "ui/rolllog/roll_log_texts.h"
+#include "ui/rolllog/roll_record_qt.h"
+#include "ui/shell/texts.h"
+#include "support/modal_answer.h"
+#include "support/test_environment.h"
+
+using namespace tavu;
+
+namespace {
+
+QColor TestColour(ResultCategory category) {
+  return QColor::fromHsv(static_cast<int>(category) * 60, 200, 200);
+}
+
+RollRecord Row(const char* time, const char* tool, const char* inputs, const char* roll, const char* verdict,
+               ResultCategory category = ResultCategory::Normal) {
+  return RollRecord{std::string("2026-05-03 ") + time, tool, inputs, roll, verdict, "", category};
+}
+
+QString ReadFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+}  // namespace
+
+class TestLogForm : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<RollLogModel> model_;
+  std::unique_ptr<TLogForm> form_;
+  QTemporaryDir dir_;
+
+  template <typename T>
+  T* Child(const char* name) const {
+    return test::Control<T>(form_.get(), name);
+  }
+  QTableView* View() const { return Child<QTableView>("LogView"); }
+  QString Clipboard() const { return QGuiApplication::clipboard()->text(); }
+  void Select(std::initializer_list<int> rows) {
+    for (const int row : rows)
+      View()->selectionModel()->select(View()->model()->index(row, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  }
+
+ private slots:
+  void init() {
+    model_ = std::make_unique<RollLogModel>(&TestColour, RollLogColumnTitles(test::BuiltTexts()));
+    model_->AddRecord(Row("20:41:07", "Check", "Skill 12", "9", "Success (+3)", ResultCategory::Success));
+    model_->AddRecord(Row("20:42:15", "Attack", "Skill 14, Torso (0)", "18", "Critical miss!",
+                          ResultCategory::CriticalFailure));
+    model_->AddRecord(Row("20:43:02", "Check", "Skill 9", "11", "Failure (-2)", ResultCategory::Failure));
+    model_->AddRecord(Row("20:44:30", "Reaction", "+2", "12", "Good"));
+    form_ = std::make_unique<TLogForm>(test::BuiltTexts(), model_.get());
+    form_->show();
+  }
+  void cleanup() {
+    form_.reset();
+    model_.reset();
+  }
+
+  void window_isAResizableToolWindowWithItsTexts() {
+    QCOMPARE(form_->objectName(), QStringLiteral("LogForm"));
+    QVERIFY(form_->windowFlags().testFlag(Qt::Tool));
+    QVERIFY(form_->minimumSize() != form_->maximumSize());
+    QCOMPARE(form_->windowTitle(), CaptionOf(test::BuiltText(kRollLogText)));
+    QCOMPARE(form_->toolTip(), test::BuiltText(kRollLogCopyHintText));
+    QVERIFY(!test::BuiltText(kRollLogCopyHintText).isEmpty());
+    QCOMPARE(View()->model()->headerData(0, Qt::Horizontal).toString(), test::BuiltText(kRollLogFirstColumnText));
+    QCOMPARE(Child<QPushButton>("SaveAsButton")->text(), test::BuiltText(kRollLogSaveAsText));
+  }
+
+  void model_showsTimeOfDayAndColoursTheVerdict() {
+    const QModelIndex time = model_->index(1, 0);
+    const QModelIndex verdict = model_->index(1, RollLogModel::kVerdictColumn);
+    QCOMPARE(time.data().toString(), QStringLiteral("20:42:15"));
+    QCOMPARE(time.data(Qt::ToolTipRole).toString(), QStringLiteral("2026-05-03 20:42:15"));
+    QCOMPARE(verdict.data(Qt::ForegroundRole).value<QColor>(), TestColour(ResultCategory::CriticalFailure));
+    QCOMPARE(model_->index(0, RollLogModel::kVerdictColumn).data(Qt::ForegroundRole).value<QColor>(),
+             TestColour(ResultCategory::Success));
+    QVERIFY(!model_->index(1, 1).data(Qt::ForegroundRole).isValid());  // only the verdict is coloured
+    model_->AddRecord(
+        MakeRollRecord({QStringLiteral("Contest"), QStringLiteral("Skill 12 / 14"), QStringLiteral("10 / 12"),
+                        QStringLiteral("Both succeed\nDifference: 2"), QString(), ResultCategory::Normal},
+                       QDateTime(QDate(2026, 5, 3), QTime(21, 5, 9))));
+    const int last = model_->rowCount() - 1;
+    QCOMPARE(model_->index(last, 0).data().toString(), QStringLiteral("21:05:09"));
+    QCOMPARE(model_->index(last, RollLogModel::kVerdictColumn).data().toString(),
+             QStringLiteral("Both succeed Difference: 2"));
+  }
+
+  // Rows come and go through the model's signals in a way views and proxies accept,
+  // also when the full log drops its top row.
+  void model_signalsEveryChangeSoundly() {
+    QAbstractItemModelTester logTester(model_.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester shownTester(View()->model(),
+                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
+    form_->FilterEditChange(QStringLiteral("check"));
+    std::vector<RollRecord> full;
+    for (std::size_t n = 0; n < RollLog::kCapacity; ++n)
+      full.push_back(Row("20:00:00", n % 2 ? "Check" : "Roll", "", std::to_string(n).c_str(), ""));
+    model_->ReplaceLog(std::move(full));
+    QCOMPARE(View()->model()->rowCount(), 5000);
+    model_->AddRecord(Row("21:00:00", "Check", "", "new", ""));
+    QCOMPARE(model_->rowCount(), static_cast<int>(RollLog::kCapacity));
+    QCOMPARE(model_->Record(0).roll, std::string("1"));
+    QCOMPARE(View()->model()->rowCount(), 5001);
+    model_->AddRecord(Row("21:00:01", "Roll", "", "not shown", ""));
+    QCOMPARE(View()->model()->rowCount(), 5000);  // the oldest "Check" dropped off the top
+    QCOMPARE(View()->model()->index(4999, 3).data().toString(), QStringLiteral("new"));
+    model_->ClearLog();
+    QCOMPARE(View()->model()->rowCount(), 0);
+  }
+
+  void filter_narrowsTheRowsAndCopyTakesWhatIsShown() {
+    QTest::keyClicks(Child<QLineEdit>("FilterEdit"), QStringLiteral("CHECK"));
+    QCOMPARE(View()->model()->rowCount(), 2);
+    QCOMPARE(model_->rowCount(), 4);
+    Child<QPushButton>("CopyButton")->click();
+    QCOMPARE(Clipboard(), QStringLiteral("20:41:07\tCheck\tSkill 12\t9\tSuccess (+3)\t\n"
+                                         "20:43:02\tCheck\tSkill 9\t11\tFailure (-2)\t\n"));
+    Child<QLineEdit>("FilterEdit")->setText(QStringLiteral("parry"));
+    QCOMPARE(View()->model()->rowCount(), 0);
+    QVERIFY(!Child<QPushButton>("CopyButton")->isEnabled());
+    Child<QLineEdit>("FilterEdit")->clear();
+    QCOMPARE(View()->model()->rowCount(), 4);
+  }
+
+  void copy_takesTheSelectedRowsInLogOrder() {
+    Select({3, 1});
+    Child<QPushButton>("CopyButton")->click();
+    QCOMPARE(Clipboard(), QStringLiteral("20:42:15\tAttack\tSkill 14, Torso (0)\t18\tCritical miss!\t\n"
+                                         "20:44:30\tReaction\t+2\t12\tGood\t\n"));
+    View()->clearSelection();
+    Child<QAction>("CopyMenuItem")->trigger();
+    QCOMPARE(Clipboard().count(QLatin1Char('\n')), 4);
+  }
+
+  void newRows_areScrolledIntoView() {
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    auto newestInView = [this] {
+      const QModelIndex newest = View()->model()->index(View()->model()->rowCount() - 1, 0);
+      return View()->viewport()->rect().contains(View()->visualRect(newest));
+    };
+    for (int n = 0; n < 200; ++n)
+      model_->AddRecord(Row("21:00:00", "Roll", "3 dice", std::to_string(n).c_str(), ""));
+    QTRY_VERIFY(newestInView());
+    // Rows added while the window is closed are there, newest in view, when it opens.
+    form_->hide();
+    for (int n = 0; n < 100; ++n) model_->AddRecord(Row("21:00:00", "Roll", "3 dice", "closed", ""));
+    form_->show();
+    QCOMPARE(View()->model()->rowCount(), 304);
+    QCOMPARE(View()->model()->index(303, 3).data().toString(), QStringLiteral("closed"));
+    QVERIFY(newestInView());
+  }
+
+  void clear_asksFirst() {
+    test::AnswerModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::No)->click(); });
+    Child<QPushButton>("ClearButton")->click();
+    QCOMPARE(model_->rowCount(), 4);
+    QString question;
+    test::AnswerModal<QMessageBox>([&question](QMessageBox* box) {
+      question = box->text();
+      box->button(QMessageBox::Yes)->click();
+    });
+    Child<QPushButton>("ClearButton")->click();
+    QCOMPARE(model_->rowCount(), 0);
+    QVERIFY(question.contains(QStringLiteral("4")));
+    QVERIFY(!Child<QPushButton>("ClearButton")->isEnabled());
+  }
+
+  void saveAs_writesTheChosenFileType_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("fileType");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("CSV by its type") << QStringLiteral("evening") << kRollLogCsvFilterText
+                                     << QStringLiteral("evening.csv");
+    QTest::newRow("plain text by its type")
+        << QStringLiteral("evening") << kRollLogPlainFilterText << QStringLiteral("evening.txt");
+    QTest::newRow("a typed suffix decides")
+        << QStringLiteral("notes.txt") << kRollLogCsvFilterText << QStringLiteral("notes.txt");
+  }
+  void saveAs_writesTheChosenFileType() {
+    QFETCH(QString, typed);
+    QFETCH(int, fileType);
+    QFETCH(QString, written);
+    const QString folder = dir_.filePath(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(QDir().mkpath(folder));
+    test::AnswerModal<QFileDialog>([&](QFileDialog* dialog) {
+      dialog->setDirectory(folder);
+      dialog->selectNameFilter(test::BuiltText(fileType));
+      dialog->selectFile(typed);
+      static_cast<QDialog*>(dialog)->accept();  // QFileDialog keeps its override protected
+    });
+    Child<QPushButton>("SaveAsButton")->click();
+    const QString text = ReadFile(folder + QLatin1Char('/') + written);
+    const std::string titlesLine = test::BuiltText(kRollLogFirstColumnText).toStdString();
+    if (written.endsWith(QStringLiteral(".csv"))) {
+      const CsvLabels labels = SavedCsvLabels(test::BuiltTexts());
+      QVERIFY(text.startsWith(QString::fromStdString(labels.header[0] + "," + labels.header[1] + ",")));
+      QVERIFY(
+          text.contains(QStringLiteral(",Critical miss!,,") + QString::fromStdString(labels.categories[4])));
+      QCOMPARE(text.count(QStringLiteral("\r\n")), 5);
+    } else {
+      QVERIFY(text.startsWith(test::BuiltText(kRollLogFirstColumnText) + QLatin1Char(' ')));
+      QVERIFY(text.contains(QStringLiteral("2026-05-03 20:42:15")));
+      QVERIFY(!text.contains(QLatin1Char('\t')));
+    }
+  }
+
+  void saveAs_reportsAWriteErrorAndKeepsTheLog() {
+    // A folder that is really a file: no program can write below it.
+    const QString notAFolder = dir_.filePath(QStringLiteral("not-a-folder"));
+    QFile blocker(notAFolder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString path = notAFolder + QStringLiteral("/rolls.csv");
+    QString message;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    test::AnswerModal<QMessageBox>([&](QMessageBox* box) {
+      message = box->text();
+      icon = box->icon();
+      box->accept();
+    });
+    QVERIFY(!form_->SaveLogAs(path));
+    QVERIFY(message.contains(QDir::toNativeSeparators(path)));
+    QVERIFY(message.length() > path.length() + 30);  // the reason follows the file
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(model_->rowCount(), 4);
+    QVERIFY(Child<QPushButton>("SaveAsButton")->isEnabled());
+  }
+};
+
+QTEST_MAIN(TestLogForm)
+#include "test_log_form.moc"
