@@ -225,6 +225,8 @@ void RollLog(const std::string& dir) {
               Median(ms["logadd"]), Median(ms["logaddopen"]));
   std::printf("Roll log, opening its window on 10,000 rows to first paint, median: %.1f ms (goal < 50 ms)\n",
               Median(ms["logopen"]));
+}
+
 bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream file(path, std::ios::binary);
   file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
