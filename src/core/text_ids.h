@@ -129,4 +129,34 @@ inline constexpr int kShowCaptionsMenu = 16007;
 inline constexpr int kVerticalModeMenu = 16008;
 inline constexpr int kEditDiceMenu = 16009;
 
+// The odds lines: the menu entry, then each window's line.
+inline constexpr int kShowOddsMenu = 17000;
+inline constexpr int kCheckOdds = 17001;
+inline constexpr int kQuickContestOdds = 17002;
+inline constexpr int kRegularContestOdds = 17003;
+inline constexpr int kAttackOdds = 17004;
+inline constexpr int kDefenceOdds = 17005;
+inline constexpr int kReactionOdds = 17006;
+inline constexpr int kDamageOdds = 17007;
+inline constexpr int kExpressionOdds = 17008;
+
+// The roll log window: caption, column titles (kRollLogFirstColumn + RecordField), the
+// category column of saved files, its controls and messages, and the words of the result
+// categories in saved files (kRollLogFirstCategory + ResultCategory).
+inline constexpr int kRollLog = 18000;
+inline constexpr int kRollLogFirstColumn = 18001;
+inline constexpr int kRollLogCategoryColumn = 18007;
+inline constexpr int kRollLogFilterHint = 18008;
+inline constexpr int kRollLogCopy = 18009;
+inline constexpr int kRollLogSaveAs = 18010;
+inline constexpr int kRollLogClear = 18011;
+inline constexpr int kRollLogClearQuestion = 18012;
+inline constexpr int kRollLogSaveTitle = 18013;
+inline constexpr int kRollLogCsvFilter = 18014;
+inline constexpr int kRollLogPlainFilter = 18015;
+inline constexpr int kRollLogSaveError = 18016;
+inline constexpr int kRollLogCopyHint = 18017;
+inline constexpr int kRollLogFileName = 18018;
+inline constexpr int kRollLogFirstCategory = 18020;
+
 }  // namespace tavu::text

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "core/text_ids.h"
+
 namespace tavu {
 
 enum class Tool { Roll, Check, Contest, Other, Attack, Defence, Damage, Reaction };
@@ -18,17 +20,26 @@ struct ToolInfo {
   char key;                 // shortcut on the main keyboard row
   int quickCaptionText;     // caption text of its results in the quick window
   bool sizeRestored;        // resizable windows get their stored size back
+  const char* icon;         // its toolbar picture in the resources
 };
 
 inline constexpr std::array<ToolInfo, kToolCount> kTools = {{
-    {Tool::Roll, "RollButton", "RollForm", 11407, 0, '1', 11431, false},
-    {Tool::Check, "CheckButton", "CheckForm", 11408, 1, '2', 11432, false},
-    {Tool::Contest, "ContestButton", "ContestForm", 11409, 2, '3', 11433, false},
-    {Tool::Other, "OtherButton", "OtherForm", 11410, 3, '4', 11434, true},
-    {Tool::Attack, "AttackButton", "AttackForm", 11411, 4, '5', 11435, true},
-    {Tool::Defence, "DefenceButton", "DefenceForm", 11412, 5, '6', 11436, false},
-    {Tool::Damage, "DamageButton", "DamageForm", 11419, 6, '7', 11437, true},
-    {Tool::Reaction, "ReactionButton", "ReactionForm", 11413, 7, '8', 11438, true},
+    {Tool::Roll, "RollButton", "RollForm", text::kRollCaption, 0, '1', text::kRollQuickCaption, false,
+     ":/icons/tool_roll.svg"},
+    {Tool::Check, "CheckButton", "CheckForm", text::kCheckCaption, 1, '2', text::kCheckQuickCaption, false,
+     ":/icons/tool_check.svg"},
+    {Tool::Contest, "ContestButton", "ContestForm", text::kContestCaption, 2, '3', text::kContestQuickCaption, false,
+     ":/icons/tool_contest.svg"},
+    {Tool::Other, "OtherButton", "OtherForm", text::kOtherCaption, 3, '4', text::kOtherQuickCaption, true,
+     ":/icons/tool_other.svg"},
+    {Tool::Attack, "AttackButton", "AttackForm", text::kAttackCaption, 4, '5', text::kAttackQuickCaption, true,
+     ":/icons/tool_attack.svg"},
+    {Tool::Defence, "DefenceButton", "DefenceForm", text::kDefenceCaption, 5, '6', text::kDefenceQuickCaption, false,
+     ":/icons/tool_defence.svg"},
+    {Tool::Damage, "DamageButton", "DamageForm", text::kDamageCaption, 6, '7', text::kDamageQuickCaption, true,
+     ":/icons/tool_damage.svg"},
+    {Tool::Reaction, "ReactionButton", "ReactionForm", text::kReactionCaption, 7, '8', text::kReactionQuickCaption, true,
+     ":/icons/tool_reaction.svg"},
 }};
 
 constexpr const ToolInfo& InfoOf(Tool tool) { return kTools[static_cast<int>(tool)]; }

@@ -6,10 +6,10 @@
 #include "textlib/text_format.h"
 #include "textlib/text_source.h"
 #include "core/rules/success_rules.h"
+#include "core/text_ids.h"
 
 namespace tavu {
 namespace {
-constexpr int kAttackOddsText = 17004;
 constexpr int kFaces = 6;
 }  // namespace
 
@@ -31,7 +31,7 @@ AttackOdds OddsOfAttack(int aimed, int effectiveSkill) {
 }
 
 std::string AttackOddsText(const TextSource& texts, const AttackOdds& odds) {
-  return FormatText(texts.Text(kAttackOddsText),
+  return FormatText(texts.Text(text::kAttackOdds),
                     {PercentText(odds.hit), PercentText(odds.criticalHit), PercentText(odds.otherLocation),
                      PercentText(odds.criticalMiss)});
 }

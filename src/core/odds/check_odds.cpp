@@ -5,10 +5,10 @@
 #include "textlib/text_format.h"
 #include "textlib/text_source.h"
 #include "core/rules/success_rules.h"
+#include "core/text_ids.h"
 
 namespace tavu {
 namespace {
-constexpr int kCheckOddsText = 17001;
 }  // namespace
 
 CheckOdds OddsOfCheck(int skill) {
@@ -24,7 +24,7 @@ CheckOdds OddsOfCheck(int skill) {
 }
 
 std::string CheckOddsText(const TextSource& texts, const CheckOdds& odds) {
-  return FormatText(texts.Text(kCheckOddsText), {PercentText(odds.success), PercentText(odds.criticalSuccess),
+  return FormatText(texts.Text(text::kCheckOdds), {PercentText(odds.success), PercentText(odds.criticalSuccess),
                                                PercentText(odds.failure), PercentText(odds.criticalFailure)});
 }
 

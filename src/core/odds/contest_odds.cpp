@@ -7,12 +7,11 @@
 #include "textlib/text_format.h"
 #include "textlib/text_source.h"
 #include "core/rules/contest_rules.h"
+#include "core/text_ids.h"
 
 namespace tavu {
 namespace {
 
-constexpr int kQuickContestOddsText = 17002;
-constexpr int kRegularContestOddsText = 17003;
 constexpr double kContestOutcomes = double{kThreeDiceOutcomes} * kThreeDiceOutcomes;
 
 // Outcomes of both sides' 46,656 rolls that crown the left side, the right side or neither.
@@ -56,12 +55,12 @@ RegularContestOdds OddsOfRegularContest(int skill1, int skill2) {
 }
 
 std::string QuickContestOddsText(const TextSource& texts, const QuickContestOdds& odds) {
-  return FormatText(texts.Text(kQuickContestOddsText),
+  return FormatText(texts.Text(text::kQuickContestOdds),
                     {PercentText(odds.leftWins), PercentText(odds.rightWins), PercentText(odds.tie)});
 }
 
 std::string RegularContestOddsText(const TextSource& texts, const RegularContestOdds& odds) {
-  return FormatText(texts.Text(kRegularContestOddsText),
+  return FormatText(texts.Text(text::kRegularContestOdds),
                     {PercentText(odds.leftRound), PercentText(odds.rightRound), PercentText(odds.again),
                      PercentText(odds.leftInTheEnd), PercentText(odds.rightInTheEnd)});
 }

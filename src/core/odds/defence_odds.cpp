@@ -4,10 +4,10 @@
 #include "core/odds/percent_text.h"
 #include "textlib/text_format.h"
 #include "textlib/text_source.h"
+#include "core/text_ids.h"
 
 namespace tavu {
 namespace {
-constexpr int kDefenceOddsText = 17005;
 }  // namespace
 
 DefenceOdds OddsOfDefence(const DefenceInputs& inputs) {
@@ -23,7 +23,7 @@ DefenceOdds OddsOfDefence(const DefenceInputs& inputs) {
 }
 
 std::string DefenceOddsText(const TextSource& texts, const DefenceOdds& odds) {
-  return FormatText(texts.Text(kDefenceOddsText),
+  return FormatText(texts.Text(text::kDefenceOdds),
                     {PercentText(odds.success), PercentText(odds.criticalFailure)});
 }
 

@@ -9,11 +9,10 @@
 #include "core/odds/percent_text.h"
 #include "textlib/text_format.h"
 #include "textlib/text_source.h"
+#include "core/text_ids.h"
 
 namespace tavu {
 namespace {
-constexpr int kExpressionOddsText = 17008;
-constexpr int kDamageOddsText = 17007;
 
 // Chances of one side of a split of the totals. A side with no total is impossible and a
 // side with every total certain, exactly; a side whose chance is too small for a double
@@ -77,12 +76,12 @@ std::optional<DamageOdds> OddsOfDamage(std::string_view line, const DamageInput&
 }
 
 std::string ExpressionOddsText(const TextSource& texts, const ExpressionOdds& odds) {
-  return FormatText(texts.Text(kExpressionOddsText),
+  return FormatText(texts.Text(text::kExpressionOdds),
                     {std::int64_t{odds.lowest}, std::int64_t{odds.highest}, OneDecimalText(odds.mean)});
 }
 
 std::string DamageOddsText(const TextSource& texts, const DamageOdds& odds) {
-  return FormatText(texts.Text(kDamageOddsText),
+  return FormatText(texts.Text(text::kDamageOdds),
                     {OneDecimalText(odds.meanDamage), PercentText(odds.anyThrough), odds.highest});
 }
 

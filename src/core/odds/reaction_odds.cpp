@@ -8,10 +8,10 @@
 #include "core/odds/percent_text.h"
 #include "textlib/text_format.h"
 #include "textlib/text_source.h"
+#include "core/text_ids.h"
 
 namespace tavu {
 namespace {
-constexpr int kReactionOddsText = 17006;
 }  // namespace
 
 ReactionOdds OddsOfReaction(int adjustment) {
@@ -28,7 +28,7 @@ ReactionOdds OddsOfReaction(int adjustment) {
 
 std::string ReactionBandOddsText(const TextSource& texts, const ReactionOdds& odds, int n) {
   const int band = ReactionBandIndex(n);
-  return FormatText(texts.Text(kReactionOddsText), {texts.Text(ReactionBandAt(band).verdictText),
+  return FormatText(texts.Text(text::kReactionOdds), {texts.Text(ReactionBandAt(band).verdictText),
                                                   PercentText(odds[static_cast<std::size_t>(band)])});
 }
 

@@ -8,9 +8,16 @@
 #include "textlib/text_format.h"
 #include "textlib/text_source.h"
 #include "core/rules/success_rules.h"
+#include "core/text_ids.h"
 
 namespace tavu {
 namespace {
+
+// Rows of the text families the tables below read.
+constexpr int Miss(int n) { return text::kCriticalMissBase + n; }
+constexpr int Note(int n) { return text::kLocationNoteBase + n; }
+constexpr int HeadBlow(int n) { return text::kCriticalHeadBlowBase + n; }
+constexpr int Hit(int n) { return text::kCriticalHitBase + n; }
 
 // Where a miss by exactly 1 lands: one fixed location, or one die choosing by its face.
 struct NearMiss {
@@ -33,29 +40,29 @@ struct HitLocationRow {
 };
 
 constexpr std::array<HitLocationRow, kHitLocationCount> kHitLocations{{
-    {-7, 3, 4, Strikes(5), 10800, false},
-    {-5, 5, 5, Strikes(5), 10801, true},
-    {-4, 6, 6, Strikes(5), 10802, false},
-    {-4, 7, 7, Strikes(5), 10803, false},
-    {-2, 8, 8, Strikes(5), 10804, false},
-    {0, 9, 11, Strikes(5), 10805, false},
-    {-2, 12, 12, Strikes(5), 10806, false},
-    {-2, 13, 14, Strikes(5), 10807, false},
-    {-4, 15, 15, Strikes(5), 10808, false},
-    {-4, 16, 16, Strikes(5), 10808, false},
-    {-3, 17, 18, Strikes(5), 10809, false},
-    {-9, 0, 0, Strikes(1), 10810, false},
-    {-10, 0, 0, Strikes(1), 10810, false},
-    {-6, 0, 0, Strikes(1), 10811, false},
-    {-5, 0, 0, Strikes(1), 10812, false},
-    {-5, 0, 0, Strikes(5), 10813, false},
-    {-4, 0, 0, StrikesByDie({4, 4, 4, 2, 2, 2}), 10814, false},
-    {-4, 0, 0, StrikesByDie({7, 7, 7, 6, 6, 6}), 10814, false},
-    {-7, 0, 0, Strikes(15), 10814, false},
-    {-7, 0, 0, Strikes(15), 10814, false},
-    {-4, 0, 0, Strikes(5), 10815, false},
-    {-4, 0, 0, Strikes(5), 10816, false},
-    {-3, 0, 0, StrikesByDie({5, 5, 6, 6, 7, 7}), 10817, false},
+    {-7, 3, 4, Strikes(5), Note(0), false},
+    {-5, 5, 5, Strikes(5), Note(1), true},
+    {-4, 6, 6, Strikes(5), Note(2), false},
+    {-4, 7, 7, Strikes(5), Note(3), false},
+    {-2, 8, 8, Strikes(5), Note(4), false},
+    {0, 9, 11, Strikes(5), Note(5), false},
+    {-2, 12, 12, Strikes(5), Note(6), false},
+    {-2, 13, 14, Strikes(5), Note(7), false},
+    {-4, 15, 15, Strikes(5), Note(8), false},
+    {-4, 16, 16, Strikes(5), Note(8), false},
+    {-3, 17, 18, Strikes(5), Note(9), false},
+    {-9, 0, 0, Strikes(1), Note(10), false},
+    {-10, 0, 0, Strikes(1), Note(10), false},
+    {-6, 0, 0, Strikes(1), Note(11), false},
+    {-5, 0, 0, Strikes(1), Note(12), false},
+    {-5, 0, 0, Strikes(5), Note(13), false},
+    {-4, 0, 0, StrikesByDie({4, 4, 4, 2, 2, 2}), Note(14), false},
+    {-4, 0, 0, StrikesByDie({7, 7, 7, 6, 6, 6}), Note(14), false},
+    {-7, 0, 0, Strikes(15), Note(14), false},
+    {-7, 0, 0, Strikes(15), Note(14), false},
+    {-4, 0, 0, Strikes(5), Note(15), false},
+    {-4, 0, 0, Strikes(5), Note(16), false},
+    {-3, 0, 0, StrikesByDie({5, 5, 6, 6, 7, 7}), Note(17), false},
 }};
 
 // 3d6 tables are indexed by total - 3.
@@ -66,13 +73,13 @@ using DiceTable = std::array<int, kHighest3d6 - kLowest3d6 + 1>;
 constexpr bool Is3d6Total(int roll) { return roll >= kLowest3d6 && roll <= kHighest3d6; }
 
 constexpr DiceTable kCriticalMissTable{
-    10700, 10700, 10701, 10702, 10703, 10704, 10705, 10705,  // 3 .. 10
-    10705, 10704, 10706, 10707, 10708, 10709, 10700, 10710,  // 11 .. 18
+    Miss(0), Miss(0), Miss(1), Miss(2), Miss(3), Miss(4), Miss(5), Miss(5),  // 3 .. 10
+    Miss(5), Miss(4), Miss(6), Miss(7), Miss(8), Miss(9), Miss(0), Miss(10),  // 11 .. 18
 };
 
 constexpr DiceTable kSpecialCriticalHitTable{
-    10900, 10901, 10901, 10902, 10903, 10904, 10905, 10905,  // 3 .. 10
-    10905, 10906, 10907, 10908, 10909, 10909, 10909, 10909,  // 11 .. 18
+    HeadBlow(0), HeadBlow(1), HeadBlow(1), HeadBlow(2), HeadBlow(3), HeadBlow(4), HeadBlow(5), HeadBlow(5),  // 3 .. 10
+    HeadBlow(5), HeadBlow(6), HeadBlow(7), HeadBlow(8), HeadBlow(9), HeadBlow(9), HeadBlow(9), HeadBlow(9),  // 11 .. 18
 };
 
 // Which locations read a critical hit row's second text instead of its first.
@@ -85,22 +92,22 @@ struct CriticalHitRow {
 };
 
 constexpr std::array<CriticalHitRow, kHighest3d6 - kLowest3d6 + 1> kCriticalHitTable{{
-    {11002, CriticalRowVariant::Location5, 11000},             // 3
-    {11001, CriticalRowVariant::None, 0},                      // 4
-    {11002, CriticalRowVariant::None, 0},                      // 5
-    {11003, CriticalRowVariant::None, 0},                      // 6
-    {11004, CriticalRowVariant::None, 0},                      // 7
-    {11006, CriticalRowVariant::Locations2To4And6To9, 11005},  // 8
-    {11006, CriticalRowVariant::None, 0},                      // 9
-    {11006, CriticalRowVariant::None, 0},                      // 10
-    {11006, CriticalRowVariant::None, 0},                      // 11
-    {11006, CriticalRowVariant::Locations2To4And6To9, 11005},  // 12
-    {11001, CriticalRowVariant::None, 0},                      // 13
-    {11006, CriticalRowVariant::Locations2To4And6To9, 11007},  // 14
-    {11008, CriticalRowVariant::None, 0},                      // 15
-    {11003, CriticalRowVariant::None, 0},                      // 16
-    {11002, CriticalRowVariant::None, 0},                      // 17
-    {11002, CriticalRowVariant::Location5, 11000},             // 18
+    {Hit(2), CriticalRowVariant::Location5, Hit(0)},             // 3
+    {Hit(1), CriticalRowVariant::None, 0},                      // 4
+    {Hit(2), CriticalRowVariant::None, 0},                      // 5
+    {Hit(3), CriticalRowVariant::None, 0},                      // 6
+    {Hit(4), CriticalRowVariant::None, 0},                      // 7
+    {Hit(6), CriticalRowVariant::Locations2To4And6To9, Hit(5)},  // 8
+    {Hit(6), CriticalRowVariant::None, 0},                      // 9
+    {Hit(6), CriticalRowVariant::None, 0},                      // 10
+    {Hit(6), CriticalRowVariant::None, 0},                      // 11
+    {Hit(6), CriticalRowVariant::Locations2To4And6To9, Hit(5)},  // 12
+    {Hit(1), CriticalRowVariant::None, 0},                      // 13
+    {Hit(6), CriticalRowVariant::Locations2To4And6To9, Hit(7)},  // 14
+    {Hit(8), CriticalRowVariant::None, 0},                      // 15
+    {Hit(3), CriticalRowVariant::None, 0},                      // 16
+    {Hit(2), CriticalRowVariant::None, 0},                      // 17
+    {Hit(2), CriticalRowVariant::Location5, Hit(0)},             // 18
 }};
 
 bool TakesVariant(CriticalRowVariant variant, int location) {
@@ -115,10 +122,6 @@ bool TakesVariant(CriticalRowVariant variant, int location) {
 
 int Lookup(const DiceTable& table, int roll) { return Is3d6Total(roll) ? table[roll - kLowest3d6] : 0; }
 
-constexpr int kCriticalHitJoinText = 10301;
-constexpr int kFailureText = 10602;
-constexpr int kShiftedText = 10603;
-constexpr int kSuccessText = 10604;
 
 bool IsMissByOne(int effectiveSkill, int roll) {
   return static_cast<std::int64_t>(roll) - effectiveSkill == 1;
@@ -126,7 +129,7 @@ bool IsMissByOne(int effectiveSkill, int roll) {
 
 }  // namespace
 
-int LocationCaptionText(int location) { return kLocationCaptionTextBase + location; }
+int LocationCaptionText(int location) { return text::kLocationCaptionBase + location; }
 
 int LocationNoteText(int location) { return IsHitLocation(location) ? kHitLocations[location].noteText : 0; }
 
@@ -160,15 +163,15 @@ std::string AttackVerdictText(const TextSource& texts, int effectiveSkill, int r
   const SuccessVerdict verdict = JudgeSuccessRoll(effectiveSkill, roll);
   const std::int64_t margin = static_cast<std::int64_t>(effectiveSkill) - roll;
   switch (verdict) {
-    case SuccessVerdict::MarginCriticalFailure: return texts.Text(10600);
-    case SuccessVerdict::RollCriticalFailure: return texts.Text(10601);
+    case SuccessVerdict::MarginCriticalFailure: return texts.Text(text::kAttackMarginCriticalMiss);
+    case SuccessVerdict::RollCriticalFailure: return texts.Text(text::kAttackRollCriticalMiss);
     case SuccessVerdict::OrdinaryFailure: {
-      std::string text = FormatText(texts.Text(kFailureText), {margin});
-      if (shifted) text += texts.Text(kShiftedText);
+      std::string text = FormatText(texts.Text(text::kAttackMiss), {margin});
+      if (shifted) text += texts.Text(text::kAttackStrikesElsewhere);
       return text;
     }
-    case SuccessVerdict::OrdinarySuccess: return FormatText(texts.Text(kSuccessText), {margin});
-    case SuccessVerdict::RollCriticalSuccess: return texts.Text(10605);
+    case SuccessVerdict::OrdinarySuccess: return FormatText(texts.Text(text::kAttackHit), {margin});
+    case SuccessVerdict::RollCriticalSuccess: return texts.Text(text::kAttackCriticalHit);
   }
   return {};
 }
@@ -205,7 +208,7 @@ TableRoll CriticalMissText(DiceSource& dice, const TextSource& texts) {
 TableRoll CriticalHitText(DiceSource& dice, const TextSource& texts, int location) {
   const int roll = dice.Roll3d6();
   std::string text = IsHitLocation(location) ? texts.Text(LocationNoteText(location)) : std::string("?");
-  text += texts.Text(kCriticalHitJoinText);
+  text += texts.Text(text::kCriticalHitJoin);
   text += texts.Text(CriticalHitTextNumber(location, roll));
   return {roll, std::move(text)};
 }

@@ -19,13 +19,10 @@ inline constexpr int kInanimateBonus = 4;
 // What LocationModifier gives when no location is selected.
 inline constexpr int kNoLocationModifier = -100;
 
-inline constexpr int kLocationCaptionTextBase = 10400;
-inline constexpr int kSpeedRangeCaptionTextBase = 14000;
-inline constexpr int kSizeCaptionTextBase = 13000;
 
 inline constexpr bool IsHitLocation(int location) { return location >= 0 && location < kHitLocationCount; }
 
-// Text number of the location's caption in the location lists (10400 + location).
+// Text number of the location's caption in the location lists (text::kLocationCaptionBase + location).
 int LocationCaptionText(int location);
 // Text number of the location's note (the head of a critical hit text); 0 outside 0 .. 22.
 int LocationNoteText(int location);
@@ -43,7 +40,7 @@ int MissByOneLocation(DiceSource& dice, int aimed, int effectiveSkill, int roll)
 int MissByOneLocationOnFace(int aimed, int effectiveSkill, int roll, int face);
 
 // The verdict text of an attack roll; `shifted` (the location struck is not the one
-// aimed at) adds text 10603 to an ordinary failure only.
+// aimed at) adds text::kAttackStrikesElsewhere to an ordinary failure only.
 std::string AttackVerdictText(const TextSource& texts, int effectiveSkill, int roll, bool shifted);
 
 // A location 0 .. 10, drawn with 3d6.
@@ -64,7 +61,7 @@ int SpecialCriticalHitTextNumber(int roll);
 
 // Draws 3d6 on the critical miss table.
 TableRoll CriticalMissText(DiceSource& dice, const TextSource& texts);
-// Draws 3d6 on the location's critical hit table: location note + text 10301 + table text.
+// Draws 3d6 on the location's critical hit table: location note + text::kCriticalHitJoin + table text.
 TableRoll CriticalHitText(DiceSource& dice, const TextSource& texts, int location);
 
 }  // namespace tavu

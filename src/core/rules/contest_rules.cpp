@@ -5,6 +5,7 @@
 #include "textlib/text_format.h"
 #include "textlib/text_source.h"
 #include "core/rules/success_rules.h"
+#include "core/text_ids.h"
 
 namespace tavu {
 namespace {
@@ -24,7 +25,7 @@ int SuccessCase(int skill1, int roll1, int skill2, int roll2) {
 ContestOutcome QuickContest(int skill1, int roll1, int skill2, int roll2) {
   ContestOutcome outcome;
   outcome.kind = ContestKind::Quick;
-  outcome.textNumber = kQuickContestTextBase + SuccessCase(skill1, roll1, skill2, roll2);
+  outcome.textNumber = text::kQuickContestBase + SuccessCase(skill1, roll1, skill2, roll2);
   outcome.margin1 = std::int64_t{skill1} - roll1;
   outcome.margin2 = std::int64_t{skill2} - roll2;
   outcome.crown1 = outcome.margin1 > outcome.margin2;
@@ -36,7 +37,7 @@ ContestOutcome RegularContest(int skill1, int roll1, int skill2, int roll2) {
   ContestOutcome outcome;
   outcome.kind = ContestKind::Regular;
   const int which = SuccessCase(skill1, roll1, skill2, roll2);
-  outcome.textNumber = kRegularContestTextBase + which;
+  outcome.textNumber = text::kRegularContestBase + which;
   outcome.margin1 = std::int64_t{skill1} - roll1;
   outcome.margin2 = std::int64_t{skill2} - roll2;
   outcome.crown1 = which == 1;
@@ -47,9 +48,9 @@ ContestOutcome RegularContest(int skill1, int roll1, int skill2, int roll2) {
 std::string ContestText(const TextSource& texts, const ContestOutcome& outcome) {
   if (outcome.kind == ContestKind::Regular) return texts.Text(outcome.textNumber);
   std::string text = FormatText(texts.Text(outcome.textNumber), {outcome.margin1, outcome.margin2});
-  text += FormatText(texts.Text(kQuickContestDifferenceText),
+  text += FormatText(texts.Text(text::kQuickContestDifference),
                      {static_cast<std::int64_t>(std::llabs(outcome.margin1 - outcome.margin2))});
-  if (outcome.margin1 == outcome.margin2) text += texts.Text(kQuickContestTieText);
+  if (outcome.margin1 == outcome.margin2) text += texts.Text(text::kQuickContestTie);
   return text;
 }
 

@@ -20,10 +20,6 @@ struct ContestOutcome {
   bool crown2 = false;  // the winner mark over side 2
 };
 
-inline constexpr int kQuickContestTextBase = 10100;
-inline constexpr int kQuickContestDifferenceText = 10104;
-inline constexpr int kQuickContestTieText = 10105;
-inline constexpr int kRegularContestTextBase = 10200;
 
 // The quick contest's crown goes to the larger margin, whoever succeeded.
 ContestOutcome QuickContest(int skill1, int roll1, int skill2, int roll2);

@@ -8,6 +8,7 @@
 #include "core/engine/dice_source.h"
 #include "textlib/text_source.h"
 #include "core/rules/success_rules.h"
+#include "core/text_ids.h"
 
 namespace tavu {
 namespace {
@@ -72,12 +73,10 @@ constexpr WoundTable kWoundCap = {{
     {0, 1, 0, 1, 2},        // 22
 }};
 
-constexpr int kExcessText = 10305;
-constexpr int kKnockbackText = 10315;
 constexpr int kKnockbackStep = 8;
 
-// Wound effect n (6 .. 14) is text 10300 + n; each stands alone.
-constexpr int Wound(int n) { return 10300 + n; }
+// Wound effect n (6 .. 14) is text kWoundEffectBase + n; each stands alone.
+constexpr int Wound(int n) { return text::kWoundEffectBase + n; }
 
 bool InTables(int location, int type) {
   return IsHitLocation(location) && type >= 0 && type < kDamageTypeCount;
@@ -195,8 +194,8 @@ std::string WoundNotes(DiceSource& dice, const TextSource& texts, int location, 
   if (!IsHitLocation(location) && total >= 0) return "?";
   std::string notes = IsHitLocation(location) ? texts.Text(LocationNoteText(location)) : std::string("?");
   if (total >= kKnockbackStep && (type == 0 || type == 2))
-    notes += texts.Text(kKnockbackText) + std::to_string(total / kKnockbackStep);
-  if (excess > 0) notes += texts.Text(kExcessText) + std::to_string(excess);
+    notes += texts.Text(text::kKnockback) + std::to_string(total / kKnockbackStep);
+  if (excess > 0) notes += texts.Text(text::kExcessDamage) + std::to_string(excess);
   for (const int text : WoundEffectTexts(dice, location, type, total, ht)) notes += texts.Text(text);
   return notes;
 }

@@ -14,7 +14,6 @@ class DiceSource;
 class TextSource;
 
 inline constexpr int kDamageTypeCount = 5;
-inline constexpr int kDamageTypeTextBase = 15000;
 // The WoundMultiplier value that stands for x1.5.
 inline constexpr int kOneAndAHalf = -1;
 

@@ -4,6 +4,7 @@
 
 #include "textlib/text_format.h"
 #include "textlib/text_source.h"
+#include "core/text_ids.h"
 
 namespace tavu {
 namespace {
@@ -42,10 +43,10 @@ int DefenceNote(const DefenceInputs& inputs, int roll) {
   if (JudgeDefenceRoll(DefenceTotal(inputs), roll) != SuccessVerdict::OrdinarySuccess) return 0;
   const int base = BaseOf(inputs);
   const int armour = inputs.armourPD;
-  if (armour >= roll && armour > 0) return kDefenceArmourNote;
-  if (roll <= armour + base && base > 0) return kDefenceDbpNote;
-  if (roll <= armour + base + inputs.shieldPD && inputs.shieldPD > 0) return kDefenceShieldNote;
-  if (roll <= DefenceTotal(inputs) && inputs.retreatBonus > 0) return kDefenceRetreatNote;
+  if (armour >= roll && armour > 0) return text::kDefenceArmourNote;
+  if (roll <= armour + base && base > 0) return text::kDefenceDbpNote;
+  if (roll <= armour + base + inputs.shieldPD && inputs.shieldPD > 0) return text::kDefenceShieldNote;
+  if (roll <= DefenceTotal(inputs) && inputs.retreatBonus > 0) return text::kDefenceRetreatNote;
   return 0;
 }
 
@@ -53,16 +54,16 @@ std::string DefenceVerdictText(const TextSource& texts, const DefenceInputs& inp
   const std::int64_t margin = ShownDefenceMargin(inputs, roll);
   switch (JudgeDefenceRoll(DefenceTotal(inputs), roll)) {
     case SuccessVerdict::RollCriticalFailure:
-      return texts.Text(kDefenceCriticalFailureText);
+      return texts.Text(text::kDefenceCriticalFailure);
     case SuccessVerdict::OrdinaryFailure:
-      return FormatText(texts.Text(kDefenceFailureText), {margin});
+      return FormatText(texts.Text(text::kDefenceFailure), {margin});
     case SuccessVerdict::OrdinarySuccess: {
       const int note = DefenceNote(inputs, roll);
-      return FormatText(texts.Text(kDefenceSuccessText), {margin}) +
+      return FormatText(texts.Text(text::kDefenceSuccess), {margin}) +
              (note != 0 ? texts.Text(note) : std::string());
     }
     case SuccessVerdict::RollCriticalSuccess:
-      return texts.Text(kDefenceCriticalSuccessText);
+      return texts.Text(text::kDefenceCriticalSuccess);
     case SuccessVerdict::MarginCriticalFailure:
       break;
   }

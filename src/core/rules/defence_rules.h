@@ -12,18 +12,9 @@ namespace tavu {
 class TextSource;
 
 inline constexpr int kPostureCount = 6;
-inline constexpr int kPostureTextBase = 10500;
 inline constexpr int kRetreatBonusValue = 3;
 
 // Text numbers of the defence verdicts and notes.
-inline constexpr int kDefenceCriticalFailureText = 11100;
-inline constexpr int kDefenceFailureText = 11101;
-inline constexpr int kDefenceSuccessText = 11102;
-inline constexpr int kDefenceArmourNote = 11103;
-inline constexpr int kDefenceDbpNote = 11104;
-inline constexpr int kDefenceShieldNote = 11105;
-inline constexpr int kDefenceCriticalSuccessText = 11106;
-inline constexpr int kDefenceRetreatNote = 11107;
 
 // The defence's inputs as read from the window.
 struct DefenceInputs {

@@ -3,18 +3,23 @@
 #include <array>
 #include <climits>
 
+#include "core/text_ids.h"
+
 namespace tavu {
 namespace {
 
+constexpr int V(int n) { return text::kReactionVerdictBase + n; }
+constexpr int D(int n) { return text::kReactionDescriptionBase + n; }
+
 constexpr std::array<ReactionBand, kReactionBandCount> kReactionBands = {{
-    {0, 11306, 11207, ResultCategory::CriticalFailure},
-    {3, 11300, 11200, ResultCategory::CriticalFailure},
-    {6, 11301, 11201, ResultCategory::Failure},
-    {9, 11302, 11202, ResultCategory::Failure},
-    {12, 11303, 11203, ResultCategory::Success},
-    {15, 11304, 11204, ResultCategory::Success},
-    {18, 11305, 11205, ResultCategory::CriticalSuccess},
-    {INT_MAX, 11307, 11208, ResultCategory::CriticalSuccess},
+    {0, V(6), D(7), ResultCategory::CriticalFailure},
+    {3, V(0), D(0), ResultCategory::CriticalFailure},
+    {6, V(1), D(1), ResultCategory::Failure},
+    {9, V(2), D(2), ResultCategory::Failure},
+    {12, V(3), D(3), ResultCategory::Success},
+    {15, V(4), D(4), ResultCategory::Success},
+    {18, V(5), D(5), ResultCategory::CriticalSuccess},
+    {INT_MAX, V(7), D(8), ResultCategory::CriticalSuccess},
 }};
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace tavu {
 
 class TextSource;
 
-// Numbered so that the verdict's text is 10000 + verdict.
+// Numbered so that the verdict's text is text::kVerdictBase + verdict.
 enum class SuccessVerdict {
   MarginCriticalFailure = 0,
   RollCriticalFailure = 1,
@@ -18,12 +18,11 @@ enum class SuccessVerdict {
   RollCriticalSuccess = 4,
 };
 
-inline constexpr int kVerdictTextBase = 10000;
 
 SuccessVerdict JudgeSuccessRoll(int skill, int roll);
 bool IsSuccess(SuccessVerdict verdict);
 inline int Margin(int skill, int roll) { return skill - roll; }
-// Text 10000 + verdict, the two ordinary verdicts filled with the margin.
+// Text text::kVerdictBase + verdict, the two ordinary verdicts filled with the margin.
 std::string VerdictText(const TextSource& texts, int skill, int roll);
 ResultCategory VerdictCategory(int skill, int roll);
 ResultCategory CategoryOf(SuccessVerdict verdict);

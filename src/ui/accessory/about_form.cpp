@@ -22,6 +22,7 @@
 #include "ui/widgets/frame_animation.h"
 #include "ui/widgets/large_digits.h"
 #include "ui/widgets/svg_icon.h"
+#include "core/text_ids.h"
 
 namespace tavu {
 
@@ -118,7 +119,7 @@ void TAboutForm::FormShow() {
   const ProgramVersion program = ExecutableVersion();
   const LibraryVersion& library = session_.Library().Version();
 
-  setWindowTitle(session_.Caption(11414));
+  setWindowTitle(session_.Caption(text::kAboutCaption));
   DieAnimate->Play(kFramesPerSecond);
   AppNameLabel->setText(TitleText());
   VersionLabel->setText(FromUtf8(VersionLine(program.fileVersion, library.fileVersion, LanguageName(library.languageId))));

@@ -15,6 +15,7 @@
 #include "ui/shell/settings_store.h"
 #include "ui/shell/session.h"
 #include "ui/widgets/picture_button.h"
+#include "core/text_ids.h"
 
 namespace tavu {
 
@@ -96,7 +97,7 @@ void TEditForm::showEvent(QShowEvent* event) {
 }
 
 void TEditForm::FormShow() {
-  setWindowTitle(session_.Caption(11421));
+  setWindowTitle(session_.Caption(text::kDiceListCaption));
   const std::unique_ptr<QSettings> store = OpenSettingsStore();
   const QPoint design = pos();
   const int top = ReadSetting(*store, Setting::Top, kSection, y());

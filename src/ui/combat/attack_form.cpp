@@ -22,6 +22,7 @@
 #include "ui/widgets/odds_label.h"
 #include "ui/widgets/picture_button.h"
 #include "ui/widgets/track_bar.h"
+#include "core/text_ids.h"
 
 namespace tavu {
 namespace {
@@ -36,13 +37,6 @@ constexpr int kPictureButtonSize = 34;
 constexpr int kPictureSize = 26;
 constexpr int kListHeight = 23;
 
-constexpr int kLocationListText = 11401;
-constexpr int kSpeedRangeListText = 11415;
-constexpr int kSizeListText = 11416;
-constexpr int kInanimateText = 11418;
-constexpr int kCriticalMissHeading = 10302;
-constexpr int kCriticalHitHeading = 10303;
-constexpr int kQuickCaptionText = 11435;
 
 // A modifier this large moves the effective-skill mark away from the plain skill mark.
 constexpr int kSkillMarkShownFrom = 2;
@@ -160,16 +154,16 @@ QWidget* TAttackForm::CreateChoicePanel() {
   column->setSpacing(0);
 
   LocationComboBox = DropDownList("LocationComboBox", panel);
-  LocationLabel = ListCaption("LocationLabel", session_.Text(kLocationListText), LocationComboBox, panel);
+  LocationLabel = ListCaption("LocationLabel", session_.Text(text::kLocationLabel), LocationComboBox, panel);
   SpeedRangeComboBox = DropDownList("SpeedRangeComboBox", panel);
-  SpeedRangeLabel = ListCaption("SpeedRangeLabel", session_.Text(kSpeedRangeListText), SpeedRangeComboBox, panel);
+  SpeedRangeLabel = ListCaption("SpeedRangeLabel", session_.Text(text::kSpeedRangeLabel), SpeedRangeComboBox, panel);
   SizeComboBox = DropDownList("SizeComboBox", panel);
-  SizeLabel = ListCaption("SizeLabel", session_.Text(kSizeListText), SizeComboBox, panel);
+  SizeLabel = ListCaption("SizeLabel", session_.Text(text::kSizeLabel), SizeComboBox, panel);
   const std::initializer_list<QWidget*> rows{LocationLabel,   LocationComboBox, SpeedRangeLabel,
                                              SpeedRangeComboBox, SizeLabel,    SizeComboBox};
   for (QWidget* widget : rows) column->addWidget(widget);
 
-  InanimatedCheckBox = new QCheckBox(session_.Text(kInanimateText), panel);
+  InanimatedCheckBox = new QCheckBox(session_.Text(text::kInanimateCheck), panel);
   InanimatedCheckBox->setObjectName(QStringLiteral("InanimatedCheckBox"));
   InanimatedCheckBox->setCursor(Qt::PointingHandCursor);
   column->addWidget(InanimatedCheckBox);
@@ -202,8 +196,8 @@ void TAttackForm::FillLists() {
   for (int location = 0; location < kHitLocationCount; ++location)
     LocationComboBox->addItem(session_.Text(LocationCaptionText(location)));
   for (int row = 0; row < kSpeedRangeRowCount; ++row) {
-    SpeedRangeComboBox->addItem(session_.Text(kSpeedRangeCaptionTextBase + row));
-    SizeComboBox->addItem(session_.Text(kSizeCaptionTextBase + row));
+    SpeedRangeComboBox->addItem(session_.Text(text::kSpeedRangeRowBase + row));
+    SizeComboBox->addItem(session_.Text(text::kSizeRowBase + row));
   }
   // The drop-down shows whole captions even where the closed list is narrower.
   for (QComboBox* list : {LocationComboBox, SpeedRangeComboBox, SizeComboBox})
@@ -285,9 +279,9 @@ int TAttackForm::AttackRoll() {
 void TAttackForm::ShowCriticalResult(int effectiveSkill, int roll, int location) {
   switch (JudgeSuccessRoll(effectiveSkill, roll)) {
     case SuccessVerdict::MarginCriticalFailure:
-    case SuccessVerdict::RollCriticalFailure: ShowTableText(kCriticalMissHeading, CriticalMissText(session_.Dice(), session_.Texts()).text); break;
+    case SuccessVerdict::RollCriticalFailure: ShowTableText(text::kCriticalMissHeading, CriticalMissText(session_.Dice(), session_.Texts()).text); break;
     case SuccessVerdict::RollCriticalSuccess:
-      ShowTableText(kCriticalHitHeading, CriticalHitText(session_.Dice(), session_.Texts(), location).text);
+      ShowTableText(text::kCriticalHitHeading, CriticalHitText(session_.Dice(), session_.Texts(), location).text);
       break;
     case SuccessVerdict::OrdinaryFailure:
     case SuccessVerdict::OrdinarySuccess: break;
@@ -313,21 +307,21 @@ void TAttackForm::InanimatedCheckBoxClick() { RefreshAttackMarks(); }
 
 void TAttackForm::AttackButtonClick() {
   const int roll = AttackRoll();
-  ReportQuickResult(session_.Text(kQuickCaptionText), QString::number(roll), AttackResultLabel->text(),
+  ReportQuickResult(QuickCaption(), QString::number(roll), AttackResultLabel->text(),
                     AttackResultMemo->toPlainText());
 }
 
 void TAttackForm::HitButtonClick() {
   const TableRoll result = CriticalHitText(session_.Dice(), session_.Texts(), SelectedLocation());
-  ShowTableText(kCriticalHitHeading, result.text);
-  ReportQuickResult(session_.Text(kCriticalHitHeading), QString::number(result.roll), session_.Text(kCriticalHitHeading),
+  ShowTableText(text::kCriticalHitHeading, result.text);
+  ReportQuickResult(session_.Text(text::kCriticalHitHeading), QString::number(result.roll), session_.Text(text::kCriticalHitHeading),
                     AttackResultMemo->toPlainText());
 }
 
 void TAttackForm::MissButtonClick() {
   const TableRoll result = CriticalMissText(session_.Dice(), session_.Texts());
-  ShowTableText(kCriticalMissHeading, result.text);
-  ReportQuickResult(session_.Text(kCriticalMissHeading), QString::number(result.roll), session_.Text(kCriticalMissHeading),
+  ShowTableText(text::kCriticalMissHeading, result.text);
+  ReportQuickResult(session_.Text(text::kCriticalMissHeading), QString::number(result.roll), session_.Text(text::kCriticalMissHeading),
                     AttackResultMemo->toPlainText());
 }
 

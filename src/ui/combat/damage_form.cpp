@@ -27,17 +27,11 @@
 #include "ui/widgets/picture_button.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/widgets/svg_icon.h"
+#include "core/text_ids.h"
 
 namespace tavu {
 namespace {
 
-constexpr int kLocationLabelText = 11401;
-constexpr int kDamageTypeLabelText = 11420;
-constexpr int kFlamingIcyText = 11423;
-constexpr int kHTLabelText = 11424;
-constexpr int kDRLabelText = 11425;
-constexpr int kNotesHeadingText = 10304;
-constexpr int kQuickCaptionText = 11437;
 
 constexpr int kMemoWidth = 152;
 constexpr int kInputPanelHeight = 126;
@@ -188,19 +182,19 @@ QWidget* TDamageForm::CreateInputPanel() {
   auto* panel = Named(new QWidget(this), "InputPanel");
   panel->setFixedHeight(kInputPanelHeight);
 
-  LocationComboBox2 = DropDownList(session_, panel, "LocationComboBox2", kLocationCaptionTextBase,
+  LocationComboBox2 = DropDownList(session_, panel, "LocationComboBox2", text::kLocationCaptionBase,
                                    kHitLocationCount, kDefaultHitLocation);
-  DamageTypeComboBox = DropDownList(session_, panel, "DamageTypeComboBox", kDamageTypeTextBase, kDamageTypeCount, 0);
-  LocationLabel2 = RightLabel(panel, "LocationLabel2", session_.Text(kLocationLabelText), LocationComboBox2);
-  DamageTypeLabel = RightLabel(panel, "DamageTypeLabel", session_.Text(kDamageTypeLabelText), DamageTypeComboBox);
+  DamageTypeComboBox = DropDownList(session_, panel, "DamageTypeComboBox", text::kDamageTypeBase, kDamageTypeCount, 0);
+  LocationLabel2 = RightLabel(panel, "LocationLabel2", session_.Text(text::kLocationLabel), LocationComboBox2);
+  DamageTypeLabel = RightLabel(panel, "DamageTypeLabel", session_.Text(text::kDamageTypeLabel), DamageTypeComboBox);
 
-  FlamingIcyCheckBox = Named(new QCheckBox(session_.Text(kFlamingIcyText), panel), "FlamingIcyCheckBox");
+  FlamingIcyCheckBox = Named(new QCheckBox(session_.Text(text::kFlamingIcyCheck), panel), "FlamingIcyCheckBox");
   FlamingIcyCheckBox->setCursor(Qt::PointingHandCursor);
 
   HTSpinEdit = NumberField(panel, "HTSpinEdit", 20, 10);
   DRSpinEdit = NumberField(panel, "DRSpinEdit", 100, 0);
-  HTLabel = RightLabel(panel, "HTLabel", session_.Text(kHTLabelText), HTSpinEdit);
-  DRLabel = RightLabel(panel, "DRLabel", session_.Text(kDRLabelText), DRSpinEdit);
+  HTLabel = RightLabel(panel, "HTLabel", session_.Text(text::kHTLabel), HTSpinEdit);
+  DRLabel = RightLabel(panel, "DRLabel", session_.Text(text::kDRLabel), DRSpinEdit);
 
   DamageButton = Named(new QPushButton(panel), "DamageButton");
   DamageButton->setIcon(SvgIcon(QStringLiteral(":/icons/damage_roll.svg")));
@@ -247,7 +241,7 @@ void TDamageForm::DiceListBox2Click() { DiceListBox2DblClick(); }
 
 void TDamageForm::DiceListBox2DblClick() {
   if (!RollDamage()) return;
-  ReportQuickResult(session_.Text(kQuickCaptionText), DamageRollLabel->text(), CalcStaticText->text(),
+  ReportQuickResult(QuickCaption(), DamageRollLabel->text(), CalcStaticText->text(),
                     DamageResultMemo->toPlainText());
 }
 
@@ -284,7 +278,7 @@ bool TDamageForm::RollDamage() {
 }
 
 void TDamageForm::ShowNotes(const QString& notes) {
-  DamageResultMemo->setPlainText(MemoDisplay(session_.Text(kNotesHeadingText) + QStringLiteral("\r\n\r\n") + notes));
+  DamageResultMemo->setPlainText(MemoDisplay(session_.Text(text::kWoundNotesHeading) + QStringLiteral("\r\n\r\n") + notes));
 }
 
 void TDamageForm::SelectFirstDiceLine() {

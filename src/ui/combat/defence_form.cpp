@@ -15,6 +15,7 @@
 #include "ui/widgets/spin_edit.h"
 #include "ui/widgets/svg_icon.h"
 #include "ui/widgets/track_bar.h"
+#include "core/text_ids.h"
 
 namespace tavu {
 namespace {
@@ -42,11 +43,6 @@ constexpr int kWidth = 269;
 constexpr int kHeight = 215;
 constexpr int kOddsTop = 213;  // under the scale
 
-constexpr int kPosLabelText = 11402;
-constexpr int kShieldLabelText = 11403;
-constexpr int kDbpLabelText = 11404;
-constexpr int kArmourLabelText = 11405;
-constexpr int kRetreatText = 11417;
 
 const QColor kTeal(0, 128, 128);
 const QColor kBlue(0, 0, 255);
@@ -145,27 +141,27 @@ SpinEdit* TDefenceForm::CreateField(const char* name, QLabel* label, int top, co
 }
 
 void TDefenceForm::CreateInputs() {
-  DefencePosLabel = Named(new QLabel(session_.Text(kPosLabelText), this), "DefencePosLabel");
+  DefencePosLabel = Named(new QLabel(session_.Text(text::kPostureLabel), this), "DefencePosLabel");
   DefencePosLabel->setGeometry(kInputsLeft, 4, kInputsWidth, 16);
   DefencePosComboBox = Named(new QComboBox(this), "DefencePosComboBox");
-  for (int row = 0; row < kPostureCount; ++row) DefencePosComboBox->addItem(session_.Text(kPostureTextBase + row));
+  for (int row = 0; row < kPostureCount; ++row) DefencePosComboBox->addItem(session_.Text(text::kPostureBase + row));
   DefencePosComboBox->setCurrentIndex(0);
   DefencePosComboBox->setCursor(Qt::PointingHandCursor);
   DefencePosComboBox->setGeometry(kInputsLeft, 21, kInputsWidth, kFieldHeight);
   DefencePosLabel->setBuddy(DefencePosComboBox);
   connect(DefencePosComboBox, &QComboBox::currentIndexChanged, this, &TDefenceForm::RefreshDefenceMarks);
 
-  ShieldPDLabel = Named(new QLabel(session_.Text(kShieldLabelText), this), "ShieldPDLabel");
+  ShieldPDLabel = Named(new QLabel(session_.Text(text::kShieldLabel), this), "ShieldPDLabel");
   ShieldPDSpinEdit = CreateField("ShieldPDSpinEdit", ShieldPDLabel, 50, ToQColor(kNavy), 0);
   connect(ShieldPDSpinEdit, &SpinEdit::MouseDown, this, &TDefenceForm::ShieldPDEditMouseDown);
-  DBPLabel = Named(new QLabel(session_.Text(kDbpLabelText), this), "DBPLabel");
+  DBPLabel = Named(new QLabel(session_.Text(text::kDbpLabel), this), "DBPLabel");
   DBPSpinEdit = CreateField("DBPSpinEdit", DBPLabel, 76, ToQColor(kGreen), 10);
   connect(DBPSpinEdit, &SpinEdit::MouseDown, this, &TDefenceForm::DBPEditMouseDown);
-  ArmorPDLabel = Named(new QLabel(session_.Text(kArmourLabelText), this), "ArmorPDLabel");
+  ArmorPDLabel = Named(new QLabel(session_.Text(text::kArmourLabel), this), "ArmorPDLabel");
   ArmorPDSpinEdit = CreateField("ArmorPDSpinEdit", ArmorPDLabel, 102, kTeal, 0);
   connect(ArmorPDSpinEdit, &SpinEdit::MouseDown, this, &TDefenceForm::ArmorPDEditMouseDown);
 
-  RetreatCheckBox = Named(new QCheckBox(session_.Text(kRetreatText), this), "RetreatCheckBox");
+  RetreatCheckBox = Named(new QCheckBox(session_.Text(text::kRetreatCheck), this), "RetreatCheckBox");
   RetreatCheckBox->setCursor(Qt::PointingHandCursor);
   RetreatCheckBox->setGeometry(kInputsLeft, 129, kInputsWidth, 20);
   connect(RetreatCheckBox, &QCheckBox::toggled, this, &TDefenceForm::RefreshDefenceMarks);
@@ -221,7 +217,7 @@ int TDefenceForm::DefenceRoll() {
 
 void TDefenceForm::DefenceButtonClick() {
   const int roll = DefenceRoll();
-  ReportQuickResult(session_.Text(InfoOf(Tool::Defence).quickCaptionText), QString::number(roll),
+  ReportQuickResult(QuickCaption(), QString::number(roll),
                     DefenceResultLabel->text(), QString());
 }
 

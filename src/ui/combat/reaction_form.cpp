@@ -16,6 +16,7 @@
 #include "ui/widgets/picture_button.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/widgets/svg_icon.h"
+#include "core/text_ids.h"
 
 namespace tavu {
 namespace {
@@ -23,7 +24,6 @@ namespace {
 constexpr int kPanelHeight = 51;
 constexpr int kResultWidth = 122;
 constexpr int kAdjustmentLimit = 20;
-constexpr int kAdjLabelText = 11406;
 
 
 }  // namespace
@@ -80,7 +80,7 @@ void TReactionForm::CreatePanel() {
   ReactionPanel = Named(new QWidget(this), "ReactionPanel");
   ReactionPanel->setFixedHeight(kPanelHeight);
 
-  ReactionAdjLabel = Named(new QLabel(session_.Text(kAdjLabelText), ReactionPanel), "ReactionAdjLabel");
+  ReactionAdjLabel = Named(new QLabel(session_.Text(text::kReactionAdjustmentLabel), ReactionPanel), "ReactionAdjLabel");
   ReactionAdjLabel->setWordWrap(true);
 
   ReactionAdjSpinEdit = Named(new SpinEdit(ReactionPanel), "ReactionAdjSpinEdit");
@@ -147,7 +147,7 @@ int TReactionForm::ReactionRoll() {
 
 void TReactionForm::ReactionButtonClick() {
   const int n = ReactionRoll();
-  ReportQuickResult(session_.Text(InfoOf(Tool::Reaction).quickCaptionText), QString::number(n),
+  ReportQuickResult(QuickCaption(), QString::number(n),
                     ReactionResultLabel->text(), ReactionResultMemo->toPlainText());
 }
 

@@ -29,6 +29,7 @@
 #include "ui/shell/texts.h"
 #include "core/tool_table.h"
 #include "ui/widgets/named.h"
+#include "core/text_ids.h"
 
 namespace tavu {
 namespace {
@@ -53,8 +54,8 @@ bool HasLogFileSuffix(const QString& path) {
 TLogForm::TLogForm(const TextSource& texts, RollLogModel* model, QWidget* parent)
     : QWidget(parent, Qt::Tool), texts_(texts), model_(model), shown_(new RollLogFilterModel(model, this)) {
   setObjectName(QStringLiteral("LogForm"));
-  setWindowTitle(CaptionOf(Text(kRollLogText)));
-  setToolTip(Text(kRollLogCopyHintText));
+  setWindowTitle(CaptionOf(Text(text::kRollLog)));
+  setToolTip(Text(text::kRollLogCopyHint));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
   layout->setSpacing(6);
@@ -75,15 +76,15 @@ void TLogForm::CreateTopRow() {
   auto* row = new QHBoxLayout;
   row->setSpacing(6);
   FilterEdit = Named(new QLineEdit(this), "FilterEdit");
-  FilterEdit->setPlaceholderText(Text(kRollLogFilterHintText));
+  FilterEdit->setPlaceholderText(Text(text::kRollLogFilterHint));
   FilterEdit->setClearButtonEnabled(true);
   connect(FilterEdit, &QLineEdit::textChanged, this, &TLogForm::FilterEditChange);
-  CopyButton = MakeButton(this, "CopyButton", Text(kRollLogCopyText));
-  CopyButton->setToolTip(Text(kRollLogCopyHintText));
+  CopyButton = MakeButton(this, "CopyButton", Text(text::kRollLogCopy));
+  CopyButton->setToolTip(Text(text::kRollLogCopyHint));
   connect(CopyButton, &QPushButton::clicked, this, &TLogForm::CopyButtonClick);
-  SaveAsButton = MakeButton(this, "SaveAsButton", Text(kRollLogSaveAsText));
+  SaveAsButton = MakeButton(this, "SaveAsButton", Text(text::kRollLogSaveAs));
   connect(SaveAsButton, &QPushButton::clicked, this, &TLogForm::SaveAsButtonClick);
-  ClearButton = MakeButton(this, "ClearButton", Text(kRollLogClearText));
+  ClearButton = MakeButton(this, "ClearButton", Text(text::kRollLogClear));
   connect(ClearButton, &QPushButton::clicked, this, &TLogForm::ClearButtonClick);
   row->addWidget(FilterEdit, 1);
   row->addWidget(CopyButton);
@@ -115,7 +116,7 @@ void TLogForm::CreateView() {
   SetColumnWidths();
 
   LogPopupMenu = Named(new QMenu(this), "LogPopupMenu");
-  CopyMenuItem = Named(LogPopupMenu->addAction(Text(kRollLogCopyText)), "CopyMenuItem");
+  CopyMenuItem = Named(LogPopupMenu->addAction(Text(text::kRollLogCopy)), "CopyMenuItem");
   connect(CopyMenuItem, &QAction::triggered, this, &TLogForm::CopyButtonClick);
   LogView->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(LogView, &QWidget::customContextMenuRequested, this, &TLogForm::LogViewContextMenu);
@@ -212,19 +213,19 @@ void TLogForm::LogViewContextMenu(const QPoint& position) {
 
 void TLogForm::ClearButtonClick() {
   const std::string question =
-      FormatText(texts_.Text(kRollLogClearQuestionText), {static_cast<std::int64_t>(model_->Log().Size())});
+      FormatText(texts_.Text(text::kRollLogClearQuestion), {static_cast<std::int64_t>(model_->Log().Size())});
   const auto answer = QMessageBox::question(this, TitleText(), QString::fromStdString(question),
                                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
   if (answer == QMessageBox::Yes) model_->ClearLog();
 }
 
 void TLogForm::SaveAsButtonClick() {
-  const QString csvType = Text(kRollLogCsvFilterText);
-  const QString plainType = Text(kRollLogPlainFilterText);
+  const QString csvType = Text(text::kRollLogCsvFilter);
+  const QString plainType = Text(text::kRollLogPlainFilter);
   QString chosenType = csvType;
   const QString start = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                            .filePath(Text(kRollLogFileNameText));
-  QString path = QFileDialog::getSaveFileName(this, Text(kRollLogSaveTitleText), start,
+                            .filePath(Text(text::kRollLogFileName));
+  QString path = QFileDialog::getSaveFileName(this, Text(text::kRollLogSaveTitle), start,
                                               csvType + QStringLiteral(";;") + plainType, &chosenType);
   if (path.isEmpty()) return;
   // A name typed with its own suffix decides; otherwise the chosen file type does.
@@ -244,7 +245,7 @@ bool TLogForm::SaveLogAs(const QString& path) {
       file.commit())
     return true;
   const std::string message =
-      FormatText(texts_.Text(kRollLogSaveErrorText),
+      FormatText(texts_.Text(text::kRollLogSaveError),
                  {QDir::toNativeSeparators(path).toStdString(), file.errorString().toStdString()});
   QMessageBox::critical(this, TitleText(), QString::fromStdString(message));
   return false;

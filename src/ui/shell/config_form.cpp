@@ -14,6 +14,7 @@
 #include "ui/shell/session.h"
 #include "ui/widgets/colour_combo_box.h"
 #include "ui/widgets/picture_button.h"
+#include "core/text_ids.h"
 
 namespace tavu {
 
@@ -29,17 +30,17 @@ struct TConfigForm::ColourRow {
 
 std::span<const TConfigForm::ColourRow> TConfigForm::Rows() {
   static const std::array<ColourRow, 6> rows = {{
-      {"CaptionLabel", "CaptionColorComboBox", 11439, &TConfigForm::CaptionLabel,
+      {"CaptionLabel", "CaptionColorComboBox", text::kCaptionColourLabel, &TConfigForm::CaptionLabel,
        &TConfigForm::CaptionColorComboBox, &ColourSettings::CaptionColor},
-      {"NormalLabel", "NormalColorComboBox", 11440, &TConfigForm::NormalLabel,
+      {"NormalLabel", "NormalColorComboBox", text::kNormalColourLabel, &TConfigForm::NormalLabel,
        &TConfigForm::NormalColorComboBox, &ColourSettings::NormalColor},
-      {"SuccessLabel", "SuccessColorComboBox", 11441, &TConfigForm::SuccessLabel,
+      {"SuccessLabel", "SuccessColorComboBox", text::kSuccessColourLabel, &TConfigForm::SuccessLabel,
        &TConfigForm::SuccessColorComboBox, &ColourSettings::SuccessColor},
-      {"CriticalSuccessLabel", "CriticalSuccessColorComboBox", 11442, &TConfigForm::CriticalSuccessLabel,
+      {"CriticalSuccessLabel", "CriticalSuccessColorComboBox", text::kCriticalSuccessColourLabel, &TConfigForm::CriticalSuccessLabel,
        &TConfigForm::CriticalSuccessColorComboBox, &ColourSettings::CriticalSuccessColor},
-      {"FailureLabel", "FailureColorComboBox", 11443, &TConfigForm::FailureLabel,
+      {"FailureLabel", "FailureColorComboBox", text::kFailureColourLabel, &TConfigForm::FailureLabel,
        &TConfigForm::FailureColorComboBox, &ColourSettings::FailureColor},
-      {"CriticalFailureLabel", "CriticalFailureColorComboBox", 11444, &TConfigForm::CriticalFailureLabel,
+      {"CriticalFailureLabel", "CriticalFailureColorComboBox", text::kCriticalFailureColourLabel, &TConfigForm::CriticalFailureLabel,
        &TConfigForm::CriticalFailureColorComboBox, &ColourSettings::CriticalFailureColor},
   }};
   return rows;
@@ -49,7 +50,7 @@ std::span<const TConfigForm::ColourRow> TConfigForm::Rows() {
 TConfigForm::TConfigForm(Session& session, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint), session_(session) {
   setObjectName(QStringLiteral("ConfigForm"));
-  setWindowTitle(session_.Caption(11427));
+  setWindowTitle(session_.Caption(text::kPreferencesCaption));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 6, 8, 8);
   layout->setSpacing(1);
@@ -67,7 +68,7 @@ TConfigForm::TConfigForm(Session& session, QWidget* parent)
     if (i + 1 < rows.size()) layout->addSpacing(3);
   }
   layout->addStretch(1);
-  SetDefColorButton = new QPushButton(session_.Text(11430), this);
+  SetDefColorButton = new QPushButton(session_.Text(text::kDefaultColoursButton), this);
   SetDefColorButton->setObjectName(QStringLiteral("SetDefColorButton"));
   SetDefColorButton->setCursor(Qt::PointingHandCursor);
   SetDefColorButton->setAutoDefault(false);

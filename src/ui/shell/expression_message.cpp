@@ -7,12 +7,11 @@
 #include "textlib/text_source.h"
 #include "ui/shell/session.h"
 #include "ui/shell/texts.h"
+#include "core/text_ids.h"
 
 namespace tavu {
 namespace {
-constexpr int kMalformedLineText = 10300;
 // Our own addition: a count over kMaxDiceCount is named as such.
-constexpr int kTooManyDiceText = 10399;
 // A box must stay small enough to read and close, whatever the line holds.
 constexpr qsizetype kMaxShownLineCharacters = 200;
 }  // namespace
@@ -24,8 +23,8 @@ int RollExpression(Session& session, const QString& line, QWidget* parent) {
     const std::string shown = ElideText(line, kMaxShownLineCharacters).toStdString();
     const std::string message =
         roll.status == ExpressionStatus::Malformed
-            ? FormatText(session.Texts().Text(kMalformedLineText), {shown})
-            : FormatText(session.Texts().Text(kTooManyDiceText), {shown, std::int64_t{kMaxDiceCount}});
+            ? FormatText(session.Texts().Text(text::kMalformedDiceLine), {shown})
+            : FormatText(session.Texts().Text(text::kTooManyDice), {shown, std::int64_t{kMaxDiceCount}});
     QMessageBox::critical(parent, TitleText(), QString::fromStdString(message));
   }
   return roll.total;

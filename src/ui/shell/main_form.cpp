@@ -17,11 +17,11 @@
 #include "ui/shell/texts.h"
 #include "ui/widgets/colour_qt.h"
 #include "ui/widgets/toolbar_button.h"
+#include "core/text_ids.h"
 
 namespace tavu {
 namespace {
 
-constexpr int kMenuCaptionText = 11426;
 
 }  // namespace
 
@@ -76,7 +76,7 @@ void TMainForm::BuildToolBar() {
   MainToolBar->setContextMenuPolicy(Qt::PreventContextMenu);
   MainToolBar->setStyleSheet(QStringLiteral("QToolBar { border: none; spacing: 0px; padding: 0px; }"));
 
-  MenuButton = AddButton("MenuButton", kMenuCaptionText);
+  MenuButton = AddButton("MenuButton", text::kMenuCaption);
   MenuButton->setCheckable(false);
   connect(MenuButton, &QToolButton::clicked, this, &TMainForm::MenuButtonClick);
 

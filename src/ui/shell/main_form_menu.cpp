@@ -8,17 +8,12 @@
 #include "ui/shell/session.h"
 #include "ui/widgets/svg_icon.h"
 #include "ui/widgets/toolbar_button.h"
+#include "core/text_ids.h"
 
 namespace tavu {
 namespace {
 
-QIcon ToolIcon(Tool tool) {
-  static constexpr std::array<const char*, kToolCount> kIcons = {
-      ":/icons/tool_roll.svg",   ":/icons/tool_check.svg",   ":/icons/tool_contest.svg",
-      ":/icons/tool_other.svg",  ":/icons/tool_attack.svg",  ":/icons/tool_defence.svg",
-      ":/icons/tool_damage.svg", ":/icons/tool_reaction.svg"};
-  return SvgIcon(QString::fromLatin1(kIcons[static_cast<std::size_t>(tool)]));
-}
+QIcon ToolIcon(Tool tool) { return SvgIcon(QString::fromLatin1(InfoOf(tool).icon)); }
 
 QIcon MenuIcon(bool vertical) {
   return SvgIcon(vertical ? QStringLiteral(":/icons/menu_vertical.svg")
@@ -40,19 +35,19 @@ void TMainForm::BuildMainMenu() {
   MainPopupMenu = new QMenu(this);
   MainPopupMenu->setObjectName(QStringLiteral("MainPopupMenu"));
   MainPopupMenu->setCursor(Qt::PointingHandCursor);
-  VerticalModeMenuItem = AddMenuItem("VerticalModeMenuItem", 16008, "Ctrl+V");
-  ShowIconsMenuItem = AddMenuItem("ShowIconsMenuItem", 16005, "Ctrl+I");
-  ShowCaptionsMenuItem = AddMenuItem("ShowCaptionsMenuItem", 16007, "Ctrl+S");
-  QuickModeMenuItem = AddMenuItem("QuickModeMenuItem", 16004, "Ctrl+Q");
-  ShowOddsMenuItem = AddMenuItem("ShowOddsMenuItem", 17000, nullptr);
-  PreferencesMenuItem = AddMenuItem("PreferencesMenuItem", 16006, nullptr);
-  EditDiceMenuItem = AddMenuItem("EditDiceMenuItem", 16009, nullptr);
+  VerticalModeMenuItem = AddMenuItem("VerticalModeMenuItem", text::kVerticalModeMenu, "Ctrl+V");
+  ShowIconsMenuItem = AddMenuItem("ShowIconsMenuItem", text::kShowIconsMenu, "Ctrl+I");
+  ShowCaptionsMenuItem = AddMenuItem("ShowCaptionsMenuItem", text::kShowCaptionsMenu, "Ctrl+S");
+  QuickModeMenuItem = AddMenuItem("QuickModeMenuItem", text::kQuickModeMenu, "Ctrl+Q");
+  ShowOddsMenuItem = AddMenuItem("ShowOddsMenuItem", text::kShowOddsMenu, nullptr);
+  PreferencesMenuItem = AddMenuItem("PreferencesMenuItem", text::kPreferencesMenu, nullptr);
+  EditDiceMenuItem = AddMenuItem("EditDiceMenuItem", text::kEditDiceMenu, nullptr);
   MainPopupMenu->addSeparator()->setObjectName(QStringLiteral("SeparatorMenuItem1"));
-  CascadeMenuItem = AddMenuItem("CascadeMenuItem", 16003, "Ctrl+C");
-  HideAllMenuItem = AddMenuItem("HideAllMenuItem", 16002, "Ctrl+H");
-  AboutMenuItem = AddMenuItem("AboutMenuItem", 16000, nullptr);
+  CascadeMenuItem = AddMenuItem("CascadeMenuItem", text::kCascadeMenu, "Ctrl+C");
+  HideAllMenuItem = AddMenuItem("HideAllMenuItem", text::kHideAllMenu, "Ctrl+H");
+  AboutMenuItem = AddMenuItem("AboutMenuItem", text::kAboutMenu, nullptr);
   MainPopupMenu->addSeparator()->setObjectName(QStringLiteral("SeparatorMenuItem2"));
-  ExitMenuItem = AddMenuItem("ExitMenuItem", 16001, "Ctrl+X");
+  ExitMenuItem = AddMenuItem("ExitMenuItem", text::kExitMenu, "Ctrl+X");
 
   for (QAction* item : {VerticalModeMenuItem, ShowIconsMenuItem, ShowCaptionsMenuItem, QuickModeMenuItem}) {
     item->setCheckable(true);

@@ -24,6 +24,8 @@ void TToolForm::closeEvent(QCloseEvent* event) {
   if (isVisible()) session_.Tools().Click(tool_);
 }
 
+QString TToolForm::QuickCaption() const { return session_.Text(InfoOf(tool_).quickCaptionText); }
+
 void TToolForm::ReportQuickResult(const QString& caption, const QString& roll, const QString& result,
                                   const QString& log) {
   if (!session_.Quick().On()) return;

@@ -30,6 +30,8 @@ class TToolForm : public QWidget {
   // through its button. Does nothing with quick mode off.
   void ReportQuickResult(const QString& caption, const QString& roll, const QString& result,
                          const QString& log);
+  // The caption of this tool's results in the quick window.
+  QString QuickCaption() const;
 
   Session& session_;
 

@@ -12,10 +12,10 @@
 #include "ui/widgets/odds_label.h"
 #include "ui/widgets/picture_button.h"
 #include "ui/widgets/track_bar.h"
+#include "core/text_ids.h"
 
 namespace tavu {
 namespace {
-constexpr int kQuickCaptionText = 11432;
 constexpr int kWidth = 230;
 constexpr int kHeight = 219;
 constexpr int kColumnLeft = 86;
@@ -89,7 +89,7 @@ void TCheckForm::CheckTrackBarChange() {
 
 void TCheckForm::CheckButtonClick() {
   RunCheck();
-  ReportQuickResult(session_.Text(kQuickCaptionText), CheckRollLabel->text(), CheckResultLabel->text(), {});
+  ReportQuickResult(QuickCaption(), CheckRollLabel->text(), CheckResultLabel->text(), {});
 }
 
 }  // namespace tavu

@@ -12,11 +12,10 @@
 #include "ui/widgets/odds_label.h"
 #include "ui/widgets/picture_button.h"
 #include "ui/widgets/track_bar.h"
+#include "core/text_ids.h"
 
 namespace tavu {
 namespace {
-constexpr int kQuickCheckText = 11400;
-constexpr int kQuickCaptionText = 11433;
 constexpr int kWidth = 272;
 constexpr int kHeight = 219;
 constexpr int kEdge = 4;
@@ -46,7 +45,7 @@ TContestForm::TContestForm(Session& session, QWidget* parent) : TToolForm(Tool::
   WinnerImage1 = MakeCrown(QStringLiteral("WinnerImage1"), ContestTrackBar1);
   WinnerImage2 = MakeCrown(QStringLiteral("WinnerImage2"), ContestTrackBar2);
 
-  QuickCheckBox = new QCheckBox(session_.Text(kQuickCheckText), this);
+  QuickCheckBox = new QCheckBox(session_.Text(text::kQuickContestCheck), this);
   QuickCheckBox->setObjectName(QStringLiteral("QuickCheckBox"));
   QuickCheckBox->setChecked(true);
   QuickCheckBox->setCursor(Qt::PointingHandCursor);
@@ -137,7 +136,7 @@ void TContestForm::ContestTrackBar2Change() {
 
 void TContestForm::ContestButtonClick() {
   const auto [roll1, roll2] = RunContest();
-  ReportQuickResult(session_.Text(kQuickCaptionText),
+  ReportQuickResult(QuickCaption(),
                     QString::number(roll1) + QLatin1Char(':') + QString::number(roll2),
                     ContestResultLabel->text(), {});
 }

@@ -18,10 +18,10 @@
 #include "ui/widgets/large_digits.h"
 #include "ui/widgets/odds_label.h"
 #include "ui/widgets/picture_button.h"
+#include "core/text_ids.h"
 
 namespace tavu {
 namespace {
-constexpr int kQuickCaptionText = 11434;
 constexpr int kWidth = 200;
 constexpr int kMinimumHeight = 200;
 constexpr int kDesignHeight = 300;
@@ -136,7 +136,7 @@ void TOtherForm::FormShow() {
 
 void TOtherForm::DiceListBoxDblClick() {
   if (!RollSelectedLine()) return;
-  ReportQuickResult(session_.Text(kQuickCaptionText), RollResultLabel->text(), {}, {});
+  ReportQuickResult(QuickCaption(), RollResultLabel->text(), {}, {});
 }
 
 void TOtherForm::ListDoubleClicked() {

@@ -7,10 +7,10 @@
 #include "ui/widgets/large_digits.h"
 #include "ui/widgets/picture_button.h"
 #include "ui/shell/session.h"
+#include "core/text_ids.h"
 
 namespace tavu {
 namespace {
-constexpr int kQuickCaptionText = 11431;
 constexpr int kWidth = 180;
 constexpr int kLabelHeight = 75;
 constexpr int kButtonHeight = 35;
@@ -49,7 +49,7 @@ void TRollForm::ShowSum(int dice) {
   RollResultLabel->setText(QString::number(session_.Dice().RollDice(dice)));
 }
 
-void TRollForm::ReportRoll() { ReportQuickResult(session_.Text(kQuickCaptionText), RollResultLabel->text(), {}, {}); }
+void TRollForm::ReportRoll() { ReportQuickResult(QuickCaption(), RollResultLabel->text(), {}, {}); }
 
 void TRollForm::FormShow() {
   Roll3Button->setFocus();

@@ -86,20 +86,20 @@ class TestDefenceRules : public QObject {
     QTest::addColumn<int>("roll");
     QTest::addColumn<int>("margin");
     QTest::addColumn<int>("note");
-    QTest::newRow("defaults 10") << 0 << 10 << 0 << false << 0 << 10 << 0 << kDefenceDbpNote;
+    QTest::newRow("defaults 10") << 0 << 10 << 0 << false << 0 << 10 << 0 << text::kDefenceDbpNote;
     QTest::newRow("defaults 11") << 0 << 10 << 0 << false << 0 << 11 << -1 << 0;
-    QTest::newRow("defaults 5") << 0 << 10 << 0 << false << 0 << 5 << 5 << kDefenceDbpNote;
+    QTest::newRow("defaults 5") << 0 << 10 << 0 << false << 0 << 5 << 5 << text::kDefenceDbpNote;
     QTest::newRow("defaults 4 critical") << 0 << 10 << 0 << false << 0 << 4 << 6 << 0;
-    QTest::newRow("armour 12 beats 11") << 12 << 10 << 0 << true << 3 << 11 << 14 << kDefenceArmourNote;
-    QTest::newRow("armour equals roll") << 7 << 10 << 0 << false << 0 << 7 << 10 << kDefenceArmourNote;
-    QTest::newRow("armour then dbp") << 2 << 10 << 0 << false << 3 << 12 << 3 << kDefenceDbpNote;
-    QTest::newRow("shield reaches") << 2 << 10 << 0 << false << 3 << 14 << 1 << kDefenceShieldNote;
-    QTest::newRow("retreat 12 succeeds") << 0 << 10 << 0 << true << 0 << 12 << -2 << kDefenceRetreatNote;
-    QTest::newRow("retreat 13 succeeds") << 0 << 10 << 0 << true << 0 << 13 << -3 << kDefenceRetreatNote;
+    QTest::newRow("armour 12 beats 11") << 12 << 10 << 0 << true << 3 << 11 << 14 << text::kDefenceArmourNote;
+    QTest::newRow("armour equals roll") << 7 << 10 << 0 << false << 0 << 7 << 10 << text::kDefenceArmourNote;
+    QTest::newRow("armour then dbp") << 2 << 10 << 0 << false << 3 << 12 << 3 << text::kDefenceDbpNote;
+    QTest::newRow("shield reaches") << 2 << 10 << 0 << false << 3 << 14 << 1 << text::kDefenceShieldNote;
+    QTest::newRow("retreat 12 succeeds") << 0 << 10 << 0 << true << 0 << 12 << -2 << text::kDefenceRetreatNote;
+    QTest::newRow("retreat 13 succeeds") << 0 << 10 << 0 << true << 0 << 13 << -3 << text::kDefenceRetreatNote;
     QTest::newRow("retreat 14 fails") << 0 << 10 << 0 << true << 0 << 14 << -4 << 0;
-    QTest::newRow("base 0 skips dbp note") << 3 << 2 << 3 << false << 5 << 6 << 2 << kDefenceShieldNote;
+    QTest::newRow("base 0 skips dbp note") << 3 << 2 << 3 << false << 5 << 6 << 2 << text::kDefenceShieldNote;
     QTest::newRow("base 0 retreat") << 0 << 2 << 3 << true << 0 << 5 << -5 << 0;
-    QTest::newRow("posture dbp 12 row 2") << 0 << 12 << 2 << false << 0 << 10 << 0 << kDefenceDbpNote;
+    QTest::newRow("posture dbp 12 row 2") << 0 << 12 << 2 << false << 0 << 10 << 0 << text::kDefenceDbpNote;
     QTest::newRow("posture dbp 12 row 2 fails") << 0 << 12 << 2 << false << 0 << 11 << -1 << 0;
   }
   void marginAndNote() {
@@ -174,3 +174,4 @@ class TestDefenceRules : public QObject {
 
 QTEST_MAIN(TestDefenceRules)
 #include "test_defence_rules.moc"
+#include "core/text_ids.h"

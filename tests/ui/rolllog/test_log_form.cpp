@@ -84,11 +84,11 @@ class TestLogForm : public QObject {
     QCOMPARE(form_->objectName(), QStringLiteral("LogForm"));
     QVERIFY(form_->windowFlags().testFlag(Qt::Tool));
     QVERIFY(form_->minimumSize() != form_->maximumSize());
-    QCOMPARE(form_->windowTitle(), CaptionOf(test::BuiltText(kRollLogText)));
-    QCOMPARE(form_->toolTip(), test::BuiltText(kRollLogCopyHintText));
-    QVERIFY(!test::BuiltText(kRollLogCopyHintText).isEmpty());
-    QCOMPARE(View()->model()->headerData(0, Qt::Horizontal).toString(), test::BuiltText(kRollLogFirstColumnText));
-    QCOMPARE(Child<QPushButton>("SaveAsButton")->text(), test::BuiltText(kRollLogSaveAsText));
+    QCOMPARE(form_->windowTitle(), CaptionOf(test::BuiltText(text::kRollLog)));
+    QCOMPARE(form_->toolTip(), test::BuiltText(text::kRollLogCopyHint));
+    QVERIFY(!test::BuiltText(text::kRollLogCopyHint).isEmpty());
+    QCOMPARE(View()->model()->headerData(0, Qt::Horizontal).toString(), test::BuiltText(text::kRollLogFirstColumn));
+    QCOMPARE(Child<QPushButton>("SaveAsButton")->text(), test::BuiltText(text::kRollLogSaveAs));
   }
 
   void model_showsTimeOfDayAndColoursTheVerdict() {
@@ -194,12 +194,12 @@ class TestLogForm : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("fileType");
     QTest::addColumn<QString>("written");
-    QTest::newRow("CSV by its type") << QStringLiteral("evening") << kRollLogCsvFilterText
+    QTest::newRow("CSV by its type") << QStringLiteral("evening") << text::kRollLogCsvFilter
                                      << QStringLiteral("evening.csv");
     QTest::newRow("plain text by its type")
-        << QStringLiteral("evening") << kRollLogPlainFilterText << QStringLiteral("evening.txt");
+        << QStringLiteral("evening") << text::kRollLogPlainFilter << QStringLiteral("evening.txt");
     QTest::newRow("a typed suffix decides")
-        << QStringLiteral("notes.txt") << kRollLogCsvFilterText << QStringLiteral("notes.txt");
+        << QStringLiteral("notes.txt") << text::kRollLogCsvFilter << QStringLiteral("notes.txt");
   }
   void saveAs_writesTheChosenFileType() {
     QFETCH(QString, typed);
@@ -215,7 +215,7 @@ class TestLogForm : public QObject {
     });
     Child<QPushButton>("SaveAsButton")->click();
     const QString text = ReadFile(folder + QLatin1Char('/') + written);
-    const std::string titlesLine = test::BuiltText(kRollLogFirstColumnText).toStdString();
+    const std::string titlesLine = test::BuiltText(text::kRollLogFirstColumn).toStdString();
     if (written.endsWith(QStringLiteral(".csv"))) {
       const CsvLabels labels = SavedCsvLabels(test::BuiltTexts());
       QVERIFY(text.startsWith(QString::fromStdString(labels.header[0] + "," + labels.header[1] + ",")));
@@ -223,7 +223,7 @@ class TestLogForm : public QObject {
           text.contains(QStringLiteral(",Critical miss!,,") + QString::fromStdString(labels.categories[4])));
       QCOMPARE(text.count(QStringLiteral("\r\n")), 5);
     } else {
-      QVERIFY(text.startsWith(test::BuiltText(kRollLogFirstColumnText) + QLatin1Char(' ')));
+      QVERIFY(text.startsWith(test::BuiltText(text::kRollLogFirstColumn) + QLatin1Char(' ')));
       QVERIFY(text.contains(QStringLiteral("2026-05-03 20:42:15")));
       QVERIFY(!text.contains(QLatin1Char('\t')));
     }
@@ -254,3 +254,4 @@ class TestLogForm : public QObject {
 
 QTEST_MAIN(TestLogForm)
 #include "test_log_form.moc"
+#include "core/text_ids.h"
