@@ -9,8 +9,12 @@ namespace tavu::test {
 
 TemporaryConfig::TemporaryConfig() {
   qputenv("XDG_CONFIG_HOME", dir_.path().toUtf8());
+  // The roll log's file too (QStandardPaths::AppDataLocation) stays out of the user's.
+  qputenv("XDG_DATA_HOME", DataPath().toUtf8());
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path());
 }
+
+QString TemporaryConfig::DataPath() const { return dir_.path() + QStringLiteral("/data"); }
 
 QString TemporaryConfig::SettingsFile() const { return dir_.path() + QStringLiteral("/Tavu/Tavu.ini"); }
 

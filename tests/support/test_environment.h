@@ -11,11 +11,13 @@
 
 namespace tavu::test {
 
-// Points XDG_CONFIG_HOME at a new empty temporary folder for the object's lifetime.
+// Points XDG_CONFIG_HOME at a new empty temporary folder for the object's lifetime, and
+// XDG_DATA_HOME at a folder inside it.
 class TemporaryConfig {
  public:
   TemporaryConfig();
   QString Path() const { return dir_.path(); }
+  QString DataPath() const;
   // The settings file as Tavu writes it on this platform.
   QString SettingsFile() const;
 

@@ -24,6 +24,7 @@
 #include "rolllog/ui/roll_log_filter_model.h"
 #include "rolllog/ui/roll_log_model.h"
 #include "rolllog/ui/roll_log_texts.h"
+#include "shell/shortcut_table.h"
 #include "shell/text_format.h"
 #include "shell/text_library.h"
 #include "shell/texts.h"
@@ -81,6 +82,7 @@ void TLogForm::CreateTopRow() {
   FilterEdit = Named(new QLineEdit(this), "FilterEdit");
   FilterEdit->setPlaceholderText(Text(kRollLogFilterHintText));
   FilterEdit->setClearButtonEnabled(true);
+  LetPlainTypingThrough(FilterEdit);
   connect(FilterEdit, &QLineEdit::textChanged, this, &TLogForm::FilterEditChange);
   CopyButton = MakeButton(this, "CopyButton", kRollLogCopyText);
   CopyButton->setToolTip(Text(kRollLogCopyHintText));
