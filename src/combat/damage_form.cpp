@@ -285,10 +285,12 @@ bool TDamageForm::RollDamage() {
   CalcStaticText->setText(QString::fromStdString(damage.line));
   DamageRollLabel->setText(QString::number(damage.damage));
   PaintResult(DamageRollLabel, damage.category);
-  ShowNotes(QString::fromStdString(WoundNotes(location, type, damage.total, damage.excess, ht)));
+  // The notes hold the outcome of the wound's own HT rolls: they go into the log too.
+  const QString notes = QString::fromStdString(WoundNotes(location, type, damage.total, damage.excess, ht));
+  ShowNotes(notes);
   LogResult({Text(InfoOf(ToolId()).captionText),
              InputsOfDamage(dice, location, type, input.flamingIcy, ht, static_cast<int>(input.dr)),
-             QString::number(input.rolled), QString::number(damage.damage),
+             QString::number(input.rolled), QString::number(damage.damage) + QLatin1Char('\n') + notes,
              QString::fromStdString(damage.line).trimmed(), damage.category});
   return true;
 }

@@ -101,7 +101,8 @@ class TestSettingsStore : public QObject {
       attack->resize(attack->size() + QSize(37, 23));  // sized but closed
       attackSize = attack->size();
       main->findChild<QAction*>(QStringLiteral("RollLogMenuItem"))->trigger();
-      windows->Log()->setGeometry(logPlace);
+      windows->Log()->move(logPlace.topLeft());
+      windows->Log()->resize(logPlace.size());
       windows->Quick()->ShowResult(QString(), "3", QString(), "log");
       windows->Quick()->resize(TQuickForm::kWidth, 250);
       main->QuickModeMenuItemClick();
@@ -123,7 +124,8 @@ class TestSettingsStore : public QObject {
     QCOMPARE(SlotOf(Tool::Attack).window->size(), attackSize);
     QVERIFY(!windows->Quick()->isVisible());  // never reopened
     QVERIFY(windows->Log()->isVisible());      // open at exit, so open again
-    QCOMPARE(windows->Log()->geometry(), logPlace);
+    QCOMPARE(windows->Log()->pos(), logPlace.topLeft());
+    QCOMPARE(windows->Log()->size(), logPlace.size());
     QCOMPARE(windows->Quick()->height(), 250);
     QCOMPARE(windows->Quick()->RememberedHeight(), 329);
     QVERIFY(QuickMode());

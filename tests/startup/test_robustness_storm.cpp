@@ -341,13 +341,14 @@ class TestRobustnessStorm : public QObject {
     QList<bool> open;
     QList<QPoint> places;
     bool logOpen;
-    QRect logPlace;
+    QPoint logPlace;
+    QSize logSize;
   };
 
   Snapshot Take() const {
     Snapshot s{windows_->Main()->VerticalMode(), windows_->Main()->ShowIcons(), windows_->Main()->ShowCaptions(),
-               QuickMode(), Colours(), {}, {}, windows_->Log()->isVisible(),
-               windows_->Log()->geometry()};
+               QuickMode(), Colours(), {}, {}, windows_->Log()->isVisible(), windows_->Log()->pos(),
+               windows_->Log()->size()};
     for (const ToolInfo& info : kTools) {
       s.open << Window(info.tool)->isVisible();
       s.places << Window(info.tool)->pos();
@@ -376,6 +377,7 @@ class TestRobustnessStorm : public QObject {
     QCOMPARE(after.places, before.places);
     QCOMPARE(after.logOpen, before.logOpen);
     QCOMPARE(after.logPlace, before.logPlace);
+    QCOMPARE(after.logSize, before.logSize);
     CheckButtonsMatchWindows("after restart");
   }
 

@@ -67,6 +67,7 @@ TLogForm::TLogForm(RollLogModel* model, QWidget* parent)
   CreateView();
   setMinimumSize(420, 160);
   resize(900, 340);
+  move(221, 340);  // first opened just under the toolbar's first place
 
   // The filter model, connected first, has followed each change of the log by then.
   connect(model_, &QAbstractItemModel::rowsInserted, this, &TLogForm::RowsAdded);

@@ -264,15 +264,29 @@ class TestLogRows : public QObject {
            })
         << Step(click(Tool::Damage, "DamageButton")) << Faces{4, 5}
         << Rows{{"Damage", "2d+1; Location: Torso (0); Type: Impaling; Flaming or icy (+2); HT: 12; DR: 2",
-                 "10", "12", "(10 - 2) x 2 + 2 = 12 + 6", ResultCategory::Normal}};  // capped at HT
+                 "10", "12\nTorso: cutting x1.5, impaling x2.\nDamage over the location's limit: 6",
+                 "(10 - 2) x 2 + 2 = 12 + 6", ResultCategory::Normal}};  // capped at HT
+    QTest::newRow("damage: the wound's HT roll")
+        << Step([](Steps& s) {
+             s.Open(Tool::Damage);
+             s.SelectLine(Tool::Damage, "DiceListBox2", kLine2dPlus1);
+             s.Choose(Tool::Damage, "LocationComboBox2", 0);    // brain
+             s.Choose(Tool::Damage, "DamageTypeComboBox", 2);  // crushing
+           })
+        << Step(click(Tool::Damage, "DamageButton")) << Join({Faces{1, 2}, FacesFor3d6(15)})
+        << Rows{{"Damage", "2d+1; Location: Brain (-7); Type: Crushing; HT: 10; DR: 0", "4",
+                 "16\nBrain: damage x4. Roll HT or be knocked out; more than HT/3 stuns.\nKnockback in yards: 2"
+                 "\nKnocked out!",
+                 "4 x 4 = 16", ResultCategory::Normal}};
     QTest::newRow("damage: opening takes the attack's location; stopped by DR")
         << Step([](Steps& s) {
              s.Choose(Tool::Attack, "LocationComboBox", 1);  // face
              s.Set(Tool::Damage, "DRSpinEdit", 5);
            })
         << Step(open(Tool::Damage)) << Faces{3}
-        << Rows{{"Damage", "1d-5; Location: Face (-5); Type: Cutting; HT: 10; DR: 5", "-2", "-7",
-                 "-2 - 5 = -7", ResultCategory::CriticalFailure}};
+        << Rows{{"Damage", "1d-5; Location: Face (-5); Type: Cutting; HT: 10; DR: 5", "-2",
+                 "-7\nFace: cutting x1.5, impaling x2. Roll HT or be knocked out.", "-2 - 5 = -7",
+                 ResultCategory::CriticalFailure}};
     QTest::newRow("reaction: button with a modifier")
         << Step([](Steps& s) {
              s.Open(Tool::Reaction);
