@@ -15,6 +15,8 @@
 #include "combat/attack_rules.h"
 #include "engine/dice_pool.h"
 #include "odds/attack_odds.h"
+#include "rolllog/ui/record_texts.h"
+#include "rolllog/ui/shared_roll_log.h"
 #include "shell/colour_qt.h"
 #include "shell/odds_display.h"
 #include "shell/texts.h"
@@ -280,6 +282,13 @@ int TAttackForm::AttackRoll() {
   AttackResultLabel->setText(QString::number(roll) + QLatin1Char('\n') + verdict);
   LocationComboBox->setCurrentIndex(struck);
   RefreshOdds();  // a miss by 1 changed the location the next roll aims at
+  LogResult({Text(InfoOf(ToolId()).captionText),
+             InputsOfAttack(skill, effectiveSkill, aimed, SpeedRangeComboBox->currentIndex(),
+                            SizeComboBox->currentIndex(), InanimatedCheckBox->isChecked()),
+             QString::number(roll),
+             AttackVerdictWithLocation(verdict, aimed, struck),
+             {},
+             VerdictCategory(effectiveSkill, roll)});
   ShowCriticalResult(effectiveSkill, roll, struck);
   return roll;
 }
@@ -287,18 +296,28 @@ int TAttackForm::AttackRoll() {
 void TAttackForm::ShowCriticalResult(int effectiveSkill, int roll, int location) {
   switch (JudgeSuccessRoll(effectiveSkill, roll)) {
     case SuccessVerdict::MarginCriticalFailure:
-    case SuccessVerdict::RollCriticalFailure: ShowTableText(kCriticalMissHeading, CriticalMissText().text); break;
+    case SuccessVerdict::RollCriticalFailure:
+      ShowTableText(kCriticalMissHeading, CriticalMissText(), -1);
+      break;
     case SuccessVerdict::RollCriticalSuccess:
-      ShowTableText(kCriticalHitHeading, CriticalHitText(location).text);
+      ShowTableText(kCriticalHitHeading, CriticalHitText(location), location);
       break;
     case SuccessVerdict::OrdinaryFailure:
     case SuccessVerdict::OrdinarySuccess: break;
   }
 }
 
-// The memo holds one table result at a time.
-void TAttackForm::ShowTableText(int headingText, const std::string& tableText) {
-  AttackResultMemo->setPlainText(Text(headingText) + kBlankLine + QString::fromStdString(tableText));
+// The memo holds one table result at a time; each table roll is a row of the roll log.
+void TAttackForm::ShowTableText(int headingText, const TableRoll& result, int location) {
+  const QString tableText = QString::fromStdString(result.text);
+  AttackResultMemo->setPlainText(Text(headingText) + kBlankLine + tableText);
+  const bool hit = headingText == kCriticalHitHeading;
+  LogResult({Text(InfoOf(ToolId()).captionText),
+             InputsOfCriticalTable(headingText, location),
+             QString::number(result.roll),
+             tableText,
+             {},
+             hit ? ResultCategory::CriticalSuccess : ResultCategory::CriticalFailure});
 }
 
 void TAttackForm::FormShow() {
@@ -321,14 +340,14 @@ void TAttackForm::AttackButtonClick() {
 
 void TAttackForm::HitButtonClick() {
   const TableRoll result = CriticalHitText(SelectedLocation());
-  ShowTableText(kCriticalHitHeading, result.text);
+  ShowTableText(kCriticalHitHeading, result, SelectedLocation());
   ReportQuickResult(Text(kCriticalHitHeading), QString::number(result.roll), Text(kCriticalHitHeading),
                     AttackResultMemo->toPlainText());
 }
 
 void TAttackForm::MissButtonClick() {
   const TableRoll result = CriticalMissText();
-  ShowTableText(kCriticalMissHeading, result.text);
+  ShowTableText(kCriticalMissHeading, result, -1);
   ReportQuickResult(Text(kCriticalMissHeading), QString::number(result.roll), Text(kCriticalMissHeading),
                     AttackResultMemo->toPlainText());
 }

@@ -18,6 +18,8 @@
 #include "combat/attack_rules.h"
 #include "combat/damage_rules.h"
 #include "odds/line_odds.h"
+#include "rolllog/ui/record_texts.h"
+#include "rolllog/ui/shared_roll_log.h"
 #include "shell/app_commands.h"
 #include "shell/colour_qt.h"
 #include "shell/dice_list.h"
@@ -276,13 +278,20 @@ bool TDamageForm::RollDamage() {
   const int location = LocationComboBox2->currentIndex();
   const int type = DamageTypeComboBox->currentIndex();
   DamageInput input = ReadInput();
-  input.rolled = RollExpression(selected.first().data().toString(), this);
+  const QString dice = selected.first().data().toString();
+  input.rolled = RollExpression(dice, this);
 
   const DamageCalculation damage = CalculateDamage(input);
   CalcStaticText->setText(QString::fromStdString(damage.line));
   DamageRollLabel->setText(QString::number(damage.damage));
   PaintResult(DamageRollLabel, damage.category);
-  ShowNotes(QString::fromStdString(WoundNotes(location, type, damage.total, damage.excess, ht)));
+  // The notes hold the outcome of the wound's own HT rolls: they go into the log too.
+  const QString notes = QString::fromStdString(WoundNotes(location, type, damage.total, damage.excess, ht));
+  ShowNotes(notes);
+  LogResult({Text(InfoOf(ToolId()).captionText),
+             InputsOfDamage(dice, location, type, input.flamingIcy, ht, static_cast<int>(input.dr)),
+             QString::number(input.rolled), QString::number(damage.damage) + QLatin1Char('\n') + notes,
+             QString::fromStdString(damage.line).trimmed(), damage.category});
   return true;
 }
 

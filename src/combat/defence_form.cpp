@@ -7,6 +7,8 @@
 
 #include "engine/dice_pool.h"
 #include "odds/defence_odds.h"
+#include "rolllog/ui/record_texts.h"
+#include "rolllog/ui/shared_roll_log.h"
 #include "shell/colour_qt.h"
 #include "shell/number_picker.h"
 #include "shell/odds_display.h"
@@ -217,8 +219,15 @@ int TDefenceForm::DefenceRoll() {
   const DefenceInputs inputs = ReadInputs();
   DefenceTrackBar->SetSelection(PositionOfValue(roll), kScaleBottom);
   RefreshDefenceMarks();
-  DefenceResultLabel->setText(QString::number(roll) + QStringLiteral("\n") +
-                              QString::fromStdString(DefenceVerdictText(inputs, roll)));
+  const QString verdict = QString::fromStdString(DefenceVerdictText(inputs, roll));
+  DefenceResultLabel->setText(QString::number(roll) + QStringLiteral("\n") + verdict);
+  LogResult({Text(InfoOf(ToolId()).captionText),
+             InputsOfDefence(inputs.armourPD, inputs.dbp, inputs.shieldPD, DefencePosComboBox->currentIndex(),
+                             RetreatCheckBox->isChecked()),
+             QString::number(roll),
+             verdict,
+             {},
+             CategoryOf(JudgeDefenceRoll(DefenceTotal(inputs), roll))});
   return roll;
 }
 

@@ -9,6 +9,8 @@
 #include "combat/reaction_rules.h"
 #include "engine/dice_pool.h"
 #include "odds/reaction_odds.h"
+#include "rolllog/ui/record_texts.h"
+#include "rolllog/ui/shared_roll_log.h"
 #include "shell/colour_qt.h"
 #include "shell/number_picker.h"
 #include "shell/odds_display.h"
@@ -136,12 +138,20 @@ void TReactionForm::CreateMemo() {
 
 int TReactionForm::ReactionRoll() {
   const int adjustment = ReactionAdjSpinEdit->Value();
-  const int n = adjustment + Roll3d6();
+  const int roll = Roll3d6();
+  const int n = adjustment + roll;
   SetTextColour(ReactionResultLabel, ToQColor(ReactionColour(n)));
   const ReactionBand& band = ReactionBandOf(n);
-  ReactionResultLabel->setText(Text(band.verdictText) + QStringLiteral(" (") + QString::number(n) +
-                               QStringLiteral(")"));
+  const QString verdict =
+      Text(band.verdictText) + QStringLiteral(" (") + QString::number(n) + QStringLiteral(")");
+  ReactionResultLabel->setText(verdict);
   ReactionResultMemo->setPlainText(Text(band.descriptionText));
+  LogResult({Text(InfoOf(ToolId()).captionText),
+             InputsOfReaction(adjustment),
+             QString::number(roll),
+             verdict,
+             {},
+             ReactionCategory(n)});
   lastRoll_ = n;
   rolled_ = true;
   RefreshOdds();

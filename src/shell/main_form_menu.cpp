@@ -8,6 +8,7 @@
 #include "shell/main_form.h"
 #include "shell/odds_display.h"
 #include "shell/quick_mode.h"
+#include "shell/roll_log_window.h"
 #include "shell/texts.h"
 #include "widgets/svg_icon.h"
 #include "widgets/toolbar_button.h"
@@ -53,6 +54,7 @@ void TMainForm::BuildMainMenu() {
   MainPopupMenu->addSeparator()->setObjectName(QStringLiteral("SeparatorMenuItem1"));
   CascadeMenuItem = AddMenuItem("CascadeMenuItem", 16003, "Ctrl+C");
   HideAllMenuItem = AddMenuItem("HideAllMenuItem", 16002, "Ctrl+H");
+  RollLogMenuItem = AddMenuItem("RollLogMenuItem", 18000, nullptr);
   AboutMenuItem = AddMenuItem("AboutMenuItem", 16000, nullptr);
   MainPopupMenu->addSeparator()->setObjectName(QStringLiteral("SeparatorMenuItem2"));
   ExitMenuItem = AddMenuItem("ExitMenuItem", 16001, "Ctrl+X");
@@ -84,6 +86,7 @@ void TMainForm::BuildMainMenu() {
   connect(EditDiceMenuItem, &QAction::triggered, this, &TMainForm::EditDiceMenuItemClick);
   connect(CascadeMenuItem, &QAction::triggered, this, &TMainForm::CascadeMenuItemClick);
   connect(HideAllMenuItem, &QAction::triggered, this, &TMainForm::HideAllMenuItemClick);
+  connect(RollLogMenuItem, &QAction::triggered, this, &TMainForm::RollLogMenuItemClick);
   connect(AboutMenuItem, &QAction::triggered, this, &TMainForm::AboutMenuItemClick);
   connect(ExitMenuItem, &QAction::triggered, this, &TMainForm::ExitMenuItemClick);
 }
@@ -133,6 +136,8 @@ void TMainForm::PreferencesMenuItemClick() {
 void TMainForm::EditDiceMenuItemClick() {
   if (Commands().editDiceList) Commands().editDiceList();
 }
+
+void TMainForm::RollLogMenuItemClick() { ShowRollLogWindow(); }
 
 void TMainForm::AboutMenuItemClick() {
   if (Commands().showAbout) Commands().showAbout();

@@ -17,6 +17,7 @@
 #include "shell/placement_rules.h"
 #include "shell/quick_form.h"
 #include "shell/quick_mode.h"
+#include "shell/roll_log_window.h"
 #include "shell/tool_table.h"
 
 namespace tavu {
@@ -72,6 +73,14 @@ QSize BoundedSize(const QWidget* window, const QSize& stored, const QPoint& plac
     bounded = bounded.boundedTo(screen->availableGeometry().size() - frame);
   }
   return bounded.expandedTo(window->minimumSize());
+}
+
+// The roll log window has no toolbar button to click: it is reopened directly.
+void RestoreRollLogWindow(QSettings& store) {
+  QWidget* window = RollLogWindow();
+  if (window == nullptr) return;
+  RestorePlacement(store, window, nullptr, true);
+  if (ReadBoolean(store, SectionOf(window), QStringLiteral("Visible"), false)) ShowRollLogWindow();
 }
 
 QString DefaultDiceText() { return QString::fromStdString(std::string(kDefaultDiceList)); }
@@ -162,6 +171,7 @@ void LoadSettings(TMainForm& main) {
     RestorePlacement(*store, SlotOf(info.tool).window, SlotOf(info.tool).button, info.sizeRestored);
   }
   RestorePlacement(*store, QuickForm(), nullptr, true);
+  RestoreRollLogWindow(*store);
 
   ColourSettings& colours = Colours();
   for (const ColourValueName& value : kColourValues) {
@@ -186,6 +196,7 @@ void SaveSettings(const TMainForm& main) {
   SavePlacement(*store, &main);
   for (const ToolInfo& info : kTools) SavePlacement(*store, SlotOf(info.tool).window);
   SavePlacement(*store, QuickForm());
+  SavePlacement(*store, RollLogWindow());
 
   const ColourSettings& colours = Colours();
   for (const ColourValueName& value : kColourValues) {

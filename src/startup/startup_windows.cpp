@@ -6,11 +6,18 @@
 #include "combat/damage_form.h"
 #include "combat/defence_form.h"
 #include "combat/reaction_form.h"
+#include "rolllog/ui/log_form.h"
+#include "rolllog/ui/roll_log_model.h"
+#include "rolllog/ui/roll_log_store.h"
+#include "rolllog/ui/roll_log_texts.h"
+#include "rolllog/ui/shared_roll_log.h"
 #include "shell/app_commands.h"
+#include "shell/colour_qt.h"
 #include "shell/config_form.h"
 #include "shell/main_form.h"
 #include "shell/quick_form.h"
 #include "shell/quick_mode.h"
+#include "shell/roll_log_window.h"
 #include "tools/check_form.h"
 #include "tools/contest_form.h"
 #include "tools/other_form.h"
@@ -30,6 +37,10 @@ struct StartupWindows::Windows {
   std::unique_ptr<TDamageForm> damage;
   std::unique_ptr<TReactionForm> reaction;
   std::unique_ptr<TQuickForm> quick;
+  // The log outlives its window and its store, which both watch it.
+  std::unique_ptr<RollLogModel> logModel;
+  std::unique_ptr<RollLogStore> logStore;
+  std::unique_ptr<TLogForm> log;
 };
 
 StartupWindows::StartupWindows(const QString& textLibraryPath) : windows_(std::make_unique<Windows>()) {
@@ -55,13 +66,28 @@ StartupWindows::StartupWindows(const QString& textLibraryPath) : windows_(std::m
   SlotOf(Tool::Damage).window = w.damage.get();
   SlotOf(Tool::Reaction).window = w.reaction.get();
   SetQuickForm(w.quick.get());
+  CreateRollLog();
 
   Commands().editDiceList = EditDiceList;
   Commands().showAbout = ShowAbout;
   Commands().showPreferences = ShowPreferences;
 }
 
+// The log of every result, read back from the last run; the store writes it at exit.
+void StartupWindows::CreateRollLog() {
+  Windows& w = *windows_;
+  w.logModel = std::make_unique<RollLogModel>(
+      [](ResultCategory category) { return ToQColor(ColourOf(category)); }, RollLogColumnTitles());
+  w.logStore = std::make_unique<RollLogStore>(w.logModel.get(), RollLogStore::DefaultFilePath());
+  w.logStore->Load();
+  w.log = std::make_unique<TLogForm>(w.logModel.get());
+  SetSharedRollLog(w.logModel.get());
+  SetRollLogWindow(w.log.get());
+}
+
 StartupWindows::~StartupWindows() {
+  SetRollLogWindow(nullptr);
+  SetSharedRollLog(nullptr);
   SetQuickForm(nullptr);
   for (const ToolInfo& info : kTools) SlotOf(info.tool) = ToolSlot{};
   Commands() = AppCommands{};
@@ -71,5 +97,8 @@ TMainForm* StartupWindows::Main() const { return windows_->main.get(); }
 TQuickForm* StartupWindows::Quick() const { return windows_->quick.get(); }
 
 QWidget* StartupWindows::Window(Tool tool) const { return SlotOf(tool).window; }
+TLogForm* StartupWindows::Log() const { return windows_->log.get(); }
+RollLogModel* StartupWindows::LogModel() const { return windows_->logModel.get(); }
+RollLogStore* StartupWindows::LogStore() const { return windows_->logStore.get(); }
 
 }  // namespace tavu

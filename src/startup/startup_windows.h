@@ -1,4 +1,5 @@
-// Creates the ten start-up windows in their order and wires them together.
+// Creates the ten start-up windows in their order and wires them together, and the roll
+// log with its store and window.
 #pragma once
 
 #include <QString>
@@ -10,6 +11,9 @@ class QWidget;
 
 namespace tavu {
 
+class RollLogModel;
+class RollLogStore;
+class TLogForm;
 class TMainForm;
 class TQuickForm;
 
@@ -23,8 +27,13 @@ class StartupWindows {
   TMainForm* Main() const;
   TQuickForm* Quick() const;
   QWidget* Window(Tool tool) const;
+  TLogForm* Log() const;
+  RollLogModel* LogModel() const;
+  RollLogStore* LogStore() const;
 
  private:
+  void CreateRollLog();
+
   struct Windows;
   std::unique_ptr<Windows> windows_;
 };

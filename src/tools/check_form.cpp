@@ -5,6 +5,8 @@
 
 #include "engine/dice_pool.h"
 #include "odds/check_odds.h"
+#include "rolllog/ui/record_texts.h"
+#include "rolllog/ui/shared_roll_log.h"
 #include "shell/colour_qt.h"
 #include "shell/odds_display.h"
 #include "shell/texts.h"
@@ -75,7 +77,14 @@ void TCheckForm::RunCheck() {
   slider_->ShowRollBand(roll);
   CheckRollLabel->setText(QString::number(roll));
   PaintResult(CheckRollLabel, VerdictCategory(skill, roll));
-  CheckResultLabel->setText(QString::fromStdString(VerdictText(skill, roll)));
+  const QString verdict = QString::fromStdString(VerdictText(skill, roll));
+  CheckResultLabel->setText(verdict);
+  LogResult({Text(InfoOf(ToolId()).captionText),
+             InputsOfCheck(skill),
+             QString::number(roll),
+             verdict,
+             {},
+             VerdictCategory(skill, roll)});
 }
 
 void TCheckForm::FormShow() {

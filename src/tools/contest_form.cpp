@@ -6,6 +6,8 @@
 
 #include "engine/dice_pool.h"
 #include "odds/contest_odds.h"
+#include "rolllog/ui/record_texts.h"
+#include "rolllog/ui/shared_roll_log.h"
 #include "shell/colour_qt.h"
 #include "shell/odds_display.h"
 #include "shell/texts.h"
@@ -117,6 +119,12 @@ std::pair<int, int> TContestForm::RunContest() {
   WinnerImage1->setVisible(outcome.crown1);
   WinnerImage2->setVisible(outcome.crown2);
   ContestResultLabel->setText(QString::fromStdString(ContestHeader(roll1, roll2) + ContestText(outcome)));
+  LogResult({Text(InfoOf(ToolId()).captionText),
+             InputsOfContest(QuickCheckBox->isChecked(), skill1, skill2),
+             QString::number(roll1) + QLatin1Char(':') + QString::number(roll2),
+             QString::fromStdString(ContestText(outcome)),
+             {},
+             ResultCategory::Normal});
   return {roll1, roll2};
 }
 

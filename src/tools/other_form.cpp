@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "odds/line_odds.h"
+#include "rolllog/ui/shared_roll_log.h"
 #include "shell/app_commands.h"
 #include "shell/colour_qt.h"
 #include "shell/dice_list.h"
@@ -126,9 +127,17 @@ bool TOtherForm::RollSelectedLine() {
     RollResultLabel->clear();
     return false;
   }
-  const int total = RollExpression(line.data().toString(), this);
-  PaintResult(RollResultLabel, total >= 1 ? ResultCategory::Normal : ResultCategory::CriticalFailure);
+  const QString dice = line.data().toString();
+  const int total = RollExpression(dice, this);
+  const ResultCategory category = total >= 1 ? ResultCategory::Normal : ResultCategory::CriticalFailure;
+  PaintResult(RollResultLabel, category);
   RollResultLabel->setText(QString::number(total));
+  LogResult({Text(InfoOf(ToolId()).captionText),
+             dice,
+             QString::number(total),
+             QString::number(total),
+             {},
+             category});
   return true;
 }
 

@@ -4,6 +4,8 @@
 #include <QPushButton>
 
 #include "engine/dice_pool.h"
+#include "rolllog/ui/record_texts.h"
+#include "rolllog/ui/shared_roll_log.h"
 #include "shell/colour_qt.h"
 #include "shell/texts.h"
 #include "widgets/large_digits.h"
@@ -47,7 +49,9 @@ TRollForm::TRollForm(QWidget* parent) : TToolForm(Tool::Roll, parent) {
 void TRollForm::ShowSum(int dice) {
   // Read at every roll, so a colour changed in the preferences applies from the next one.
   PaintResult(RollResultLabel, ResultCategory::Normal);
-  RollResultLabel->setText(QString::number(RollDice(dice)));
+  const QString sum = QString::number(RollDice(dice));
+  RollResultLabel->setText(sum);
+  LogResult({Text(InfoOf(ToolId()).captionText), InputsOfRoll(dice), sum, sum, {}, ResultCategory::Normal});
 }
 
 void TRollForm::ReportRoll() { ReportQuickResult(Text(kQuickCaptionText), RollResultLabel->text(), {}, {}); }

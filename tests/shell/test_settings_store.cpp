@@ -11,6 +11,7 @@
 #include <QToolBar>
 
 #include "engine/dice_expression.h"
+#include "rolllog/ui/log_form.h"
 #include "shell/colour_settings.h"
 #include "shell/dice_list.h"
 #include "shell/main_form.h"
@@ -28,7 +29,8 @@ const QStringList kPreferenceValues{"Dice",        "CaptionColor", "NormalColor"
                                     "CriticalSuccessColor", "FailureColor", "CriticalFailureColor",
                                     "QuickMode",   "ShowIcons",    "ShowCaptions", "VerticalMode"};
 const QStringList kWindowSections{"MainForm",    "RollForm",   "CheckForm",   "ContestForm",  "OtherForm",
-                                  "AttackForm",  "DefenceForm", "DamageForm", "ReactionForm", "QuickForm"};
+                                  "AttackForm",  "DefenceForm", "DamageForm", "ReactionForm", "QuickForm",
+                                  "LogForm"};
 const QStringList kPlacementValues{"Visible", "Top", "Left", "Height", "Width"};
 
 // The program's run from start-up to the main window's first show.
@@ -81,6 +83,7 @@ class TestSettingsStore : public QObject {
     QCOMPARE(stored.value("Preferences/QuickMode").toString(), QStringLiteral("0"));
     QCOMPARE(stored.value("MainForm/Visible").toString(), QStringLiteral("1"));
     QCOMPARE(stored.value("CheckForm/Visible").toString(), QStringLiteral("0"));
+    QCOMPARE(stored.value("LogForm/Visible").toString(), QStringLiteral("0"));
     QCOMPARE(stored.value("Preferences/CaptionColor").toInt(), 8388608);
     QCOMPARE(stored.value("MainForm/Left").toInt(), 221);
   }
@@ -88,6 +91,7 @@ class TestSettingsStore : public QObject {
   void restartRestoresWhatWasLeft() {
     test::TemporaryConfig config;
     QSize attackSize;
+    const QRect logPlace(420, 300, 700, 260);
     {
       auto windows = Start();
       TMainForm* main = windows->Main();
@@ -97,6 +101,9 @@ class TestSettingsStore : public QObject {
       QWidget* attack = SlotOf(Tool::Attack).window;
       attack->resize(attack->size() + QSize(37, 23));  // sized but closed
       attackSize = attack->size();
+      main->findChild<QAction*>(QStringLiteral("RollLogMenuItem"))->trigger();
+      windows->Log()->move(logPlace.topLeft());
+      windows->Log()->resize(logPlace.size());
       windows->Quick()->ShowResult(QString(), "3", QString(), "log");
       windows->Quick()->resize(TQuickForm::kWidth, 250);
       main->QuickModeMenuItemClick();
@@ -117,6 +124,9 @@ class TestSettingsStore : public QObject {
     QVERIFY(!SlotOf(Tool::Attack).window->isVisible());
     QCOMPARE(SlotOf(Tool::Attack).window->size(), attackSize);
     QVERIFY(!windows->Quick()->isVisible());  // never reopened
+    QVERIFY(windows->Log()->isVisible());      // open at exit, so open again
+    QCOMPARE(windows->Log()->pos(), logPlace.topLeft());
+    QCOMPARE(windows->Log()->size(), logPlace.size());
     QCOMPARE(windows->Quick()->height(), 250);
     QCOMPARE(windows->Quick()->RememberedHeight(), 329);
     QVERIFY(QuickMode());
@@ -162,6 +172,7 @@ class TestSettingsStore : public QObject {
     QCOMPARE(Colours().CriticalFailureColor, kRed);
     for (const ToolInfo& info : kTools) QVERIFY(!SlotOf(info.tool).window->isVisible());
     QCOMPARE(windows->Quick()->size(), QSize(TQuickForm::kWidth, 329));
+    QVERIFY(!windows->Log()->isVisible());
   }
 
   void windowBeyondEveryScreenComesBack() {

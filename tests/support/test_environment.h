@@ -12,11 +12,12 @@
 namespace tavu::test {
 
 // Points XDG_CONFIG_HOME at a new empty temporary folder for the object's lifetime, or at
-// a folder of the given relative name made inside it.
+// a folder of the given relative name made inside it; XDG_DATA_HOME at a folder inside it.
 class TemporaryConfig {
  public:
   explicit TemporaryConfig(const QString& subfolder = QString());
   QString Path() const { return path_; }
+  QString DataPath() const;
   // The settings file as Tavu writes it on this platform.
   QString SettingsFile() const;
 

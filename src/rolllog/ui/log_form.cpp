@@ -24,6 +24,7 @@
 #include "rolllog/ui/roll_log_filter_model.h"
 #include "rolllog/ui/roll_log_model.h"
 #include "rolllog/ui/roll_log_texts.h"
+#include "shell/shortcut_table.h"
 #include "shell/text_format.h"
 #include "shell/text_library.h"
 #include "shell/texts.h"
@@ -66,6 +67,7 @@ TLogForm::TLogForm(RollLogModel* model, QWidget* parent)
   CreateView();
   setMinimumSize(420, 160);
   resize(900, 340);
+  move(221, 340);  // first opened just under the toolbar's first place
 
   // The filter model, connected first, has followed each change of the log by then.
   connect(model_, &QAbstractItemModel::rowsInserted, this, &TLogForm::RowsAdded);
@@ -81,6 +83,7 @@ void TLogForm::CreateTopRow() {
   FilterEdit = Named(new QLineEdit(this), "FilterEdit");
   FilterEdit->setPlaceholderText(Text(kRollLogFilterHintText));
   FilterEdit->setClearButtonEnabled(true);
+  LetPlainTypingThrough(FilterEdit);
   connect(FilterEdit, &QLineEdit::textChanged, this, &TLogForm::FilterEditChange);
   CopyButton = MakeButton(this, "CopyButton", kRollLogCopyText);
   CopyButton->setToolTip(Text(kRollLogCopyHintText));
