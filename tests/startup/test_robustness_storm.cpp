@@ -1,9 +1,10 @@
-// A long seeded stream of random user actions over all the start-up windows and the roll log, with lines
-// in the dice list that cannot be read, so message boxes open (also inside a window's
-// show step) and take shortcut keys of their own. After every action: each toolbar button
-// is down exactly when its window is visible, and the native window agrees, opening a
-// tool closes the quick window, and every shown number lies in its rule's range, and the log's table shows no more rows than the log holds. At the
-// end the settings are saved and a fresh start restores them.
+// A long seeded stream of random user actions over all the start-up windows and the roll
+// log, with lines in the dice list that cannot be read, so message boxes open (also inside
+// a window's show step) and take shortcut keys of their own. After every action: each
+// toolbar button is down exactly when its window is visible, and the native window agrees,
+// opening a tool closes the quick window, every shown number lies in its rule's range, and
+// the log's table shows no more rows than the log holds. At the end the settings are saved
+// and a fresh start restores them.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
