@@ -304,7 +304,11 @@ bool TextLibraryLoading(const std::string& dir) {
 
 int main() {
   char configDir[] = "/tmp/tavu-bench-XXXXXX";
-  if (mkdtemp(configDir) != nullptr) setenv("XDG_CONFIG_HOME", configDir, 1);
+  // Settings and the roll log of the probes' runs stay out of the user's own.
+  if (mkdtemp(configDir) != nullptr) {
+    setenv("XDG_CONFIG_HOME", configDir, 1);
+    setenv("XDG_DATA_HOME", configDir, 1);
+  }
   const std::string dir = ProgramDir();
   DieCost();
   OddsCost();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the real program under Xvfb, with a small window
-# manager for the frames: the toolbar, then each tool window opened by its shortcut.
+# manager for the frames: the toolbar, then each tool window opened by its shortcut, then
+# the roll log with the rows those openings rolled, opened from the menu.
 # Usage: tools/screenshots.sh [build dir] [output dir]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,7 +13,7 @@ tavu_install_packages shots
 mkdir -p "$out"
 config="$(mktemp -d)"
 trap 'rm -rf "$config"' EXIT
-export XDG_CONFIG_HOME="$config" TAVU_OUT="$out" TAVU_BIN="$build/bin/tavu"
+export XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$config" TAVU_OUT="$out" TAVU_BIN="$build/bin/tavu"
 
 xvfb-run -a -s '-screen 0 1280x1024x24' bash -c '
   set -u
@@ -33,6 +34,11 @@ xvfb-run -a -s '-screen 0 1280x1024x24' bash -c '
     shoot "$win" "${names[$((i-1))]}"
     press "$i"
   done
+  # Roll log: the tenth entry of the menu.
+  press F10
+  for _ in 1 2 3 4 5 6 7 8 9 10; do xdotool key Down; sleep 0.1; done
+  xdotool key Return; sleep 1
+  shoot "$(xdotool search --onlyvisible --name "^Roll log" | head -1)" log
   press v; shoot "$bar" toolbar-vertical; press v
   press x
 '

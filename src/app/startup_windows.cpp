@@ -9,7 +9,12 @@
 #include "ui/shell/config_form.h"
 #include "ui/shell/main_form.h"
 #include "ui/shell/quick_form.h"
+#include "ui/rolllog/log_form.h"
+#include "ui/rolllog/roll_log_model.h"
+#include "ui/rolllog/roll_log_store.h"
+#include "ui/rolllog/roll_log_texts.h"
 #include "ui/shell/session.h"
+#include "ui/widgets/colour_qt.h"
 #include "ui/tools/check_form.h"
 #include "ui/tools/contest_form.h"
 #include "ui/tools/other_form.h"
@@ -29,6 +34,10 @@ struct StartupWindows::Windows {
   std::unique_ptr<TDamageForm> damage;
   std::unique_ptr<TReactionForm> reaction;
   std::unique_ptr<TQuickForm> quick;
+  // The log outlives its window and its store, which both watch it.
+  std::unique_ptr<RollLogModel> logModel;
+  std::unique_ptr<RollLogStore> logStore;
+  std::unique_ptr<TLogForm> log;
 };
 
 StartupWindows::StartupWindows(Session& session) : session_(session), windows_(std::make_unique<Windows>()) {
@@ -56,6 +65,7 @@ StartupWindows::StartupWindows(Session& session) : session_(session), windows_(s
   tools.Of(Tool::Damage).window = w.damage.get();
   tools.Of(Tool::Reaction).window = w.reaction.get();
   session.Quick().SetWindow(w.quick.get());
+  CreateRollLog();
 
   AppCommands& commands = session.Commands();
   commands.editDiceList = [&session] { EditDiceList(session); };
@@ -63,8 +73,23 @@ StartupWindows::StartupWindows(Session& session) : session_(session), windows_(s
   commands.showPreferences = [&session] { ShowPreferences(session); };
 }
 
+// The log of every result, read back from the last run; the store writes it at exit.
+void StartupWindows::CreateRollLog() {
+  Windows& w = *windows_;
+  const Session& session = session_;
+  w.logModel = std::make_unique<RollLogModel>(
+      [&session](ResultCategory category) { return ToQColor(ColourOf(session.Colours(), category)); },
+      RollLogColumnTitles(session.Texts()));
+  w.logStore = std::make_unique<RollLogStore>(w.logModel.get(), RollLogStore::DefaultFilePath());
+  w.logStore->Load();
+  w.log = std::make_unique<TLogForm>(session.Texts(), w.logModel.get());
+  session_.RollLog().SetModel(w.logModel.get());
+  session_.RollLog().SetWindow(w.log.get());
+}
+
 // The session outlives the windows: nothing in it may point at them afterwards.
 StartupWindows::~StartupWindows() {
+  session_.RollLog() = RollLogLink{};
   session_.Quick().SetWindow(nullptr);
   for (const ToolInfo& info : kTools) session_.Tools().Of(info.tool) = ToolSlot{};
   windows_.reset();
@@ -75,5 +100,8 @@ TMainForm* StartupWindows::Main() const { return windows_->main.get(); }
 TQuickForm* StartupWindows::Quick() const { return windows_->quick.get(); }
 
 QWidget* StartupWindows::Window(Tool tool) const { return session_.Tools().Window(tool); }
+TLogForm* StartupWindows::Log() const { return windows_->log.get(); }
+RollLogModel* StartupWindows::LogModel() const { return windows_->logModel.get(); }
+RollLogStore* StartupWindows::LogStore() const { return windows_->logStore.get(); }
 
 }  // namespace tavu

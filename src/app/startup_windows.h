@@ -1,5 +1,5 @@
 // Creates the ten start-up windows in their order and wires them together through
-// the session.
+// the session, and the roll log with its store and window.
 #pragma once
 
 #include <memory>
@@ -10,7 +10,10 @@ class QWidget;
 
 namespace tavu {
 
+class RollLogModel;
+class RollLogStore;
 class Session;
+class TLogForm;
 class TMainForm;
 class TQuickForm;
 
@@ -25,8 +28,13 @@ class StartupWindows {
   TMainForm* Main() const;
   TQuickForm* Quick() const;
   QWidget* Window(Tool tool) const;
+  TLogForm* Log() const;
+  RollLogModel* LogModel() const;
+  RollLogStore* LogStore() const;
 
  private:
+  void CreateRollLog();
+
   struct Windows;
   Session& session_;
   std::unique_ptr<Windows> windows_;

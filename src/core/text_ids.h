@@ -158,5 +158,11 @@ inline constexpr int kRollLogSaveError = 18016;
 inline constexpr int kRollLogCopyHint = 18017;
 inline constexpr int kRollLogFileName = 18018;
 inline constexpr int kRollLogFirstCategory = 18020;
+// The inputs column of a roll log row.
+inline constexpr int kRollLogDiceCount = 18030;
+inline constexpr int kRollLogSkill = 18031;
+inline constexpr int kRollLogEffectiveSkill = 18032;
+inline constexpr int kRollLogQuickContest = 18033;
+inline constexpr int kRollLogRegularContest = 18034;
 
 }  // namespace tavu::text

@@ -1,35 +1,42 @@
-// A long seeded stream of random user actions over all the start-up windows, with lines
-// in the dice list that cannot be read, so message boxes open (also inside a window's
-// show step) and take shortcut keys of their own. After every action: each toolbar button
-// is down exactly when its window is visible, and the native window agrees, opening a
-// tool closes the quick window, and every shown number lies in its rule's range. At the
-// end the settings are saved and a fresh start restores them.
+// A long seeded stream of random user actions over all the start-up windows and the roll
+// log, with lines in the dice list that cannot be read, so message boxes open (also inside
+// a window's show step) and take shortcut keys of their own. After every action: each
+// toolbar button is down exactly when its window is visible, and the native window agrees,
+// opening a tool closes the quick window, every shown number lies in its rule's range, and
+// the log's table shows no more rows than the log holds. At the end the settings are saved
+// and a fresh start restores them.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMap>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSlider>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <random>
 
+#include "app/startup_windows.h"
 #include "core/colour_settings.h"
+#include "core/tool_table.h"
+#include "ui/rolllog/log_form.h"
+#include "ui/rolllog/roll_log_model.h"
 #include "ui/shell/main_form.h"
 #include "ui/shell/quick_form.h"
 #include "ui/shell/session.h"
 #include "ui/shell/settings_store.h"
 #include "ui/shell/tool_slots.h"
-#include "app/startup_windows.h"
 #include "support/test_environment.h"
 #include "ui/widgets/spin_edit.h"
 
@@ -91,11 +98,9 @@ class TestRobustnessStorm : public QObject {
     auto windows = std::make_unique<StartupWindows>(*session_);
     windows_ = windows.get();
     windows_->Main()->show();
-    QTimer closer;
-    closer.setInterval(1);
-    std::mt19937 boxRandom(1212);
-    connect(&closer, &QTimer::timeout, &closer, [this, &boxRandom] { CloseOrTypeIntoBox(boxRandom); });
-    closer.start();
+    closer_.setInterval(1);
+    connect(&closer_, &QTimer::timeout, &closer_, [this] { CloseOrTypeIntoBox(boxRandom_); });
+    closer_.start();
 
     std::mt19937 random(20261212);
     for (int step = 0; step < kActions; ++step) {
@@ -108,12 +113,14 @@ class TestRobustnessStorm : public QObject {
       CheckButtonsMatchWindows(where);
       if (opened_) QVERIFY2(!session_->Quick().Window()->isVisible() || !quickWasVisible || reported_, where.constData());
       CheckShownNumbers(where);
+      CheckLog(where);
       if (QTest::currentTestFailed()) return;
     }
     // The restart may open a box from a show step again: it is only closed.
     typeIntoBoxes_ = false;
     // Every kind of action ran many times, not only its "nothing to act on" form.
-    for (const char* kind : {"key", "toolbar", "slider", "combo", "list", "picker", "button", "check", "step"})
+    for (const char* kind :
+         {"key", "toolbar", "slider", "combo", "list", "picker", "button", "check", "step", "log"})
       QVERIFY2(counts_.value(QString::fromLatin1(kind)) > 100, qPrintable(QStringLiteral("%1 ran %2 times").arg(kind).arg(counts_.value(QString::fromLatin1(kind)))));
     // Boxes from a show step got their window's own key again and again.
     QVERIFY2(counts_.value(QStringLiteral("show-step box")) >= 10,
@@ -134,7 +141,7 @@ class TestRobustnessStorm : public QObject {
     for (const ToolInfo& info : kTools)
       if (Window(info.tool)->isVisible()) open << info.tool;
     const Tool tool = !open.isEmpty() && pick(4) != 0 ? open[pick(open.size())] : static_cast<Tool>(pick(kToolCount));
-    switch (pick(12)) {
+    switch (pick(13)) {
       case 0: case 1: return PressShortcut(random);
       case 2: return ClickToolbar(tool, pick(2) == 0);
       case 3: return MoveSlider(tool, random);
@@ -143,6 +150,7 @@ class TestRobustnessStorm : public QObject {
       case 6: case 7: case 8: return PressButton(tool, random);
       case 9: return ToggleCheckBox(tool, random);
       case 10: return StepSpinEdit(tool, random);
+      case 11: return UseLog(random);
       default: return RunMenuEntry(random);
     }
   }
@@ -180,7 +188,10 @@ class TestRobustnessStorm : public QObject {
     const Qt::KeyboardModifiers modifier = modifiers[std::uniform_int_distribution<int>(0, 3)(random)];
     QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : windows_->Main();
     const int toolKey = key - Qt::Key_1;
-    const bool opensTool = toolKey >= 0 && toolKey < kToolCount && modifier != Qt::KeypadModifier &&
+    // In the log's filter field a digit without Ctrl or Alt is typed, not a shortcut.
+    const bool typed =
+        target == LogFilter() && (modifier == Qt::NoModifier || modifier == Qt::KeypadModifier);
+    const bool opensTool = toolKey >= 0 && toolKey < kToolCount && modifier != Qt::KeypadModifier && !typed &&
                            !Window(static_cast<Tool>(toolKey))->isVisible();
     QTest::keyClick(target, key, modifier);
     opened_ = opensTool;
@@ -281,6 +292,66 @@ class TestRobustnessStorm : public QObject {
     return QString::fromLatin1(name);
   }
 
+  QLineEdit* LogFilter() const {
+    return windows_->Log()->findChild<QLineEdit*>(QStringLiteral("FilterEdit"));
+  }
+  QTableView* LogView() const { return windows_->Log()->findChild<QTableView*>(QStringLiteral("LogView")); }
+
+  // Opens the log from the menu, types into its filter (shortcut letters too), selects
+  // rows, copies, or clears it, answering the question from a timer.
+  QString UseLog(std::mt19937& random) {
+    auto pick = [&random](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
+    TLogForm* log = windows_->Log();
+    if (!log->isVisible() || pick(5) == 0) {
+      windows_->Main()->findChild<QAction*>(QStringLiteral("RollLogMenuItem"))->trigger();
+      return QStringLiteral("log open");
+    }
+    switch (pick(5)) {
+      case 0: {
+        static const char* texts[] = {"", "Check", "c", "hit", "1", "Torso", "x", "zzz"};
+        QLineEdit* filter = LogFilter();
+        filter->setFocus();
+        filter->clear();
+        QTest::keyClicks(filter, QString::fromLatin1(texts[pick(std::size(texts))]));
+        return QStringLiteral("log filter %1").arg(filter->text());
+      }
+      case 1: {
+        const int rows = LogView()->model()->rowCount();
+        if (rows == 0) return QStringLiteral("log nothing to select");
+        LogView()->selectRow(pick(rows));
+        return QStringLiteral("log select");
+      }
+      case 2:
+        log->findChild<QPushButton*>(QStringLiteral("CopyButton"))->click();
+        return QStringLiteral("log copy");
+      case 3: {
+        auto* clear = log->findChild<QPushButton*>(QStringLiteral("ClearButton"));
+        if (!clear->isEnabled()) return QStringLiteral("log nothing to clear");
+        // The closer would say No: this question is answered Yes.
+        closer_.stop();
+        QTimer::singleShot(0, this, [] {
+          if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::Yes)->click();
+        });
+        clear->click();
+        closer_.start();
+        cleared_ = true;
+        return QStringLiteral("log clear");
+      }
+      default:
+        log->close();
+        return QStringLiteral("log close");
+    }
+  }
+
+  void CheckLog(const QByteArray& where) {
+    const RollLogModel* model = windows_->LogModel();
+    QVERIFY2(model->rowCount() <= 10000, where.constData());
+    if (windows_->Log()->isVisible())
+      QVERIFY2(LogView()->model()->rowCount() <= model->rowCount(), where.constData());
+    if (std::exchange(cleared_, false)) QVERIFY2(model->rowCount() == 0, where.constData());
+  }
+
   void CheckButtonsMatchWindows(const QByteArray& where) {
     for (const ToolInfo& info : kTools) {
       QWidget* window = Window(info.tool);
@@ -318,11 +389,15 @@ class TestRobustnessStorm : public QObject {
     ColourSettings colours;
     QList<bool> open;
     QList<QPoint> places;
+    bool logOpen;
+    QPoint logPlace;
+    QSize logSize;
   };
 
   Snapshot Take() const {
     Snapshot s{windows_->Main()->VerticalMode(), windows_->Main()->ShowIcons(), windows_->Main()->ShowCaptions(),
-               session_->Quick().On(), session_->Colours(), {}, {}};
+               session_->Quick().On(), session_->Colours(), {}, {}, windows_->Log()->isVisible(), windows_->Log()->pos(),
+               windows_->Log()->size()};
     for (const ToolInfo& info : kTools) {
       s.open << Window(info.tool)->isVisible();
       s.places << Window(info.tool)->pos();
@@ -349,6 +424,9 @@ class TestRobustnessStorm : public QObject {
     QCOMPARE(after.colours.CaptionColor, before.colours.CaptionColor);
     QCOMPARE(after.open, before.open);
     QCOMPARE(after.places, before.places);
+    QCOMPARE(after.logOpen, before.logOpen);
+    QCOMPARE(after.logPlace, before.logPlace);
+    QCOMPARE(after.logSize, before.logSize);
     CheckButtonsMatchWindows("after restart");
   }
 
@@ -358,6 +436,9 @@ class TestRobustnessStorm : public QObject {
   bool reported_ = false;
   bool typeIntoBoxes_ = true;
   QPointer<QWidget> typedInto_;
+  bool cleared_ = false;
+  std::mt19937 boxRandom_{1212};
+  QTimer closer_;
   QMap<QString, int> counts_;
 };
 

@@ -13,20 +13,33 @@ constexpr std::int64_t kSeedSeconds = 1700000000;
 }  // namespace
 
 TemporaryConfig::TemporaryConfig(const QString& subfolder)
-    : path_(subfolder.isEmpty() ? dir_.path() : dir_.filePath(subfolder)), previous_(qgetenv("XDG_CONFIG_HOME")) {
+    : path_(subfolder.isEmpty() ? dir_.path() : dir_.filePath(subfolder)),
+      previous_(qgetenv("XDG_CONFIG_HOME")),
+      previousData_(qgetenv("XDG_DATA_HOME")) {
   QDir().mkpath(path_);
   qputenv("XDG_CONFIG_HOME", path_.toUtf8());
+  // The roll log's file too (QStandardPaths::AppDataLocation) stays out of the user's.
+  qputenv("XDG_DATA_HOME", DataPath().toUtf8());
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path_);
 }
 
-// Later stores go back to the folder the test run gave (CTest gives each test its own).
+QString TemporaryConfig::DataPath() const { return path_ + QStringLiteral("/data"); }
+
+namespace {
+void RestoreVariable(const char* name, const QByteArray& value) {
+  if (value.isEmpty())
+    qunsetenv(name);
+  else
+    qputenv(name, value);
+}
+}  // namespace
+
+// Later stores go back to the folders the test run gave (CTest gives each test its own).
 TemporaryConfig::~TemporaryConfig() {
+  RestoreVariable("XDG_CONFIG_HOME", previous_);
+  RestoreVariable("XDG_DATA_HOME", previousData_);
   const QString previous = previous_.isEmpty() ? QDir::homePath() + QStringLiteral("/.config")
                                                : QString::fromLocal8Bit(previous_);
-  if (previous_.isEmpty())
-    qunsetenv("XDG_CONFIG_HOME");
-  else
-    qputenv("XDG_CONFIG_HOME", previous_);
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, previous);
 }
 

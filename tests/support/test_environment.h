@@ -16,7 +16,8 @@
 namespace tavu::test {
 
 // Points XDG_CONFIG_HOME and the settings store at a new empty temporary folder for the
-// object's lifetime, or at a folder of the given relative name made inside it.
+// object's lifetime, or at a folder of the given relative name made inside it;
+// XDG_DATA_HOME at a folder inside it.
 class TemporaryConfig {
  public:
   explicit TemporaryConfig(const QString& subfolder = QString());
@@ -25,6 +26,7 @@ class TemporaryConfig {
   TemporaryConfig& operator=(const TemporaryConfig&) = delete;
 
   QString Path() const { return path_; }
+  QString DataPath() const;
   // The settings file as Tavu writes it on this platform.
   QString SettingsFile() const;
 
@@ -32,6 +34,7 @@ class TemporaryConfig {
   QTemporaryDir dir_;
   QString path_;
   QByteArray previous_;
+  QByteArray previousData_;
 };
 
 QString BuiltTextLibraryPath();

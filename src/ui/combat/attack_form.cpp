@@ -16,13 +16,15 @@
 #include "core/rules/attack_rules.h"
 #include "core/rules/skill_scale_rules.h"
 #include "core/rules/success_rules.h"
+#include "core/text_ids.h"
+#include "ui/rolllog/record_texts.h"
+#include "ui/rolllog/shared_roll_log.h"
 #include "ui/shell/session.h"
 #include "ui/tools/skill_slider.h"
 #include "ui/widgets/colour_qt.h"
 #include "ui/widgets/odds_label.h"
 #include "ui/widgets/picture_button.h"
 #include "ui/widgets/track_bar.h"
-#include "core/text_ids.h"
 
 namespace tavu {
 namespace {
@@ -272,6 +274,13 @@ int TAttackForm::AttackRoll() {
   AttackResultLabel->setText(QString::number(roll) + QLatin1Char('\n') + verdict);
   LocationComboBox->setCurrentIndex(struck);
   RefreshOdds();  // a miss by 1 changed the location the next roll aims at
+  session_.RollLog().Add({session_.Text(InfoOf(ToolId()).captionText),
+             InputsOfAttack(session_.Texts(), skill, effectiveSkill, aimed, SpeedRangeComboBox->currentIndex(),
+                            SizeComboBox->currentIndex(), InanimatedCheckBox->isChecked()),
+             QString::number(roll),
+             AttackVerdictWithLocation(session_.Texts(), verdict, aimed, struck),
+             {},
+             VerdictCategory(effectiveSkill, roll)});
   ShowCriticalResult(effectiveSkill, roll, struck);
   return roll;
 }
@@ -279,18 +288,28 @@ int TAttackForm::AttackRoll() {
 void TAttackForm::ShowCriticalResult(int effectiveSkill, int roll, int location) {
   switch (JudgeSuccessRoll(effectiveSkill, roll)) {
     case SuccessVerdict::MarginCriticalFailure:
-    case SuccessVerdict::RollCriticalFailure: ShowTableText(text::kCriticalMissHeading, CriticalMissText(session_.Dice(), session_.Texts()).text); break;
+    case SuccessVerdict::RollCriticalFailure:
+      ShowTableText(text::kCriticalMissHeading, CriticalMissText(session_.Dice(), session_.Texts()), -1);
+      break;
     case SuccessVerdict::RollCriticalSuccess:
-      ShowTableText(text::kCriticalHitHeading, CriticalHitText(session_.Dice(), session_.Texts(), location).text);
+      ShowTableText(text::kCriticalHitHeading, CriticalHitText(session_.Dice(), session_.Texts(), location), location);
       break;
     case SuccessVerdict::OrdinaryFailure:
     case SuccessVerdict::OrdinarySuccess: break;
   }
 }
 
-// The memo holds one table result at a time.
-void TAttackForm::ShowTableText(int headingText, const std::string& tableText) {
-  AttackResultMemo->setPlainText(session_.Text(headingText) + kBlankLine + QString::fromStdString(tableText));
+// The memo holds one table result at a time; each table roll is a row of the roll log.
+void TAttackForm::ShowTableText(int headingText, const TableRoll& result, int location) {
+  const QString tableText = QString::fromStdString(result.text);
+  AttackResultMemo->setPlainText(session_.Text(headingText) + kBlankLine + tableText);
+  const bool hit = headingText == text::kCriticalHitHeading;
+  session_.RollLog().Add({session_.Text(InfoOf(ToolId()).captionText),
+             InputsOfCriticalTable(session_.Texts(), headingText, location),
+             QString::number(result.roll),
+             tableText,
+             {},
+             hit ? ResultCategory::CriticalSuccess : ResultCategory::CriticalFailure});
 }
 
 void TAttackForm::FormShow() {
@@ -313,14 +332,14 @@ void TAttackForm::AttackButtonClick() {
 
 void TAttackForm::HitButtonClick() {
   const TableRoll result = CriticalHitText(session_.Dice(), session_.Texts(), SelectedLocation());
-  ShowTableText(text::kCriticalHitHeading, result.text);
+  ShowTableText(text::kCriticalHitHeading, result, SelectedLocation());
   ReportQuickResult(session_.Text(text::kCriticalHitHeading), QString::number(result.roll), session_.Text(text::kCriticalHitHeading),
                     AttackResultMemo->toPlainText());
 }
 
 void TAttackForm::MissButtonClick() {
   const TableRoll result = CriticalMissText(session_.Dice(), session_.Texts());
-  ShowTableText(text::kCriticalMissHeading, result.text);
+  ShowTableText(text::kCriticalMissHeading, result, -1);
   ReportQuickResult(session_.Text(text::kCriticalMissHeading), QString::number(result.roll), session_.Text(text::kCriticalMissHeading),
                     AttackResultMemo->toPlainText());
 }

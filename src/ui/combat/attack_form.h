@@ -2,8 +2,6 @@
 // the attack roll with its near-miss shift and the critical tables.
 #pragma once
 
-#include <string>
-
 #include "ui/shell/tool_form.h"
 
 class QCheckBox;
@@ -17,6 +15,7 @@ namespace tavu {
 class Session;
 
 class SkillSlider;
+struct TableRoll;
 
 class TAttackForm : public TToolForm {
   Q_OBJECT
@@ -56,7 +55,8 @@ class TAttackForm : public TToolForm {
   void FillLists();
   void ConnectHandlers();
   int AttackModifierNow() const;
-  void ShowTableText(int headingText, const std::string& tableText);
+  // The table's heading and roll, and the location of a critical hit (-1 for a miss).
+  void ShowTableText(int headingText, const TableRoll& result, int location);
   // The odds line: shown with the odds setting, for what the next roll will judge.
   void ApplyOddsDisplay(bool on);
   void RefreshOdds();

@@ -18,6 +18,9 @@
 #include "core/odds/line_odds.h"
 #include "core/rules/attack_rules.h"
 #include "core/rules/damage_rules.h"
+#include "core/text_ids.h"
+#include "ui/rolllog/record_texts.h"
+#include "ui/rolllog/shared_roll_log.h"
 #include "ui/shell/expression_message.h"
 #include "ui/shell/session.h"
 #include "ui/widgets/colour_qt.h"
@@ -27,7 +30,6 @@
 #include "ui/widgets/picture_button.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/widgets/svg_icon.h"
-#include "core/text_ids.h"
 
 namespace tavu {
 namespace {
@@ -267,13 +269,20 @@ bool TDamageForm::RollDamage() {
   const int location = LocationComboBox2->currentIndex();
   const int type = DamageTypeComboBox->currentIndex();
   DamageInput input = ReadInput();
-  input.rolled = RollExpression(session_, selected.first().data().toString(), this);
+  const QString dice = selected.first().data().toString();
+  input.rolled = RollExpression(session_, dice, this);
 
   const DamageCalculation damage = CalculateDamage(input);
   CalcStaticText->setText(QString::fromStdString(damage.line));
   DamageRollLabel->setText(QString::number(damage.damage));
   session_.PaintResult(DamageRollLabel, damage.category);
-  ShowNotes(QString::fromStdString(WoundNotes(session_.Dice(), session_.Texts(), location, type, damage.total, damage.excess, ht)));
+  // The notes hold the outcome of the wound's own HT rolls: they go into the log too.
+  const QString notes = QString::fromStdString(WoundNotes(session_.Dice(), session_.Texts(), location, type, damage.total, damage.excess, ht));
+  ShowNotes(notes);
+  session_.RollLog().Add({session_.Text(InfoOf(ToolId()).captionText),
+             InputsOfDamage(session_.Texts(), dice, location, type, input.flamingIcy, ht, static_cast<int>(input.dr)),
+             QString::number(input.rolled), QString::number(damage.damage) + QLatin1Char('\n') + notes,
+             QString::fromStdString(damage.line).trimmed(), damage.category});
   return true;
 }
 

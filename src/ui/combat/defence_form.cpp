@@ -7,6 +7,9 @@
 
 #include "core/odds/defence_odds.h"
 #include "core/rules/skill_scale_rules.h"
+#include "core/text_ids.h"
+#include "ui/rolllog/record_texts.h"
+#include "ui/rolllog/shared_roll_log.h"
 #include "ui/shell/session.h"
 #include "ui/widgets/colour_qt.h"
 #include "ui/widgets/named.h"
@@ -15,7 +18,6 @@
 #include "ui/widgets/spin_edit.h"
 #include "ui/widgets/svg_icon.h"
 #include "ui/widgets/track_bar.h"
-#include "core/text_ids.h"
 
 namespace tavu {
 namespace {
@@ -210,8 +212,15 @@ int TDefenceForm::DefenceRoll() {
   const DefenceInputs inputs = ReadInputs();
   DefenceTrackBar->SetSelection(PositionOfValue(roll), kScaleBottom);
   RefreshDefenceMarks();
-  DefenceResultLabel->setText(QString::number(roll) + QStringLiteral("\n") +
-                              QString::fromStdString(DefenceVerdictText(session_.Texts(), inputs, roll)));
+  const QString verdict = QString::fromStdString(DefenceVerdictText(session_.Texts(), inputs, roll));
+  DefenceResultLabel->setText(QString::number(roll) + QStringLiteral("\n") + verdict);
+  session_.RollLog().Add({session_.Text(InfoOf(ToolId()).captionText),
+             InputsOfDefence(session_.Texts(), inputs.armourPD, inputs.dbp, inputs.shieldPD, DefencePosComboBox->currentIndex(),
+                             RetreatCheckBox->isChecked()),
+             QString::number(roll),
+             verdict,
+             {},
+             CategoryOf(JudgeDefenceRoll(DefenceTotal(inputs), roll))});
   return roll;
 }
 

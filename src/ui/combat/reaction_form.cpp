@@ -8,6 +8,9 @@
 
 #include "core/odds/reaction_odds.h"
 #include "core/rules/reaction_rules.h"
+#include "core/text_ids.h"
+#include "ui/rolllog/record_texts.h"
+#include "ui/rolllog/shared_roll_log.h"
 #include "ui/shell/session.h"
 #include "ui/widgets/band_bar.h"
 #include "ui/widgets/colour_qt.h"
@@ -16,7 +19,6 @@
 #include "ui/widgets/picture_button.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/widgets/svg_icon.h"
-#include "core/text_ids.h"
 
 namespace tavu {
 namespace {
@@ -133,12 +135,20 @@ void TReactionForm::CreateMemo() {
 
 int TReactionForm::ReactionRoll() {
   const int adjustment = ReactionAdjSpinEdit->Value();
-  const int n = adjustment + session_.Dice().Roll3d6();
+  const int roll = session_.Dice().Roll3d6();
+  const int n = adjustment + roll;
   SetTextColour(ReactionResultLabel, ToQColor(ReactionColour(session_.Colours(), n)));
   const ReactionBand& band = ReactionBandOf(n);
-  ReactionResultLabel->setText(session_.Text(band.verdictText) + QStringLiteral(" (") + QString::number(n) +
-                               QStringLiteral(")"));
+  const QString verdict =
+      session_.Text(band.verdictText) + QStringLiteral(" (") + QString::number(n) + QStringLiteral(")");
+  ReactionResultLabel->setText(verdict);
   ReactionResultMemo->setPlainText(session_.Text(band.descriptionText));
+  session_.RollLog().Add({session_.Text(InfoOf(ToolId()).captionText),
+             InputsOfReaction(session_.Texts(), adjustment),
+             QString::number(roll),
+             verdict,
+             {},
+             ReactionCategory(n)});
   lastRoll_ = n;
   rolled_ = true;
   RefreshOdds();

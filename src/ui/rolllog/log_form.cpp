@@ -21,15 +21,22 @@
 
 #include "core/rolllog/roll_log_csv.h"
 #include "core/rolllog/roll_log_text.h"
+#include "core/text_ids.h"
+#include "core/tool_table.h"
+#include "core/rolllog/roll_log_csv.h"
+#include "core/rolllog/roll_log_text.h"
 #include "ui/rolllog/roll_log_filter_model.h"
 #include "ui/rolllog/roll_log_model.h"
 #include "ui/rolllog/roll_log_texts.h"
 #include "textlib/text_format.h"
+#include "textlib/text_library.h"
 #include "textlib/text_source.h"
+#include "ui/rolllog/roll_log_filter_model.h"
+#include "ui/rolllog/roll_log_model.h"
+#include "ui/rolllog/roll_log_texts.h"
+#include "ui/shell/shortcut_table.h"
 #include "ui/shell/texts.h"
-#include "core/tool_table.h"
 #include "ui/widgets/named.h"
-#include "core/text_ids.h"
 
 namespace tavu {
 namespace {
@@ -63,6 +70,7 @@ TLogForm::TLogForm(const TextSource& texts, RollLogModel* model, QWidget* parent
   CreateView();
   setMinimumSize(420, 160);
   resize(900, 340);
+  move(221, 340);  // first opened just under the toolbar's first place
 
   // The filter model, connected first, has followed each change of the log by then.
   connect(model_, &QAbstractItemModel::rowsInserted, this, &TLogForm::RowsAdded);
@@ -78,6 +86,7 @@ void TLogForm::CreateTopRow() {
   FilterEdit = Named(new QLineEdit(this), "FilterEdit");
   FilterEdit->setPlaceholderText(Text(text::kRollLogFilterHint));
   FilterEdit->setClearButtonEnabled(true);
+  LetPlainTypingThrough(FilterEdit);
   connect(FilterEdit, &QLineEdit::textChanged, this, &TLogForm::FilterEditChange);
   CopyButton = MakeButton(this, "CopyButton", Text(text::kRollLogCopy));
   CopyButton->setToolTip(Text(text::kRollLogCopyHint));

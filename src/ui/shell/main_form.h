@@ -65,6 +65,7 @@ class TMainForm : public QWidget {
   void EditDiceMenuItemClick();
   void CascadeMenuItemClick();
   void HideAllMenuItemClick();
+  void RollLogMenuItemClick();
   void AboutMenuItemClick();
   void ExitMenuItemClick();
   void ApplyCaptionMode(bool captions);
@@ -108,6 +109,7 @@ class TMainForm : public QWidget {
   QAction* EditDiceMenuItem = nullptr;
   QAction* CascadeMenuItem = nullptr;
   QAction* HideAllMenuItem = nullptr;
+  QAction* RollLogMenuItem = nullptr;
   QAction* AboutMenuItem = nullptr;
   QAction* ExitMenuItem = nullptr;
   ColumnPopup* EditPopupMenu = nullptr;

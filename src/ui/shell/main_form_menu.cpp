@@ -4,11 +4,11 @@
 #include <QMenu>
 #include <QToolBar>
 
+#include "core/text_ids.h"
 #include "ui/shell/main_form.h"
 #include "ui/shell/session.h"
 #include "ui/widgets/svg_icon.h"
 #include "ui/widgets/toolbar_button.h"
-#include "core/text_ids.h"
 
 namespace tavu {
 namespace {
@@ -45,6 +45,7 @@ void TMainForm::BuildMainMenu() {
   MainPopupMenu->addSeparator()->setObjectName(QStringLiteral("SeparatorMenuItem1"));
   CascadeMenuItem = AddMenuItem("CascadeMenuItem", text::kCascadeMenu, "Ctrl+C");
   HideAllMenuItem = AddMenuItem("HideAllMenuItem", text::kHideAllMenu, "Ctrl+H");
+  RollLogMenuItem = AddMenuItem("RollLogMenuItem", text::kRollLog, nullptr);
   AboutMenuItem = AddMenuItem("AboutMenuItem", text::kAboutMenu, nullptr);
   MainPopupMenu->addSeparator()->setObjectName(QStringLiteral("SeparatorMenuItem2"));
   ExitMenuItem = AddMenuItem("ExitMenuItem", text::kExitMenu, "Ctrl+X");
@@ -76,6 +77,7 @@ void TMainForm::BuildMainMenu() {
   connect(EditDiceMenuItem, &QAction::triggered, this, &TMainForm::EditDiceMenuItemClick);
   connect(CascadeMenuItem, &QAction::triggered, this, &TMainForm::CascadeMenuItemClick);
   connect(HideAllMenuItem, &QAction::triggered, this, &TMainForm::HideAllMenuItemClick);
+  connect(RollLogMenuItem, &QAction::triggered, this, &TMainForm::RollLogMenuItemClick);
   connect(AboutMenuItem, &QAction::triggered, this, &TMainForm::AboutMenuItemClick);
   connect(ExitMenuItem, &QAction::triggered, this, &TMainForm::ExitMenuItemClick);
 }
@@ -125,6 +127,8 @@ void TMainForm::PreferencesMenuItemClick() {
 void TMainForm::EditDiceMenuItemClick() {
   if (session_.Commands().editDiceList) session_.Commands().editDiceList();
 }
+
+void TMainForm::RollLogMenuItemClick() { session_.RollLog().ShowWindow(); }
 
 void TMainForm::AboutMenuItemClick() {
   if (session_.Commands().showAbout) session_.Commands().showAbout();

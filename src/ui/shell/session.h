@@ -8,6 +8,7 @@
 
 #include "core/colour_settings.h"
 #include "core/engine/dice_pool.h"
+#include "ui/rolllog/shared_roll_log.h"
 #include "ui/shell/app_commands.h"
 #include "ui/shell/dice_list.h"
 #include "ui/shell/odds_display.h"
@@ -53,6 +54,9 @@ class Session {
   const OddsSwitch& Odds() const { return odds_; }
   QuickMode& Quick() { return quick_; }
   const QuickMode& Quick() const { return quick_; }
+  // The roll log, its window and the rows the tools add.
+  RollLogLink& RollLog() { return rollLog_; }
+  const RollLogLink& RollLog() const { return rollLog_; }
   ToolSlots& Tools() { return tools_; }
   const ToolSlots& Tools() const { return tools_; }
   AppCommands& Commands() { return commands_; }
@@ -67,6 +71,7 @@ class Session {
   DiceList diceList_;
   OddsSwitch odds_;
   QuickMode quick_;
+  RollLogLink rollLog_;
   ToolSlots tools_;
   AppCommands commands_;
 };

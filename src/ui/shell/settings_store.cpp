@@ -61,6 +61,14 @@ QSize BoundedSize(const QWidget* window, const QSize& stored, const QPoint& plac
   return bounded.expandedTo(window->minimumSize());
 }
 
+// The roll log window has no toolbar button to click: it is reopened directly.
+void RestoreRollLogWindow(QSettings& store, const RollLogLink& log) {
+  QWidget* window = log.Window();
+  if (window == nullptr) return;
+  RestorePlacement(store, window, nullptr, true);
+  if (ReadSetting(store, Setting::Visible, SectionOf(window), 0) != 0) log.ShowWindow();
+}
+
 }  // namespace
 
 std::unique_ptr<QSettings> OpenSettingsStore() {
@@ -186,6 +194,7 @@ DisplayModes LoadSettings(Session& session, QWidget* main) {
     RestorePlacement(*store, slot.window, slot.button, info.sizeRestored);
   }
   RestorePlacement(*store, session.Quick().Window(), nullptr, true);
+  RestoreRollLogWindow(*store, session.RollLog());
 
   ColourSettings& colours = session.Colours();
   for (const ColourSetting& colour : kColourSettings) {
@@ -207,6 +216,7 @@ void SaveSettings(const Session& session, const QWidget* main, const DisplayMode
   SavePlacement(*store, main);
   for (const ToolInfo& info : kTools) SavePlacement(*store, session.Tools().Window(info.tool));
   SavePlacement(*store, session.Quick().Window());
+  SavePlacement(*store, session.RollLog().Window());
 
   const ColourSettings& colours = session.Colours();
   for (const ColourSetting& colour : kColourSettings)

@@ -1,7 +1,8 @@
 #include "ui/shell/shortcut_table.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QWidget>
 #include <array>
 
 namespace tavu {
@@ -60,13 +61,33 @@ Shortcut ShortcutOf(const QKeyEvent& event) {
 }  // namespace tavu
 
 namespace tavu {
+namespace {
+
+constexpr char kPlainTypingProperty[] = "tavuPlainTypingField";
+
+// A key typing a character without Ctrl or Alt, bound for a marked field: the field is
+// the receiver, or the focus widget when the press is still at its window's door.
+bool TypesIntoMarkedField(QObject* watched, const QKeyEvent& key) {
+  if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+  if (key.text().isEmpty() || !key.text().front().isPrint()) return false;
+  const auto* widget = qobject_cast<const QWidget*>(watched);
+  if (widget == nullptr) widget = QApplication::focusWidget();
+  return widget != nullptr && widget->property(kPlainTypingProperty).toBool();
+}
+
+}  // namespace
+
+void LetPlainTypingThrough(QWidget* field) { field->setProperty(kPlainTypingProperty, true); }
 
 ShortcutHook::ShortcutHook(Handler handler, QObject* parent) : QObject(parent), handler_(std::move(handler)) {}
 
 bool ShortcutHook::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && handler_ && handler_(*static_cast<QKeyEvent*>(event))) {
-    event->accept();
-    return true;
+  if (event->type() == QEvent::KeyPress && handler_) {
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (!TypesIntoMarkedField(watched, key) && handler_(key)) {
+      event->accept();
+      return true;
+    }
   }
   return QObject::eventFilter(watched, event);
 }

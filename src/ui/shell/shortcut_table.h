@@ -35,10 +35,16 @@ Shortcut ShortcutOf(const QKeyEvent& event);
 #include <QObject>
 #include <functional>
 
+class QWidget;
+
 namespace tavu {
 
+// Marks a text field into which keys typed without Ctrl or Alt go as text while it has
+// the focus; with Ctrl or Alt held the shortcuts act there as everywhere else.
+void LetPlainTypingThrough(QWidget* field);
+
 // Sees every key press of the application before the focused control; a press its
-// handler reports as handled is consumed.
+// handler reports as handled is consumed. Plain typing into a marked field is left alone.
 class ShortcutHook : public QObject {
  public:
   using Handler = std::function<bool(const QKeyEvent&)>;

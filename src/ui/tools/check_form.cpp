@@ -5,6 +5,9 @@
 
 #include "core/odds/check_odds.h"
 #include "core/rules/success_rules.h"
+#include "core/text_ids.h"
+#include "ui/rolllog/record_texts.h"
+#include "ui/rolllog/shared_roll_log.h"
 #include "ui/shell/session.h"
 #include "ui/tools/skill_slider.h"
 #include "ui/widgets/colour_qt.h"
@@ -12,7 +15,6 @@
 #include "ui/widgets/odds_label.h"
 #include "ui/widgets/picture_button.h"
 #include "ui/widgets/track_bar.h"
-#include "core/text_ids.h"
 
 namespace tavu {
 namespace {
@@ -73,7 +75,14 @@ void TCheckForm::RunCheck() {
   slider_->ShowRollBand(roll);
   CheckRollLabel->setText(QString::number(roll));
   session_.PaintResult(CheckRollLabel, VerdictCategory(skill, roll));
-  CheckResultLabel->setText(QString::fromStdString(VerdictText(session_.Texts(), skill, roll)));
+  const QString verdict = QString::fromStdString(VerdictText(session_.Texts(), skill, roll));
+  CheckResultLabel->setText(verdict);
+  session_.RollLog().Add({session_.Text(InfoOf(ToolId()).captionText),
+             InputsOfCheck(session_.Texts(), skill),
+             QString::number(roll),
+             verdict,
+             {},
+             VerdictCategory(skill, roll)});
 }
 
 void TCheckForm::FormShow() {

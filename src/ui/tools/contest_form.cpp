@@ -6,13 +6,15 @@
 
 #include "core/odds/contest_odds.h"
 #include "core/rules/contest_rules.h"
+#include "core/text_ids.h"
+#include "ui/rolllog/record_texts.h"
+#include "ui/rolllog/shared_roll_log.h"
 #include "ui/shell/session.h"
 #include "ui/tools/skill_slider.h"
 #include "ui/widgets/colour_qt.h"
 #include "ui/widgets/odds_label.h"
 #include "ui/widgets/picture_button.h"
 #include "ui/widgets/track_bar.h"
-#include "core/text_ids.h"
 
 namespace tavu {
 namespace {
@@ -114,6 +116,12 @@ std::pair<int, int> TContestForm::RunContest() {
   WinnerImage1->setVisible(outcome.crown1);
   WinnerImage2->setVisible(outcome.crown2);
   ContestResultLabel->setText(QString::fromStdString(ContestHeader(roll1, roll2) + ContestText(session_.Texts(), outcome)));
+  session_.RollLog().Add({session_.Text(InfoOf(ToolId()).captionText),
+             InputsOfContest(session_.Texts(), QuickCheckBox->isChecked(), skill1, skill2),
+             QString::number(roll1) + QLatin1Char(':') + QString::number(roll2),
+             QString::fromStdString(ContestText(session_.Texts(), outcome)),
+             {},
+             ResultCategory::Normal});
   return {roll1, roll2};
 }
 

@@ -12,13 +12,14 @@
 #include <utility>
 
 #include "core/odds/line_odds.h"
+#include "core/text_ids.h"
+#include "ui/rolllog/shared_roll_log.h"
 #include "ui/shell/expression_message.h"
 #include "ui/shell/session.h"
 #include "ui/widgets/colour_qt.h"
 #include "ui/widgets/large_digits.h"
 #include "ui/widgets/odds_label.h"
 #include "ui/widgets/picture_button.h"
-#include "core/text_ids.h"
 
 namespace tavu {
 namespace {
@@ -123,9 +124,17 @@ bool TOtherForm::RollSelectedLine() {
     RollResultLabel->clear();
     return false;
   }
-  const int total = RollExpression(session_, line.data().toString(), this);
-  session_.PaintResult(RollResultLabel, total >= 1 ? ResultCategory::Normal : ResultCategory::CriticalFailure);
+  const QString dice = line.data().toString();
+  const int total = RollExpression(session_, dice, this);
+  const ResultCategory category = total >= 1 ? ResultCategory::Normal : ResultCategory::CriticalFailure;
+  session_.PaintResult(RollResultLabel, category);
   RollResultLabel->setText(QString::number(total));
+  session_.RollLog().Add({session_.Text(InfoOf(ToolId()).captionText),
+             dice,
+             QString::number(total),
+             QString::number(total),
+             {},
+             category});
   return true;
 }
 

@@ -3,11 +3,13 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/text_ids.h"
+#include "ui/rolllog/record_texts.h"
+#include "ui/rolllog/shared_roll_log.h"
+#include "ui/shell/session.h"
 #include "ui/widgets/colour_qt.h"
 #include "ui/widgets/large_digits.h"
 #include "ui/widgets/picture_button.h"
-#include "ui/shell/session.h"
-#include "core/text_ids.h"
 
 namespace tavu {
 namespace {
@@ -46,7 +48,9 @@ TRollForm::TRollForm(Session& session, QWidget* parent) : TToolForm(Tool::Roll, 
 void TRollForm::ShowSum(int dice) {
   // Read at every roll, so a colour changed in the preferences applies from the next one.
   session_.PaintResult(RollResultLabel, ResultCategory::Normal);
-  RollResultLabel->setText(QString::number(session_.Dice().RollDice(dice)));
+  const QString sum = QString::number(session_.Dice().RollDice(dice));
+  RollResultLabel->setText(sum);
+  session_.RollLog().Add({session_.Text(InfoOf(ToolId()).captionText), InputsOfRoll(session_.Texts(), dice), sum, sum, {}, ResultCategory::Normal});
 }
 
 void TRollForm::ReportRoll() { ReportQuickResult(QuickCaption(), RollResultLabel->text(), {}, {}); }

@@ -3,19 +3,21 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QMenu>
 #include <QStyle>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
+#include "ui/rolllog/log_form.h"
 #include "ui/shell/caption_strip.h"
 #include "ui/shell/main_form.h"
 #include "ui/shell/quick_form.h"
 #include "ui/shell/session.h"
 #include "ui/shell/texts.h"
+#include "core/text_ids.h"
 #include "support/test_environment.h"
 
 using namespace tavu;
@@ -140,8 +142,8 @@ class TestMainForm : public QObject {
     const QStringList expected{"VerticalModeMenuItem", "ShowIconsMenuItem",  "ShowCaptionsMenuItem",
                                "QuickModeMenuItem",    "ShowOddsMenuItem",   "PreferencesMenuItem",
                                "EditDiceMenuItem",     "SeparatorMenuItem1", "CascadeMenuItem",
-                               "HideAllMenuItem",      "AboutMenuItem",      "SeparatorMenuItem2",
-                               "ExitMenuItem"};
+                               "HideAllMenuItem",      "RollLogMenuItem",    "AboutMenuItem",
+                               "SeparatorMenuItem2",   "ExitMenuItem"};
     QStringList names;
     for (QAction* item : menu->actions()) names << item->objectName();
     QCOMPARE(names, expected);
@@ -207,6 +209,62 @@ class TestMainForm : public QObject {
     for (const ToolInfo& info : kTools) QVERIFY(!WindowOf(info.tool)->isVisible());
     QVERIFY(!app_->session->Quick().Window()->isVisible());
     QVERIFY(ButtonsMatchWindows());
+  }
+
+  // The log is not one of the tools: hide all and cascade leave it where it is.
+  void rollLogEntryOpensTheLogWindow() {
+    auto* entry = main_->findChild<QAction*>(QStringLiteral("RollLogMenuItem"));
+    QCOMPARE(entry->text(), app_->session->Text(text::kRollLog));
+    QWidget* log = app_->windows->Log();
+    log->move(300, 200);
+    entry->trigger();
+    QVERIFY(log->isVisible());
+    QCOMPARE(log->windowTitle(), app_->session->Caption(text::kRollLog));
+    ButtonOf(Tool::Check)->click();
+    main_->CascadeMenuItemClick();
+    main_->HideAllMenuItemClick();
+    QVERIFY(!WindowOf(Tool::Check)->isVisible());
+    QVERIFY(log->isVisible());
+    QCOMPARE(log->pos(), QPoint(300, 200));
+    entry->trigger();  // an open log stays open
+    QVERIFY(log->isVisible());
+  }
+
+  // Plain typing reaches the log's filter field, whether a key comes to the field or to
+  // its window first; with Ctrl or Alt held the shortcuts act there, and elsewhere
+  // nothing changes.
+  void logFilterTakesPlainTyping() {
+    QWidget* log = app_->windows->Log();
+    main_->RollLogMenuItemClick();
+    auto* filter = test::Control<QLineEdit>(log, "FilterEdit");
+    log->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(log));
+    filter->setFocus();
+    QTest::keyClicks(filter, QStringLiteral("Chiqsvx1"));
+    QTest::keyClick(log->windowHandle(), Qt::Key_2);
+    QTest::keyClick(log->windowHandle(), 'H');  // a capital
+    QCOMPARE(filter->text(), QStringLiteral("Chiqsvx12H"));
+    for (const ToolInfo& info : kTools) QVERIFY(!WindowOf(info.tool)->isVisible());
+    QVERIFY(!app_->session->Quick().On());
+    QVERIFY(!main_->VerticalMode());
+    QVERIFY(main_->ShowCaptions() && main_->ShowIcons());
+
+    QTest::keyClick(filter, Qt::Key_3, Qt::ControlModifier);
+    QVERIFY(WindowOf(Tool::Contest)->isVisible());
+    QTest::keyClick(filter, Qt::Key_Q, Qt::AltModifier);
+    QVERIFY(app_->session->Quick().On());
+    QTest::keyClick(log->windowHandle(), Qt::Key_H, Qt::ControlModifier);
+    QVERIFY(!WindowOf(Tool::Contest)->isVisible());
+    QCOMPARE(filter->text(), QStringLiteral("Chiqsvx12H"));
+    auto* menu = main_->findChild<QMenu*>(QStringLiteral("MainPopupMenu"));
+    QTest::keyClick(filter, Qt::Key_F10);  // types nothing: still the menu's key
+    QVERIFY(menu->isVisible());
+    menu->hide();
+
+    // Another field of the log window is not the filter: its keys stay shortcuts.
+    auto* copy = test::Control<QWidget>(log, "CopyButton");
+    QTest::keyClick(copy, Qt::Key_1);
+    QVERIFY(WindowOf(Tool::Roll)->isVisible());
   }
 
   void openingAToolClosesTheQuickWindow() {

@@ -10,13 +10,14 @@
 #include <QTest>
 #include <QToolBar>
 
-#include "core/engine/dice_expression.h"
+#include "app/startup_windows.h"
 #include "core/colour_settings.h"
+#include "core/engine/dice_expression.h"
+#include "ui/rolllog/log_form.h"
 #include "ui/shell/main_form.h"
 #include "ui/shell/quick_form.h"
 #include "ui/shell/session.h"
 #include "ui/shell/settings_store.h"
-#include "app/startup_windows.h"
 #include "support/test_environment.h"
 
 using namespace tavu;
@@ -27,7 +28,8 @@ const QStringList kPreferenceValues{"Dice",        "CaptionColor", "NormalColor"
                                     "CriticalSuccessColor", "FailureColor", "CriticalFailureColor",
                                     "QuickMode",   "ShowIcons",    "ShowCaptions", "VerticalMode"};
 const QStringList kWindowSections{"MainForm",    "RollForm",   "CheckForm",   "ContestForm",  "OtherForm",
-                                  "AttackForm",  "DefenceForm", "DamageForm", "ReactionForm", "QuickForm"};
+                                  "AttackForm",  "DefenceForm", "DamageForm", "ReactionForm", "QuickForm",
+                                  "LogForm"};
 const QStringList kPlacementValues{"Visible", "Top", "Left", "Height", "Width"};
 
 // The program's run from start-up to the main window's first show, in whatever
@@ -41,6 +43,7 @@ struct Run {
   Run& operator=(const Run&) = delete;
   TMainForm* Main() const { return windows->Main(); }
   TQuickForm* Quick() const { return windows->Quick(); }
+  TLogForm* Log() const { return windows->Log(); }
 };
 
 std::unique_ptr<Run> Start() { return std::make_unique<Run>(); }
@@ -84,6 +87,7 @@ class TestSettingsStore : public QObject {
     QCOMPARE(stored.value("Preferences/QuickMode").toString(), QStringLiteral("0"));
     QCOMPARE(stored.value("MainForm/Visible").toString(), QStringLiteral("1"));
     QCOMPARE(stored.value("CheckForm/Visible").toString(), QStringLiteral("0"));
+    QCOMPARE(stored.value("LogForm/Visible").toString(), QStringLiteral("0"));
     QCOMPARE(stored.value("Preferences/CaptionColor").toInt(), 8388608);
     QCOMPARE(stored.value("MainForm/Left").toInt(), 221);
   }
@@ -91,6 +95,7 @@ class TestSettingsStore : public QObject {
   void restartRestoresWhatWasLeft() {
     test::TemporaryConfig config;
     QSize attackSize;
+    const QRect logPlace(420, 300, 700, 260);
     {
       auto windows = Start();
       TMainForm* main = windows->Main();
@@ -100,6 +105,9 @@ class TestSettingsStore : public QObject {
       QWidget* attack = windows->session->Tools().Of(Tool::Attack).window;
       attack->resize(attack->size() + QSize(37, 23));  // sized but closed
       attackSize = attack->size();
+      main->findChild<QAction*>(QStringLiteral("RollLogMenuItem"))->trigger();
+      windows->Log()->move(logPlace.topLeft());
+      windows->Log()->resize(logPlace.size());
       windows->Quick()->ShowResult(QString(), "3", QString(), "log");
       windows->Quick()->resize(TQuickForm::kWidth, 250);
       main->QuickModeMenuItemClick();
@@ -118,6 +126,9 @@ class TestSettingsStore : public QObject {
     QVERIFY(!windows->session->Tools().Of(Tool::Attack).window->isVisible());
     QCOMPARE(windows->session->Tools().Of(Tool::Attack).window->size(), attackSize);
     QVERIFY(!windows->Quick()->isVisible());  // never reopened
+    QVERIFY(windows->Log()->isVisible());      // open at exit, so open again
+    QCOMPARE(windows->Log()->pos(), logPlace.topLeft());
+    QCOMPARE(windows->Log()->size(), logPlace.size());
     QCOMPARE(windows->Quick()->height(), 250);
     QCOMPARE(windows->Quick()->RememberedHeight(), 329);
     QVERIFY(windows->session->Quick().On());
@@ -163,6 +174,7 @@ class TestSettingsStore : public QObject {
     QCOMPARE(windows->session->Colours().CriticalFailureColor, kRed);
     for (const ToolInfo& info : kTools) QVERIFY(!windows->session->Tools().Of(info.tool).window->isVisible());
     QCOMPARE(windows->Quick()->size(), QSize(TQuickForm::kWidth, 329));
+    QVERIFY(!windows->Log()->isVisible());
   }
 
   void windowBeyondEveryScreenComesBack() {

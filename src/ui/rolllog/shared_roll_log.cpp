@@ -1,0 +1,20 @@
+#include "ui/rolllog/shared_roll_log.h"
+
+#include <QWidget>
+
+#include "ui/rolllog/roll_log_model.h"
+
+namespace tavu {
+
+void RollLogLink::Add(const RollRecordTexts& texts) const {
+  if (model_ != nullptr) model_->AddRecord(MakeRollRecord(texts));
+}
+
+void RollLogLink::ShowWindow() const {
+  if (window_ == nullptr) return;
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
+}
+
+}  // namespace tavu
