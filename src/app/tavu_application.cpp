@@ -26,7 +26,8 @@ bool TavuApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 bool TavuApplication::event(QEvent* event) {
-  if (event->type() == QEvent::Quit) return QCoreApplication::event(event);
+  // QApplication's own handling would ask the windows first; the core's ends the loop.
+  if (event->type() == QEvent::Quit) return QCoreApplication::event(event);  // NOLINT(bugprone-parent-virtual-call)
   return QApplication::event(event);
 }
 

@@ -82,7 +82,7 @@ std::string Digits(std::int64_t value, const Conversion& conv, std::string& sign
   return digits;
 }
 
-std::string Pad(std::string body, const std::string& sign, const Conversion& conv, bool numeric) {
+std::string Pad(const std::string& body, const std::string& sign, const Conversion& conv, bool numeric) {
   const std::size_t length = sign.size() + CharacterCount(body);
   const std::size_t width = static_cast<std::size_t>(conv.width);
   if (length >= width) return sign + body;

@@ -41,6 +41,8 @@ std::string TextLibrary::Text(int number) const {
   return Utf16ToUtf8(file.Slice(entry), kMaxTextLength);
 }
 
+bool TextLibrary::HasNoTexts() const { return !index_ || index_->blocks.empty(); }
+
 std::string TextLibraryPath(std::string_view executablePath) {
   const std::size_t slash = executablePath.find_last_of("/\\");
   const std::size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;

@@ -24,7 +24,7 @@ struct LibraryVersion {
 // A text library is some tens of kilobytes, a few megabytes with every text at its
 // longest; a file far larger is not one, and is not read into memory (so no file beside
 // the program can stall its start).
-inline constexpr std::uint64_t kMaxLibraryBytes = 8u * 1024u * 1024u;
+inline constexpr std::uint64_t kMaxLibraryBytes = std::uint64_t{8} * 1024 * 1024;
 
 class TextLibrary : public TextSource {
  public:
@@ -36,6 +36,8 @@ class TextLibrary : public TextSource {
   // entry (a surrogate pair that would be split is left out whole), and at its first NUL.
   std::string Text(int number) const override;
   const LibraryVersion& Version() const { return version_; }
+  // True when the file held no string table at all: a damaged or foreign file.
+  bool HasNoTexts() const;
 
  private:
   TextLibrary() = default;

@@ -77,7 +77,7 @@ std::optional<std::uint64_t> OptionalHeaderDirectories(const ByteReader& file, s
   const auto count = file.U32(optional + countAt);
   const std::uint64_t directories = countAt + 4;
   if (!count || *count <= kResourceDirectoryIndex) return std::nullopt;
-  if (directories + 8 * (kResourceDirectoryIndex + 1) > optionalSize) return std::nullopt;
+  if (directories + std::uint64_t{8} * (kResourceDirectoryIndex + 1) > optionalSize) return std::nullopt;
   return optional + directories;
 }
 
@@ -93,7 +93,7 @@ std::optional<PeImage> ReadHeaders(const ByteReader& file) {
   const auto directories = OptionalHeaderDirectories(file, optional, *optionalSize);
   if (!directories) return std::nullopt;
   PeImage image;
-  image.resourceRva = file.U32(*directories + 8 * kResourceDirectoryIndex).value_or(0);
+  image.resourceRva = file.U32(*directories + std::uint64_t{8} * kResourceDirectoryIndex).value_or(0);
   if (image.resourceRva == 0) return std::nullopt;
   const std::uint64_t table = optional + *optionalSize;
   image.sections.reserve(*sectionCount);

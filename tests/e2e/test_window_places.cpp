@@ -28,8 +28,12 @@ class TestWindowPlaces : public QObject {
  private slots:
   void initTestCase() {
     const QStringList missing = tavu::test::XSession::MissingPrograms();
-    if (!missing.isEmpty())
-      QSKIP(qPrintable(missing.join(QLatin1Char(' ')) + " missing (./test.sh installs them)"));
+    if (!missing.isEmpty()) {
+      const QByteArray why = missing.join(QLatin1Char(' ')).toUtf8() + " missing (./test.sh installs them)";
+      // CI must run it: there a missing X server is a failure, not a reason to skip.
+      if (qEnvironmentVariableIsSet("TAVU_REQUIRE_X_TESTS")) QFAIL(why.constData());
+      QSKIP(why.constData());
+    }
     QVERIFY(QFileInfo::exists(Program()));
     QVERIFY2(x_.Start(true), "Xvfb and openbox start");
   }

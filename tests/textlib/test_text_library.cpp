@@ -227,6 +227,7 @@ class TestTextLibrary : public QObject {
     const QString path = dir.filePath("tavu.dll");
     QVERIFY(QFile::copy(test::BuiltTextLibraryPath(), path));
     QVERIFY(QFile(path).resize(size));  // the library followed by zeros
+    if (!hasTexts) QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is not read$")));
     const auto library = ReadTextLibraryFile(path);
     QVERIFY(library != nullptr);
     QCOMPARE(!library->Text(11408).empty(), hasTexts);
@@ -335,6 +336,8 @@ class TestTextLibrary : public QObject {
     }
     if (name == "no_string_table") path = Fixture("no_string_table.dll");
     else WriteAll(path, bytes);
+    // The damage is named in the texts log.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("holds no texts: it is damaged$")));
     const auto library = ReadTextLibraryFile(path);
     QVERIFY(library != nullptr);
     for (int n : {0, 1, 10000, 11408, 65535}) QVERIFY(library->Text(n).empty());

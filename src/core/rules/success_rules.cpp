@@ -23,7 +23,7 @@ bool IsSuccess(SuccessVerdict verdict) {
 
 std::string VerdictText(const TextSource& texts, int skill, int roll) {
   const SuccessVerdict verdict = JudgeSuccessRoll(skill, roll);
-  const std::string text = texts.Text(text::kVerdictBase + static_cast<int>(verdict));
+  std::string text = texts.Text(text::kVerdictBase + static_cast<int>(verdict));
   if (verdict == SuccessVerdict::OrdinaryFailure || verdict == SuccessVerdict::OrdinarySuccess)
     return FormatText(text, {std::int64_t{Margin(skill, roll)}});
   return text;

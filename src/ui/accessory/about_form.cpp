@@ -33,6 +33,7 @@ constexpr int kFramesPerSecond = 30;
 
 std::vector<QPixmap> DieFrames() {
   std::vector<QPixmap> frames;
+  frames.reserve(kFrameCount);
   for (int i = 0; i < kFrameCount; ++i) {
     frames.emplace_back(QStringLiteral(":/animation/die_%1.png").arg(i, 2, 10, QLatin1Char('0')));
   }

@@ -1,5 +1,7 @@
 #include "ui/shell/library_file.h"
 
+#include "ui/shell/log_categories.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -15,7 +17,12 @@ std::unique_ptr<TextLibrary> ReadTextLibraryFile(const QString& path) {
   if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return nullptr;
   const qint64 size = file.size();
   if (size < 0) return nullptr;
-  if (static_cast<std::uint64_t>(size) > kMaxLibraryBytes) return TextLibrary::FromBytes({});
+  if (static_cast<std::uint64_t>(size) > kMaxLibraryBytes) {
+    qCWarning(lcTexts).noquote() << QStringLiteral("The text library %1 is larger than %2 bytes and is not read")
+                                        .arg(path)
+                                        .arg(kMaxLibraryBytes);
+    return TextLibrary::FromBytes({});
+  }
   // Read in pieces so that the buffer is written once, never first filled with zeros.
   std::vector<std::uint8_t> bytes;
   bytes.reserve(static_cast<std::size_t>(size));
@@ -26,7 +33,10 @@ std::unique_ptr<TextLibrary> ReadTextLibraryFile(const QString& path) {
     if (got <= 0) return nullptr;
     bytes.insert(bytes.end(), piece, piece + got);
   }
-  return TextLibrary::FromBytes(std::move(bytes));
+  std::unique_ptr<TextLibrary> library = TextLibrary::FromBytes(std::move(bytes));
+  if (library->HasNoTexts())
+    qCWarning(lcTexts).noquote() << QStringLiteral("The text library %1 holds no texts: it is damaged").arg(path);
+  return library;
 }
 
 }  // namespace tavu

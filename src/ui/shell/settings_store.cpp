@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/rules/placement_rules.h"
+#include "ui/shell/log_categories.h"
 #include "ui/shell/quick_form.h"
 #include "ui/shell/session.h"
 
@@ -17,6 +18,12 @@ namespace tavu {
 namespace {
 
 QString Key(const QString& section, const QString& name) { return section + QLatin1Char('/') + name; }
+
+// A stored value that is not what its name holds: the store was edited or damaged.
+void WarnDamaged(const QString& key, const QString& found, int fallback) {
+  qCWarning(lcSettings).noquote()
+      << QStringLiteral("The setting %1 holds \"%2\", not a number it can take; %3 is used").arg(key, found).arg(fallback);
+}
 
 QString Latin1(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -87,10 +94,13 @@ int ReadInteger(QSettings& store, const QString& section, const QString& name, i
       value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::ULongLong) {
     return static_cast<int>(value.toLongLong());
   }
-  if (value.typeId() != QMetaType::QString && value.typeId() != QMetaType::QByteArray) return fallback;
   bool ok = false;
-  const int number = value.toString().trimmed().toInt(&ok);
-  return ok ? number : fallback;
+  const int number = value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray
+                         ? value.toString().trimmed().toInt(&ok)
+                         : 0;
+  if (ok) return number;
+  WarnDamaged(Key(section, name), value.toString(), fallback);
+  return fallback;
 }
 
 void WriteInteger(QSettings& store, const QString& section, const QString& name, int value) {
@@ -123,7 +133,9 @@ int ReadSetting(QSettings& store, Setting setting, const QString& section, int f
   const QString name = Latin1(spec.name);
   if (spec.kind == SettingKind::Boolean) return ReadBoolean(store, where, name, fallback != 0) ? 1 : 0;
   const int value = ReadInteger(store, where, name, fallback);
-  return value < spec.minimum || value > spec.maximum ? fallback : value;
+  if (value >= spec.minimum && value <= spec.maximum) return value;
+  WarnDamaged(Key(where, name), QString::number(value), fallback);
+  return fallback;
 }
 
 int ReadSetting(QSettings& store, Setting setting) {

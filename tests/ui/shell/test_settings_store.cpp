@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStringListModel>
 #include <QTest>
@@ -290,6 +291,12 @@ class TestSettingsStore : public QObject {
     test::TemporaryConfig config;
     auto store = OpenSettingsStore();
     if (stored.isValid()) store->setValue("Section/Value", stored);
+    if (stored.isValid() && integer == 77) {
+      // A stored value that cannot be read is named in the settings log, at each read.
+      const QRegularExpression warning(QStringLiteral("^The setting Section/Value holds"));
+      QTest::ignoreMessage(QtWarningMsg, warning);
+      QTest::ignoreMessage(QtWarningMsg, warning);
+    }
     QCOMPARE(ReadInteger(*store, "Section", "Value", 77), integer);
     QCOMPARE(ReadBoolean(*store, "Section", "Value", true), boolean);
   }

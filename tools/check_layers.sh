@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The libraries' one-way arrows and the absence of process-wide state, checked on the
+# sources: app -> ui -> ui/widgets -> core -> textlib, no Qt below ui/widgets, and no
+# mutable namespace-scope or function-static variable anywhere in src/.
+set -uo pipefail
+cd "$(dirname "$0")/../src"
+failed=0
+
+# forbid <folder> <pattern> <what>: no source in the folder includes what the pattern matches.
+forbid() {
+  local hits
+  hits=$(grep -rnE --include='*.h' --include='*.cpp' "^#include $2" "$1")
+  if [[ -n $hits ]]; then
+    echo "$1 must not include $3:"
+    echo "$hits"
+    failed=1
+  fi
+}
+
+forbid textlib '[<"](Q|core/|ui/|app/)' "Qt, core, ui or app"
+forbid core '[<"](Q|ui/|app/)' "Qt, ui or app"
+forbid ui/widgets '"(ui/(shell|tools|combat|accessory|rolllog)|app)/' "the windows or start-up"
+forbid ui '"app/' "start-up"
+
+# Variables that live for the whole run and can change: a function-static or a
+# namespace-scope variable that is not const.
+statics=$(grep -rnE --include='*.h' --include='*.cpp' '^\s*static\s' . |
+  grep -vE 'static_(cast|assert)|static\s+(inline\s+)?(constexpr|const)\b|^\S+:\s*static\s[^=]*\(')
+globals=$(grep -rnE --include='*.h' --include='*.cpp' '^[A-Za-z_][A-Za-z0-9_:<>,*& ]* [A-Za-z_][A-Za-z0-9_]*( = [^;]*|\{[^}]*\})?;$' . |
+  grep -vE ':[0-9]+:(inline )?(constexpr|const|using|typedef|class|struct|enum|namespace|return|friend|extern)\b|\bconst\b')
+if [[ -n $statics$globals ]]; then
+  echo "Mutable process-wide state (it belongs in the Session):"
+  printf '%s\n' "$statics" "$globals" | grep -v '^$'
+  failed=1
+fi
+
+[[ $failed -eq 0 ]] && echo "Layers and state: clean"
+exit $failed
