@@ -148,18 +148,22 @@ void TestSystemInfo::memory() {
 }
 
 void TestSystemInfo::fixedWords() {
-  QCOMPARE(QString::fromStdString(VersionLine("2.3.0.100", "2.3.0.7", LanguageName(0x0809))),
+  QCOMPARE(QString::fromStdString(VersionLine("2.3.0.100", "2.3.0.7", "U.K. English")),
            QStringLiteral("Version 2.3.0.100 (DLL 2.3.0.7 for U.K. English)"));
-  QCOMPARE(QString::fromStdString(VersionLine("1.0.0.0", "", LanguageName(0))),
+  QCOMPARE(QString::fromStdString(VersionLine("1.0.0.0", "", "Unknown")),
            QStringLiteral("Version 1.0.0.0 (DLL  for Unknown)"));
   QCOMPARE(QString::fromStdString(MemoryLinePrefix("Windows")), QStringLiteral("Memory available to Windows: "));
   QCOMPARE(QString::fromStdString(MemoryLinePrefix("Linux")), QStringLiteral("Memory available to Linux: "));
 }
 
+// The strings the build compiles in are the build's own settings.
 void TestSystemInfo::executableVersion_isCompiledIn() {
   const ProgramVersion version = ExecutableVersion();
-  QVERIFY(!version.fileVersion.empty());
-  QVERIFY(!version.fileDescription.empty());
+  QCOMPARE(QString::fromStdString(version.fileVersion), QStringLiteral(TAVU_TEST_FILE_VERSION));
+  QCOMPARE(QString::fromStdString(version.fileDescription), QStringLiteral(TAVU_TEST_FILE_DESCRIPTION));
+  QCOMPARE(QString::fromStdString(version.comments), QStringLiteral(TAVU_TEST_COMMENTS));
+  QCOMPARE(QString::fromStdString(version.legalCopyright), QStringLiteral(TAVU_TEST_LEGAL_COPYRIGHT));
+  QCOMPARE(QString::fromStdString(version.legalTrademarks), QStringLiteral(TAVU_TEST_LEGAL_TRADEMARKS));
 }
 
 QTEST_MAIN(TestSystemInfo)

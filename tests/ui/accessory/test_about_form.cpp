@@ -3,13 +3,12 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QTest>
 #include <memory>
 
 #include "ui/accessory/about_form.h"
-#include "core/system/system_info.h"
-#include "core/system/system_query.h"
-#include "textlib/text_library.h"
+#include "core/text_ids.h"
 #include "ui/shell/session.h"
 #include "support/modal_answer.h"
 #include "support/test_environment.h"
@@ -26,7 +25,6 @@ QString LabelText(TAboutForm* form, const char* name) {
 
 FrameAnimation* Die(TAboutForm* form) { return form->findChild<FrameAnimation*>(QStringLiteral("DieAnimate")); }
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
@@ -61,19 +59,23 @@ void TestAboutForm::show_fillsEveryLine() {
   });
   ShowAbout(*session_);
 
-  const ProgramVersion program = ExecutableVersion();
-  const LibraryVersion& library = session_->Library().Version();
-  QCOMPARE(shown["caption"], session_->Caption(11414));
+  // Expected values from the build's settings (the library is built with the program's
+  // version, in U.K. English) and from Qt's own view of the system.
+  const QString version = QStringLiteral(TAVU_TEST_FILE_VERSION);
+  QCOMPARE(shown["caption"], test::BuiltText(text::kAboutCaption) + QStringLiteral(" - Tavu"));
   QCOMPARE(shown["AppNameLabel"], QStringLiteral("Tavu"));
-  QCOMPARE(shown["VersionLabel"],
-           Q(VersionLine(program.fileVersion, library.fileVersion, LanguageName(library.languageId))));
-  QVERIFY(shown["VersionLabel"].startsWith(QStringLiteral("Version ") + Q(program.fileVersion) + " (DLL "));
-  QCOMPARE(shown["DescriptionLabel"], Q(program.fileDescription));
-  QCOMPARE(shown["CommentsLabel"], Q(program.comments));
-  QCOMPARE(shown["CopyrightLabel"], Q(program.legalCopyright));
-  QCOMPARE(shown["TrademarksLabel"], Q(program.legalTrademarks));
-  QCOMPARE(shown["OSLabel"], Q(RunningOSVersionText()));
-  QVERIFY(shown["PhysicalMemoryLabel"].startsWith(Q(MemoryLinePrefix(RunningSystemName()))));
+  QCOMPARE(shown["VersionLabel"], QStringLiteral("Version %1 (DLL %1 for U.K. English)").arg(version));
+  QCOMPARE(shown["DescriptionLabel"], QStringLiteral(TAVU_TEST_FILE_DESCRIPTION));
+  QCOMPARE(shown["CommentsLabel"], QStringLiteral(TAVU_TEST_COMMENTS));
+  QCOMPARE(shown["CopyrightLabel"], QStringLiteral(TAVU_TEST_LEGAL_COPYRIGHT));
+  QCOMPARE(shown["TrademarksLabel"], QStringLiteral(TAVU_TEST_LEGAL_TRADEMARKS));
+  const QString kernel = QSysInfo::kernelType();
+  const QStringList release = QSysInfo::kernelVersion().split(QLatin1Char('.'));
+  QVERIFY2(shown["OSLabel"].startsWith(kernel + QLatin1Char(' '), Qt::CaseInsensitive), qPrintable(shown["OSLabel"]));
+  QVERIFY2(release.size() < 2 || shown["OSLabel"].contains(release[0] + QLatin1Char('.') + release[1].section(QLatin1Char('-'), 0, 0)),
+           qPrintable(shown["OSLabel"]));
+  QVERIFY(shown["PhysicalMemoryLabel"].startsWith(QStringLiteral("Memory available to ") + kernel + QStringLiteral(": "),
+                                                  Qt::CaseInsensitive));
   QVERIFY(shown["PhysicalMemoryLabel"].endsWith(QStringLiteral(" KB")));
   QVERIFY(!shown["hint"].isEmpty());
 }
