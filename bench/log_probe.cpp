@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "textlib/text_library.h"
 #include "ui/rolllog/log_form.h"
 #include "ui/rolllog/roll_log_model.h"
 #include "ui/rolllog/roll_log_store.h"
 #include "ui/rolllog/roll_log_texts.h"
-#include "ui/widgets/colour_qt.h"
 #include "ui/shell/library_file.h"
-#include "textlib/text_library.h"
+#include "ui/widgets/colour_qt.h"
 
 namespace {
 

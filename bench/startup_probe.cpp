@@ -7,12 +7,12 @@
 #include <cstring>
 #include <ctime>
 
-#include "first_paint.h"
-#include "ui/shell/main_form.h"
-#include "ui/shell/library_file.h"
-#include "ui/shell/session.h"
 #include "app/startup_windows.h"
 #include "app/tavu_application.h"
+#include "first_paint.h"
+#include "ui/shell/library_file.h"
+#include "ui/shell/main_form.h"
+#include "ui/shell/session.h"
 
 namespace {
 
@@ -58,7 +58,8 @@ class ToolOpenTimer : public QObject {
 int main(int argc, char** argv) {
   const bool tools = argc > 1 && std::strcmp(argv[1], "--tools") == 0;
   tavu::TavuApplication app(argc, argv);
-  tavu::Session session(tavu::ReadTextLibraryFile(QStringLiteral(TAVU_BENCH_TEXT_LIBRARY)), std::time(nullptr));
+  tavu::Session session(tavu::ReadTextLibraryFile(QStringLiteral(TAVU_BENCH_TEXT_LIBRARY)),
+                        std::time(nullptr));
   tavu::StartupWindows windows(session);
   auto next = [tools, &session] {
     if (tools) {

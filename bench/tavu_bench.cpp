@@ -21,8 +21,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -100,7 +100,8 @@ ChildRun RunChild(const std::string& program, const std::vector<std::string>& ar
   close(pipeFds[1]);
   std::string output;
   char buffer[4096];
-  for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) output.append(buffer, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+    output.append(buffer, static_cast<std::size_t>(n));
   close(pipeFds[0]);
   int status = 0;
   rusage usage{};
@@ -137,11 +138,12 @@ void DieCost() {
     sink = last;
   });
   const double dieNs = NanosecondsPer(kDice, [&pool] { sink = pool.RollDie(); });
-  std::printf("RollDie: %.0f ns; 1152 bare generator steps: %.0f ns; ratio %.2f (goal <= 1.3)\n", dieNs, floorNs,
-              dieNs / floorNs);
+  std::printf("RollDie: %.0f ns; 1152 bare generator steps: %.0f ns; ratio %.2f (goal <= 1.3)\n", dieNs,
+              floorNs, dieNs / floorNs);
   const std::string largest = std::to_string(tavu::kMaxDiceCount) + "d";
   const double largestNs = NanosecondsPer(20, [&] { sink = tavu::RollExpression(pool, largest).total; });
-  std::printf("Largest allowed roll (%s): %.2f ms (goal well under 50 ms)\n", largest.c_str(), largestNs / 1e6);
+  std::printf("Largest allowed roll (%s): %.2f ms (goal well under 50 ms)\n", largest.c_str(),
+              largestNs / 1e6);
 }
 
 void StartupAndMemory(const std::string& dir) {
@@ -156,8 +158,8 @@ void StartupAndMemory(const std::string& dir) {
   }
   const double t = Median(tavuMs), r = Median(referenceMs);
   const double m = Median(tavuKb), rm = Median(referenceKb);
-  std::printf("Start to first paint: Tavu %.1f ms, minimal Qt window %.1f ms; ratio %.2f (goal <= 1.5)\n", t, r,
-              r > 0 ? t / r : 0);
+  std::printf("Start to first paint: Tavu %.1f ms, minimal Qt window %.1f ms; ratio %.2f (goal <= 1.5)\n", t,
+              r, r > 0 ? t / r : 0);
   std::printf("Peak memory: Tavu %.0f KB, minimal Qt window %.0f KB; ratio %.2f (goal <= 1.5)\n", m, rm,
               rm > 0 ? m / rm : 0);
 }
@@ -175,7 +177,8 @@ void ToolOpening(const std::string& dir) {
     }
   }
   std::printf("Opening a tool window (roll and first paint), median: %.2f ms (goal < 16 ms)\n", Median(all));
-  static const char* names[] = {"roll", "check", "contest", "other", "attack", "defence", "damage", "reaction"};
+  static const char* names[] = {"roll",   "check",   "contest", "other",
+                                "attack", "defence", "damage",  "reaction"};
   for (const auto& [tool, values] : perTool)
     if (tool >= 0 && tool < 8) std::printf("  %-9s %.2f ms\n", names[tool], Median(values));
 }
@@ -195,7 +198,10 @@ void OddsCost() {
       {"quick contest", [&] { keep(tavu::OddsOfQuickContest(12, 14).tie); }},
       {"regular contest", [&] { keep(tavu::OddsOfRegularContest(12, 14).leftInTheEnd); }},
       {"attack", [&] { keep(tavu::OddsOfAttack(22, 8).otherLocation); }},
-      {"defence", [&] { keep(tavu::OddsOfDefence({2, 10, -2, 3, 2}).success); }},
+      {"defence",
+       [&] {
+         keep(tavu::OddsOfDefence({2, 10, -2, 3, 2}).success);
+       }},
       {"reaction", [&] { keep(tavu::OddsOfReaction(-3)[4]); }},
       {"other dice (1000d)", [&] { keep(tavu::OddsOfExpression(largest)->mean); }},
       {"damage (1000d)", [&] { keep(tavu::OddsOfDamage(largest, damage)->meanDamage); }},
@@ -222,8 +228,9 @@ void RollLog(const std::string& dir) {
     long long ns = 0;
     if (std::sscanf(line.c_str(), "%31s %lld", label, &ns) == 2) ms[label].push_back(ns / 1e6);
   }
-  std::printf("Roll log of 10,000 rows, adding a row, median: window closed %.4f ms, open %.4f ms (goal < 0.05 ms)\n",
-              Median(ms["logadd"]), Median(ms["logaddopen"]));
+  std::printf(
+      "Roll log of 10,000 rows, adding a row, median: window closed %.4f ms, open %.4f ms (goal < 0.05 ms)\n",
+      Median(ms["logadd"]), Median(ms["logaddopen"]));
   std::printf("Roll log, opening its window on 10,000 rows to first paint, median: %.1f ms (goal < 50 ms)\n",
               Median(ms["logopen"]));
 }
@@ -292,11 +299,11 @@ bool TextLibraryLoading(const std::string& dir) {
   // counts the waits for a processor.
   const bool met = atLimit.hasTexts && !overLimit.hasTexts && !huge.hasTexts &&
                    std::max({atLimit.cpuMs, overLimit.cpuMs, huge.cpuMs}) < kGoalMs;
-  std::printf("Crafted text library (65535 sections, 131070 names on one directory of 131070 entries): "
-              "%zu MiB loaded in %.1f ms of processor time (%.1f ms wall clock); a byte larger refused in "
-              "%.2f ms, 64 MiB in %.2f ms (goal < %.0f ms)%s\n",
-              limit >> 20, atLimit.cpuMs, atLimit.ms, overLimit.cpuMs, huge.cpuMs, kGoalMs,
-              met ? "" : " MISSED");
+  std::printf(
+      "Crafted text library (65535 sections, 131070 names on one directory of 131070 entries): "
+      "%zu MiB loaded in %.1f ms of processor time (%.1f ms wall clock); a byte larger refused in "
+      "%.2f ms, 64 MiB in %.2f ms (goal < %.0f ms)%s\n",
+      limit >> 20, atLimit.cpuMs, atLimit.ms, overLimit.cpuMs, huge.cpuMs, kGoalMs, met ? "" : " MISSED");
   return met;
 }
 

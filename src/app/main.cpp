@@ -2,9 +2,9 @@
 #include <QMessageBox>
 #include <exception>
 
-#include "textlib/text_library.h"
 #include "app/run_tavu.h"
 #include "app/tavu_application.h"
+#include "textlib/text_library.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ int main(int argc, char** argv) {
   PreferX11OnWayland();
   tavu::TavuApplication app(argc, argv);
   try {
-    const QString libraryPath = QString::fromStdString(
-        tavu::TextLibraryPath(QCoreApplication::applicationFilePath().toStdString()));
+    const QString libraryPath =
+        QString::fromStdString(tavu::TextLibraryPath(QCoreApplication::applicationFilePath().toStdString()));
     return tavu::RunTavu(libraryPath);
   } catch (const std::exception& error) {
     QMessageBox::critical(nullptr, QStringLiteral("Tavu"), QString::fromUtf8(error.what()));

@@ -6,19 +6,19 @@
 #include "ui/combat/damage_form.h"
 #include "ui/combat/defence_form.h"
 #include "ui/combat/reaction_form.h"
-#include "ui/shell/config_form.h"
-#include "ui/shell/main_form.h"
-#include "ui/shell/quick_form.h"
 #include "ui/rolllog/log_form.h"
 #include "ui/rolllog/roll_log_model.h"
 #include "ui/rolllog/roll_log_store.h"
 #include "ui/rolllog/roll_log_texts.h"
+#include "ui/shell/config_form.h"
+#include "ui/shell/main_form.h"
+#include "ui/shell/quick_form.h"
 #include "ui/shell/session.h"
-#include "ui/widgets/colour_qt.h"
 #include "ui/tools/check_form.h"
 #include "ui/tools/contest_form.h"
 #include "ui/tools/other_form.h"
 #include "ui/tools/roll_form.h"
+#include "ui/widgets/colour_qt.h"
 
 namespace tavu {
 
@@ -50,8 +50,8 @@ StartupWindows::StartupWindows(Session& session) : session_(session), windows_(s
   w.attack = std::make_unique<TAttackForm>(session);
   w.defence = std::make_unique<TDefenceForm>(session);
   // The damage window takes over the attack window's location each time it is shown.
-  w.damage =
-      std::make_unique<TDamageForm>(session, [attack = w.attack.get()] { return attack->SelectedLocation(); });
+  w.damage = std::make_unique<TDamageForm>(session,
+                                           [attack = w.attack.get()] { return attack->SelectedLocation(); });
   w.reaction = std::make_unique<TReactionForm>(session);
   w.quick = std::make_unique<TQuickForm>(session);
 

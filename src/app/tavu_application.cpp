@@ -27,7 +27,8 @@ bool TavuApplication::notify(QObject* receiver, QEvent* event) {
 
 bool TavuApplication::event(QEvent* event) {
   // QApplication's own handling would ask the windows first; the core's ends the loop.
-  if (event->type() == QEvent::Quit) return QCoreApplication::event(event);  // NOLINT(bugprone-parent-virtual-call)
+  if (event->type() == QEvent::Quit)
+    return QCoreApplication::event(event);  // NOLINT(bugprone-parent-virtual-call)
   return QApplication::event(event);
 }
 

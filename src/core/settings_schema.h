@@ -56,7 +56,8 @@ inline constexpr std::int64_t kAnyInteger = std::numeric_limits<int>::min();
 inline constexpr std::int64_t kMaxInteger = std::numeric_limits<int>::max();
 
 namespace schema_detail {
-constexpr SettingSpec Preference(Setting setting, std::string_view name, SettingKind kind, std::int64_t value) {
+constexpr SettingSpec Preference(Setting setting, std::string_view name, SettingKind kind,
+                                 std::int64_t value) {
   return {setting, kPreferencesSection, name, kind, value, {}, kAnyInteger, kMaxInteger};
 }
 constexpr SettingSpec Placement(Setting setting, std::string_view name, SettingKind kind) {
@@ -70,9 +71,11 @@ inline constexpr std::array<SettingSpec, 17> kSettingsSchema = {{
     schema_detail::Preference(Setting::CaptionColor, "CaptionColor", SettingKind::Integer, kNavy),
     schema_detail::Preference(Setting::NormalColor, "NormalColor", SettingKind::Integer, kNavy),
     schema_detail::Preference(Setting::SuccessColor, "SuccessColor", SettingKind::Integer, kGreen),
-    schema_detail::Preference(Setting::CriticalSuccessColor, "CriticalSuccessColor", SettingKind::Integer, kLime),
+    schema_detail::Preference(Setting::CriticalSuccessColor, "CriticalSuccessColor", SettingKind::Integer,
+                              kLime),
     schema_detail::Preference(Setting::FailureColor, "FailureColor", SettingKind::Integer, kMaroon),
-    schema_detail::Preference(Setting::CriticalFailureColor, "CriticalFailureColor", SettingKind::Integer, kRed),
+    schema_detail::Preference(Setting::CriticalFailureColor, "CriticalFailureColor", SettingKind::Integer,
+                              kRed),
     schema_detail::Preference(Setting::QuickMode, "QuickMode", SettingKind::Boolean, 0),
     schema_detail::Preference(Setting::ShowIcons, "ShowIcons", SettingKind::Boolean, 1),
     schema_detail::Preference(Setting::ShowCaptions, "ShowCaptions", SettingKind::Boolean, 1),
@@ -85,7 +88,9 @@ inline constexpr std::array<SettingSpec, 17> kSettingsSchema = {{
     schema_detail::Placement(Setting::Width, "Width", SettingKind::Integer),
 }};
 
-constexpr const SettingSpec& SpecOf(Setting setting) { return kSettingsSchema[static_cast<std::size_t>(setting)]; }
+constexpr const SettingSpec& SpecOf(Setting setting) {
+  return kSettingsSchema[static_cast<std::size_t>(setting)];
+}
 
 // The six colours in the order they are read and written, with the member each fills.
 struct ColourSetting {

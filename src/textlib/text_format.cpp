@@ -31,11 +31,16 @@ int ReadNumber(std::string_view text, std::size_t& pos) {
 bool ReadConversion(std::string_view text, std::size_t& pos, Conversion& conv) {
   for (; pos < text.size(); ++pos) {
     const char c = text[pos];
-    if (c == '-') conv.leftAlign = true;
-    else if (c == '+') conv.plusSign = true;
-    else if (c == ' ') conv.spaceSign = true;
-    else if (c == '0') conv.zeroPad = true;
-    else if (c != '#') break;
+    if (c == '-')
+      conv.leftAlign = true;
+    else if (c == '+')
+      conv.plusSign = true;
+    else if (c == ' ')
+      conv.spaceSign = true;
+    else if (c == '0')
+      conv.zeroPad = true;
+    else if (c != '#')
+      break;
   }
   conv.width = ReadNumber(text, pos);
   if (pos < text.size() && text[pos] == '.') {
@@ -68,8 +73,8 @@ void KeepCharacters(std::string& text, std::size_t count) {
 
 std::string Digits(std::int64_t value, const Conversion& conv, std::string& sign) {
   const bool negative = value < 0;
-  std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value)
-                                     : static_cast<std::uint64_t>(value);
+  std::uint64_t magnitude =
+      negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
   std::string digits;
   do {
     digits.insert(digits.begin(), static_cast<char>('0' + magnitude % 10));

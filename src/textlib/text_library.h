@@ -16,8 +16,8 @@ inline constexpr std::string_view ApplicationTitle = "Tavu";
 inline constexpr std::size_t kMaxTextLength = 4095;
 
 struct LibraryVersion {
-  std::string fileVersion;         // the FileVersion string, empty when absent
-  std::uint16_t languageId = 0;    // from the Translation entry, 0 when absent
+  std::string fileVersion;       // the FileVersion string, empty when absent
+  std::uint16_t languageId = 0;  // from the Translation entry, 0 when absent
   bool hasTranslation = false;
 };
 

@@ -71,9 +71,12 @@ std::optional<std::uint64_t> OptionalHeaderDirectories(const ByteReader& file, s
   const auto magic = file.U16(optional);
   if (!magic) return std::nullopt;
   std::uint64_t countAt = 0;
-  if (*magic == kPe32Magic) countAt = 92;
-  else if (*magic == kPe32PlusMagic) countAt = 108;
-  else return std::nullopt;
+  if (*magic == kPe32Magic)
+    countAt = 92;
+  else if (*magic == kPe32PlusMagic)
+    countAt = 108;
+  else
+    return std::nullopt;
   const auto count = file.U32(optional + countAt);
   const std::uint64_t directories = countAt + 4;
   if (!count || *count <= kResourceDirectoryIndex) return std::nullopt;
@@ -106,10 +109,10 @@ std::optional<PeImage> ReadHeaders(const ByteReader& file) {
 }
 
 struct DirectoryEntry {
-  std::uint32_t id = 0;        // valid when !named
+  std::uint32_t id = 0;  // valid when !named
   bool named = false;
   bool subdirectory = false;
-  std::uint32_t target = 0;    // offset from the resource root
+  std::uint32_t target = 0;  // offset from the resource root
 };
 
 // The resource directory tree: type -> name -> language -> data, read at a fixed depth so
@@ -152,6 +155,7 @@ class ResourceTree {
     if (!header) return 0;
     return std::uint32_t{*file_.U16(*header + 12)} + *file_.U16(*header + 14);
   }
+
  private:
   std::optional<DirectoryEntry> EntryAt(std::uint32_t directoryOffset, std::uint32_t index) const {
     const auto entry = At(std::uint64_t{directoryOffset} + 16 + 8 * std::uint64_t{index}, 8);

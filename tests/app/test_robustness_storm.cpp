@@ -30,6 +30,7 @@
 #include "app/startup_windows.h"
 #include "core/colour_settings.h"
 #include "core/tool_table.h"
+#include "support/test_environment.h"
 #include "ui/rolllog/log_form.h"
 #include "ui/rolllog/roll_log_model.h"
 #include "ui/shell/main_form.h"
@@ -37,7 +38,6 @@
 #include "ui/shell/session.h"
 #include "ui/shell/settings_store.h"
 #include "ui/shell/tool_slots.h"
-#include "support/test_environment.h"
 #include "ui/widgets/spin_edit.h"
 
 using namespace tavu;
@@ -111,7 +111,9 @@ class TestRobustnessStorm : public QObject {
       CloseModalsAndPopups();
       const QByteArray where = QStringLiteral("step %1: %2").arg(step).arg(action).toUtf8();
       CheckButtonsMatchWindows(where);
-      if (opened_) QVERIFY2(!session_->Quick().Window()->isVisible() || !quickWasVisible || reported_, where.constData());
+      if (opened_)
+        QVERIFY2(!session_->Quick().Window()->isVisible() || !quickWasVisible || reported_,
+                 where.constData());
       CheckShownNumbers(where);
       CheckLog(where);
       if (QTest::currentTestFailed()) return;
@@ -121,7 +123,10 @@ class TestRobustnessStorm : public QObject {
     // Every kind of action ran many times, not only its "nothing to act on" form.
     for (const char* kind :
          {"key", "toolbar", "slider", "combo", "list", "picker", "button", "check", "step", "log"})
-      QVERIFY2(counts_.value(QString::fromLatin1(kind)) > 100, qPrintable(QStringLiteral("%1 ran %2 times").arg(kind).arg(counts_.value(QString::fromLatin1(kind)))));
+      QVERIFY2(
+          counts_.value(QString::fromLatin1(kind)) > 100,
+          qPrintable(
+              QStringLiteral("%1 ran %2 times").arg(kind).arg(counts_.value(QString::fromLatin1(kind)))));
     // Boxes from a show step got their window's own key again and again.
     QVERIFY2(counts_.value(QStringLiteral("show-step box")) >= 10,
              qPrintable(QStringLiteral("%1 keys into show-step boxes")
@@ -140,18 +145,32 @@ class TestRobustnessStorm : public QObject {
     QList<Tool> open;
     for (const ToolInfo& info : kTools)
       if (Window(info.tool)->isVisible()) open << info.tool;
-    const Tool tool = !open.isEmpty() && pick(4) != 0 ? open[pick(open.size())] : static_cast<Tool>(pick(kToolCount));
+    const Tool tool =
+        !open.isEmpty() && pick(4) != 0 ? open[pick(open.size())] : static_cast<Tool>(pick(kToolCount));
     switch (pick(13)) {
-      case 0: case 1: return PressShortcut(random);
-      case 2: return ClickToolbar(tool, pick(2) == 0);
-      case 3: return MoveSlider(tool, random);
-      case 4: return ChooseInList(tool, random);
-      case 5: return PickNumber(tool, random);
-      case 6: case 7: case 8: return PressButton(tool, random);
-      case 9: return ToggleCheckBox(tool, random);
-      case 10: return StepSpinEdit(tool, random);
-      case 11: return UseLog(random);
-      default: return RunMenuEntry(random);
+      case 0:
+      case 1:
+        return PressShortcut(random);
+      case 2:
+        return ClickToolbar(tool, pick(2) == 0);
+      case 3:
+        return MoveSlider(tool, random);
+      case 4:
+        return ChooseInList(tool, random);
+      case 5:
+        return PickNumber(tool, random);
+      case 6:
+      case 7:
+      case 8:
+        return PressButton(tool, random);
+      case 9:
+        return ToggleCheckBox(tool, random);
+      case 10:
+        return StepSpinEdit(tool, random);
+      case 11:
+        return UseLog(random);
+      default:
+        return RunMenuEntry(random);
     }
   }
 
@@ -167,7 +186,8 @@ class TestRobustnessStorm : public QObject {
       typedInto_ = box;
       Qt::Key key = keys[std::uniform_int_distribution<int>(0, std::size(keys) - 1)(random)];
       for (const ToolInfo& info : kTools)
-        if (Window(info.tool)->isVisible() && !session_->Tools().Of(info.tool).button->isChecked() && random() % 4 != 0) {
+        if (Window(info.tool)->isVisible() && !session_->Tools().Of(info.tool).button->isChecked() &&
+            random() % 4 != 0) {
           key = static_cast<Qt::Key>(Qt::Key_1 + static_cast<int>(info.tool));
           ++counts_[QStringLiteral("show-step box")];
         }
@@ -179,8 +199,8 @@ class TestRobustnessStorm : public QObject {
   }
 
   QString PressShortcut(std::mt19937& random) {
-    static const Qt::Key keys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6,
-                                   Qt::Key_7, Qt::Key_8, Qt::Key_C, Qt::Key_H, Qt::Key_I, Qt::Key_Q,
+    static const Qt::Key keys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3,   Qt::Key_4, Qt::Key_5,   Qt::Key_6,
+                                   Qt::Key_7, Qt::Key_8, Qt::Key_C,   Qt::Key_H, Qt::Key_I,   Qt::Key_Q,
                                    Qt::Key_S, Qt::Key_V, Qt::Key_F10, Qt::Key_D, Qt::Key_Plus};
     static const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::ControlModifier, Qt::AltModifier,
                                                       Qt::KeypadModifier};
@@ -230,7 +250,8 @@ class TestRobustnessStorm : public QObject {
     QListView* list = lists[std::uniform_int_distribution<int>(0, lists.size() - 1)(random)];
     const int rows = list->model()->rowCount();
     if (rows == 0) return QStringLiteral("empty list");
-    const QModelIndex index = list->model()->index(std::uniform_int_distribution<int>(0, rows - 1)(random), 0);
+    const QModelIndex index =
+        list->model()->index(std::uniform_int_distribution<int>(0, rows - 1)(random), 0);
     list->setCurrentIndex(index);
     const QRect cell = list->visualRect(index);
     if (random() % 3 == 0) {
@@ -250,7 +271,8 @@ class TestRobustnessStorm : public QObject {
     if (QWidget* popup = QApplication::activePopupWidget())
       for (QAbstractButton* entry : popup->findChildren<QAbstractButton*>())
         if (entry->isVisibleTo(popup)) entries << entry;
-    if (!entries.isEmpty()) entries[std::uniform_int_distribution<int>(0, entries.size() - 1)(random)]->click();
+    if (!entries.isEmpty())
+      entries[std::uniform_int_distribution<int>(0, entries.size() - 1)(random)]->click();
     CloseModalsAndPopups();
     if (random() % 2 == 0) field->clearFocus();
     return QStringLiteral("picker %1").arg(field->objectName());
@@ -285,8 +307,8 @@ class TestRobustnessStorm : public QObject {
 
   QString RunMenuEntry(std::mt19937& random) {
     static const char* entries[] = {"VerticalModeMenuItem", "ShowIconsMenuItem", "ShowCaptionsMenuItem",
-                                    "QuickModeMenuItem", "CascadeMenuItem", "HideAllMenuItem",
-                                    "PreferencesMenuItem", "EditDiceMenuItem", "AboutMenuItem"};
+                                    "QuickModeMenuItem",    "CascadeMenuItem",   "HideAllMenuItem",
+                                    "PreferencesMenuItem",  "EditDiceMenuItem",  "AboutMenuItem"};
     const char* name = entries[std::uniform_int_distribution<int>(0, std::size(entries) - 1)(random)];
     if (auto* entry = windows_->Main()->findChild<QAction*>(QString::fromLatin1(name))) entry->trigger();
     return QString::fromLatin1(name);
@@ -395,8 +417,15 @@ class TestRobustnessStorm : public QObject {
   };
 
   Snapshot Take() const {
-    Snapshot s{windows_->Main()->VerticalMode(), windows_->Main()->ShowIcons(), windows_->Main()->ShowCaptions(),
-               session_->Quick().On(), session_->Colours(), {}, {}, windows_->Log()->isVisible(), windows_->Log()->pos(),
+    Snapshot s{windows_->Main()->VerticalMode(),
+               windows_->Main()->ShowIcons(),
+               windows_->Main()->ShowCaptions(),
+               session_->Quick().On(),
+               session_->Colours(),
+               {},
+               {},
+               windows_->Log()->isVisible(),
+               windows_->Log()->pos(),
                windows_->Log()->size()};
     for (const ToolInfo& info : kTools) {
       s.open << Window(info.tool)->isVisible();

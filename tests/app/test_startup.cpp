@@ -12,13 +12,13 @@
 #include "app/run_tavu.h"
 #include "app/tavu_application.h"
 #include "support/modal_answer.h"
+#include "support/test_environment.h"
 #include "textlib/text_library.h"
 #include "ui/accessory/edit_form.h"
 #include "ui/shell/config_form.h"
 #include "ui/shell/main_form.h"
 #include "ui/shell/quick_form.h"
 #include "ui/shell/session.h"
-#include "support/test_environment.h"
 
 using namespace tavu;
 

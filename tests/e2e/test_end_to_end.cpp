@@ -12,8 +12,8 @@
 #include <QTest>
 #include <random>
 
-#include "ui/shell/library_file.h"
 #include "support/test_environment.h"
+#include "ui/shell/library_file.h"
 
 namespace {
 
@@ -86,9 +86,9 @@ class TestEndToEnd : public QObject {
     QVERIFY2(Ended(), "X ends the program with three tools open");
 
     QSettings ini(SettingsFile(), QSettings::IniFormat);
-    for (const char* name : {"Dice", "CaptionColor", "NormalColor", "SuccessColor", "CriticalSuccessColor",
-                             "FailureColor", "CriticalFailureColor", "QuickMode", "ShowIcons", "ShowCaptions",
-                             "VerticalMode"})
+    for (const char* name :
+         {"Dice", "CaptionColor", "NormalColor", "SuccessColor", "CriticalSuccessColor", "FailureColor",
+          "CriticalFailureColor", "QuickMode", "ShowIcons", "ShowCaptions", "VerticalMode"})
       QVERIFY2(ini.contains(QStringLiteral("Preferences/") + name), name);
     for (const char* section : {"MainForm", "RollForm", "CheckForm", "ContestForm", "OtherForm", "AttackForm",
                                 "DefenceForm", "DamageForm", "ReactionForm", "QuickForm"})
@@ -267,12 +267,13 @@ class TestEndToEnd : public QObject {
   // The id of the first visible window whose title matches, or empty after a timeout.
   QString WaitForWindow(const QString& pattern) {
     for (int attempt = 0; attempt < 150; ++attempt) {
-      const QString ids = Run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", pattern}, Environment());
+      const QString ids =
+          Run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", pattern}, Environment());
       if (!ids.isEmpty()) return ids.split('\n').first();
       QTest::qWait(200);
     }
-    qWarning() << "no window matches" << pattern << "; Tavu is" << tavu_.state() << "exit code" << tavu_.exitCode()
-               << "and said" << tavu_.readAllStandardError();
+    qWarning() << "no window matches" << pattern << "; Tavu is" << tavu_.state() << "exit code"
+               << tavu_.exitCode() << "and said" << tavu_.readAllStandardError();
     return {};
   }
 

@@ -38,8 +38,8 @@ void RestoreVariable(const char* name, const QByteArray& value) {
 TemporaryConfig::~TemporaryConfig() {
   RestoreVariable("XDG_CONFIG_HOME", previous_);
   RestoreVariable("XDG_DATA_HOME", previousData_);
-  const QString previous = previous_.isEmpty() ? QDir::homePath() + QStringLiteral("/.config")
-                                               : QString::fromLocal8Bit(previous_);
+  const QString previous =
+      previous_.isEmpty() ? QDir::homePath() + QStringLiteral("/.config") : QString::fromLocal8Bit(previous_);
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, previous);
 }
 
@@ -57,7 +57,9 @@ const TextLibrary& BuiltTexts() {
 
 QString BuiltText(int number) { return QString::fromStdString(BuiltTexts().Text(number)); }
 
-std::unique_ptr<Session> MakeSession() { return std::make_unique<Session>(LoadBuiltTextLibrary(), kSeedSeconds); }
+std::unique_ptr<Session> MakeSession() {
+  return std::make_unique<Session>(LoadBuiltTextLibrary(), kSeedSeconds);
+}
 
 StartedApp::StartedApp() : StartedApp([](Session&) {}) {}
 

@@ -21,10 +21,14 @@ std::string Format(const QString& pattern, const QVariantList& args) {
   }
   const std::string text = pattern.toStdString();
   switch (values.size()) {
-    case 0: return FormatText(text, {});
-    case 1: return FormatText(text, {values[0]});
-    case 2: return FormatText(text, {values[0], values[1]});
-    default: return FormatText(text, {values[0], values[1], values[2]});
+    case 0:
+      return FormatText(text, {});
+    case 1:
+      return FormatText(text, {values[0]});
+    case 2:
+      return FormatText(text, {values[0], values[1]});
+    default:
+      return FormatText(text, {values[0], values[1], values[2]});
   }
 }
 
@@ -63,8 +67,8 @@ class TestTextFormat : public QObject {
     QTest::newRow("text precision") << "[%.2s][%4.1s]" << QVariantList{"abc", "xyz"} << "[ab][   x]";
     QTest::newRow("empty text") << "[%s]" << QVariantList{""} << "[]";
     QTest::newRow("text with percent is not reread") << "%s %d" << QVariantList{"%d%s", 1} << "%d%s 1";
-    QTest::newRow("precision keeps whole characters") << "[%.2s]" << QVariantList{"a" + e + "b"}
-                                                     << "[a" + e + "]";
+    QTest::newRow("precision keeps whole characters")
+        << "[%.2s]" << QVariantList{"a" + e + "b"} << "[a" + e + "]";
     QTest::newRow("width counts characters") << "[%3s]" << QVariantList{e} << "[  " + e + "]";
     // Percent signs.
     QTest::newRow("double percent") << "100%% of %d%%" << QVariantList{5} << "100% of 5%";
@@ -74,8 +78,8 @@ class TestTextFormat : public QObject {
     QTest::newRow("unknown conversion kept") << "%x %d" << QVariantList{7} << "%x 7";
     QTest::newRow("star width kept") << "%*d" << QVariantList{7} << "%*d";
     // Mismatches.
-    QTest::newRow("more conversions than arguments") << "%d and %d and %s" << QVariantList{1}
-                                                     << "1 and %d and %s";
+    QTest::newRow("more conversions than arguments")
+        << "%d and %d and %s" << QVariantList{1} << "1 and %d and %s";
     QTest::newRow("no arguments") << "%s: %5d" << QVariantList{} << "%s: %5d";
     QTest::newRow("fewer conversions than arguments") << "%d" << QVariantList{1, 2, 3} << "1";
     QTest::newRow("text given to %d") << "[%d][%4d]" << QVariantList{"ab", "ab"} << "[ab][  ab]";

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "support/crowded_library.h"
+#include "support/test_environment.h"
 #include "textlib/text_format.h"
 #include "textlib/text_library.h"
 #include "textlib/text_utf16.h"
 #include "ui/shell/library_file.h"
-#include "support/test_environment.h"
 #include "ui/shell/session.h"
 
 using namespace tavu;
@@ -59,8 +59,8 @@ Bytes MakePe(const Bytes& resources) {
   Put32(pe, 0x3C, 0x40);
   Put32(pe, 0x40, 0x00004550);
   Put16(pe, 0x44, 0x8664);
-  Put16(pe, 0x46, 1);      // sections
-  Put16(pe, 0x54, 240);    // optional header size
+  Put16(pe, 0x46, 1);    // sections
+  Put16(pe, 0x54, 240);  // optional header size
   const std::size_t opt = 0x58;
   Put16(pe, opt, 0x20B);
   Put32(pe, opt + 108, 16);
@@ -104,11 +104,11 @@ std::string Utf8(const char8_t* text) { return std::string(reinterpret_cast<cons
 
 // Every text number that the program uses.
 std::vector<int> UsedTextNumbers() {
-  const std::pair<int, int> blocks[] = {
-      {10000, 10004}, {10100, 10105}, {10200, 10203}, {10300, 10315}, {10399, 10399}, {10400, 10422},
-      {10500, 10505}, {10600, 10605}, {10700, 10710}, {10800, 10817}, {10900, 10909}, {11000, 11008},
-      {11100, 11107}, {11200, 11208}, {11300, 11307}, {11400, 11444}, {13000, 13037}, {14000, 14037},
-      {15000, 15004}, {16000, 16009}};
+  const std::pair<int, int> blocks[] = {{10000, 10004}, {10100, 10105}, {10200, 10203}, {10300, 10315},
+                                        {10399, 10399}, {10400, 10422}, {10500, 10505}, {10600, 10605},
+                                        {10700, 10710}, {10800, 10817}, {10900, 10909}, {11000, 11008},
+                                        {11100, 11107}, {11200, 11208}, {11300, 11307}, {11400, 11444},
+                                        {13000, 13037}, {14000, 14037}, {15000, 15004}, {16000, 16009}};
   std::vector<int> numbers;
   for (const auto& [first, last] : blocks)
     for (int n = first; n <= last; ++n)
@@ -151,9 +151,8 @@ class TestTextLibrary : public QObject {
   // s = text), and every other text takes none; filled, none leaves a conversion behind.
   void builtLibrary_templates() {
     const std::map<int, QString> templates = {
-        {10002, "d"},  {10003, "d"},  {10100, "dd"}, {10101, "dd"}, {10102, "dd"}, {10103, "dd"},
-        {10104, "d"},  {10300, "s"},  {10399, "sd"}, {10602, "d"},  {10604, "d"},  {11101, "d"},
-        {11102, "d"}};
+        {10002, "d"}, {10003, "d"},  {10100, "dd"}, {10101, "dd"}, {10102, "dd"}, {10103, "dd"}, {10104, "d"},
+        {10300, "s"}, {10399, "sd"}, {10602, "d"},  {10604, "d"},  {11101, "d"},  {11102, "d"}};
     const TextLibrary& texts = test::BuiltTexts();
     static const QRegularExpression conversion("%[-+ 0#]*\\d*(?:\\.\\d+)?[hl]*([a-zA-Z])");
     const auto kindsOf = [](const std::string& text) {
@@ -166,7 +165,8 @@ class TestTextLibrary : public QObject {
       const auto found = templates.find(n);
       const QString expected = found == templates.end() ? QString() : found->second;
       const std::string text = texts.Text(n);
-      QVERIFY2(kindsOf(text) == expected, qPrintable(QString::number(n) + ": " + QString::fromStdString(text)));
+      QVERIFY2(kindsOf(text) == expected,
+               qPrintable(QString::number(n) + ": " + QString::fromStdString(text)));
       std::string filled = text;
       if (expected == "d") filled = FormatText(text, {std::int64_t{-3}});
       if (expected == "dd") filled = FormatText(text, {std::int64_t{2}, std::int64_t{-1}});
@@ -237,11 +237,16 @@ class TestTextLibrary : public QObject {
   void textLibraryPath_data() {
     QTest::addColumn<QString>("executable");
     QTest::addColumn<QString>("library");
-    QTest::newRow("extension replaced") << "/a/Tavu.exe" << "/a/Tavu.dll";
-    QTest::newRow("no extension") << "/a/tavu" << "/a/tavu.dll";
-    QTest::newRow("dot in folder only") << "/a.b/tavu" << "/a.b/tavu.dll";
-    QTest::newRow("windows path") << "C:\\x.y\\Tavu.exe" << "C:\\x.y\\Tavu.dll";
-    QTest::newRow("last extension only") << "/a/tavu.old.exe" << "/a/tavu.old.dll";
+    QTest::newRow("extension replaced") << "/a/Tavu.exe"
+                                        << "/a/Tavu.dll";
+    QTest::newRow("no extension") << "/a/tavu"
+                                  << "/a/tavu.dll";
+    QTest::newRow("dot in folder only") << "/a.b/tavu"
+                                        << "/a.b/tavu.dll";
+    QTest::newRow("windows path") << "C:\\x.y\\Tavu.exe"
+                                  << "C:\\x.y\\Tavu.dll";
+    QTest::newRow("last extension only") << "/a/tavu.old.exe"
+                                         << "/a/tavu.old.dll";
     QTest::newRow("folder outside ASCII") << QString::fromUtf8("C:\\Users\\Jérôme\\Tavu.exe")
                                           << QString::fromUtf8("C:\\Users\\Jérôme\\Tavu.dll");
   }
@@ -275,8 +280,7 @@ class TestTextLibrary : public QObject {
   void longEntries_cutAt4095_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("non-BMP character across the cut is left out")
-        << 1 << QString(4094, 'a');
+    QTest::newRow("non-BMP character across the cut is left out") << 1 << QString(4094, 'a');
     QTest::newRow("5000 ASCII characters") << 2 << QString(4095, 'x');
     QTest::newRow("two-byte character as the last kept") << 3 << QString(4094, 'a') + QChar(0xE9);
   }
@@ -297,8 +301,8 @@ class TestTextLibrary : public QObject {
     QTest::newRow("lone high at the end") << QList<int>{'a', 0xD83C} << 10 << "a" + replacement;
     QTest::newRow("high before a letter") << QList<int>{0xD83C, 'b'} << 10 << replacement + "b";
     QTest::newRow("lone low") << QList<int>{0xDFB2, 'c'} << 10 << replacement + "c";
-    QTest::newRow("two highs then low") << QList<int>{0xD83C, 0xD83C, 0xDFB2} << 10
-                                        << replacement + QString::fromUtf8("🎲");
+    QTest::newRow("two highs then low")
+        << QList<int>{0xD83C, 0xD83C, 0xDFB2} << 10 << replacement + QString::fromUtf8("🎲");
     QTest::newRow("stops at NUL") << QList<int>{'a', 0, 'b'} << 10 << "a";
     QTest::newRow("limit would split pair") << QList<int>{'a', 0xD83C, 0xDFB2} << 2 << "a";
     QTest::newRow("limit after pair") << QList<int>{'a', 0xD83C, 0xDFB2, 'z'} << 3 << QString::fromUtf8("a🎲");
@@ -334,8 +338,10 @@ class TestTextLibrary : public QObject {
       for (auto& b : bytes) b = static_cast<std::uint8_t>(random.bounded(256));
       if (name == "mz") bytes[0] = 'M', bytes[1] = 'Z', Put32(bytes, 0x3C, 0x80), Put32(bytes, 0x80, 0x4550);
     }
-    if (name == "no_string_table") path = Fixture("no_string_table.dll");
-    else WriteAll(path, bytes);
+    if (name == "no_string_table")
+      path = Fixture("no_string_table.dll");
+    else
+      WriteAll(path, bytes);
     // The damage is named in the texts log.
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("holds no texts: it is damaged$")));
     const auto library = ReadTextLibraryFile(path);
@@ -383,14 +389,30 @@ class TestTextLibrary : public QObject {
     QTest::addColumn<QString>("damage");
     QTest::addColumn<QString>("text0");
     QTest::addColumn<QString>("text1");
-    QTest::newRow("intact") << "" << "Hi" << "yo";
-    QTest::newRow("name directory points back at the root") << "loop" << "" << "";
-    QTest::newRow("language directory points back at the root") << "langloop" << "" << "";
-    QTest::newRow("entry count beyond the data") << "count" << "Hi" << "yo";
-    QTest::newRow("data size of 4 GiB") << "size" << "" << "";
-    QTest::newRow("data RVA outside every section") << "rva" << "" << "";
-    QTest::newRow("second entry longer than the block") << "length" << "Hi" << "";
-    QTest::newRow("resource RVA of zero") << "norsrc" << "" << "";
+    QTest::newRow("intact") << ""
+                            << "Hi"
+                            << "yo";
+    QTest::newRow("name directory points back at the root") << "loop"
+                                                            << ""
+                                                            << "";
+    QTest::newRow("language directory points back at the root") << "langloop"
+                                                                << ""
+                                                                << "";
+    QTest::newRow("entry count beyond the data") << "count"
+                                                 << "Hi"
+                                                 << "yo";
+    QTest::newRow("data size of 4 GiB") << "size"
+                                        << ""
+                                        << "";
+    QTest::newRow("data RVA outside every section") << "rva"
+                                                    << ""
+                                                    << "";
+    QTest::newRow("second entry longer than the block") << "length"
+                                                        << "Hi"
+                                                        << "";
+    QTest::newRow("resource RVA of zero") << "norsrc"
+                                          << ""
+                                          << "";
   }
   void handMadeResources() {
     QFETCH(QString, damage);
@@ -427,7 +449,8 @@ class TestTextLibrary : public QObject {
     PutDirectory(r, 0x00, 1, 6, 0x80000018);
     Put16(r, 0x18 + 14, 3);
     const std::uint32_t names[][2] = {{2, 0x80000040}, {1, 0x80000058}, {1, 0x80000040}};
-    for (std::size_t i = 0; i < 3; ++i) Put32(r, 0x28 + 8 * i, names[i][0]), Put32(r, 0x2C + 8 * i, names[i][1]);
+    for (std::size_t i = 0; i < 3; ++i)
+      Put32(r, 0x28 + 8 * i, names[i][0]), Put32(r, 0x2C + 8 * i, names[i][1]);
     PutDirectory(r, 0x40, 1, 0x0809, 0x70);
     PutDirectory(r, 0x58, 1, 0x0809, 0x80);
     Put32(r, 0x70, 0x1090), Put32(r, 0x74, 4);  // "b"

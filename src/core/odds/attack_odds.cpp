@@ -1,12 +1,12 @@
 #include "core/odds/attack_odds.h"
 
-#include "core/rules/attack_rules.h"
 #include "core/odds/dice_sums.h"
 #include "core/odds/percent_text.h"
-#include "textlib/text_format.h"
-#include "textlib/text_source.h"
+#include "core/rules/attack_rules.h"
 #include "core/rules/success_rules.h"
 #include "core/text_ids.h"
+#include "textlib/text_format.h"
+#include "textlib/text_source.h"
 
 namespace tavu {
 namespace {

@@ -2,14 +2,13 @@
 
 #include "core/odds/dice_sums.h"
 #include "core/odds/percent_text.h"
-#include "textlib/text_format.h"
-#include "textlib/text_source.h"
 #include "core/rules/success_rules.h"
 #include "core/text_ids.h"
+#include "textlib/text_format.h"
+#include "textlib/text_source.h"
 
 namespace tavu {
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 CheckOdds OddsOfCheck(int skill) {
   int criticalSuccess = 0, success = 0, criticalFailure = 0;
@@ -24,8 +23,9 @@ CheckOdds OddsOfCheck(int skill) {
 }
 
 std::string CheckOddsText(const TextSource& texts, const CheckOdds& odds) {
-  return FormatText(texts.Text(text::kCheckOdds), {PercentText(odds.success), PercentText(odds.criticalSuccess),
-                                               PercentText(odds.failure), PercentText(odds.criticalFailure)});
+  return FormatText(texts.Text(text::kCheckOdds),
+                    {PercentText(odds.success), PercentText(odds.criticalSuccess), PercentText(odds.failure),
+                     PercentText(odds.criticalFailure)});
 }
 
 }  // namespace tavu

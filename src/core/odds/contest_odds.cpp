@@ -4,10 +4,10 @@
 
 #include "core/odds/dice_sums.h"
 #include "core/odds/percent_text.h"
-#include "textlib/text_format.h"
-#include "textlib/text_source.h"
 #include "core/rules/contest_rules.h"
 #include "core/text_ids.h"
+#include "textlib/text_format.h"
+#include "textlib/text_source.h"
 
 namespace tavu {
 namespace {

@@ -2,13 +2,12 @@
 
 #include "core/odds/dice_sums.h"
 #include "core/odds/percent_text.h"
+#include "core/text_ids.h"
 #include "textlib/text_format.h"
 #include "textlib/text_source.h"
-#include "core/text_ids.h"
 
 namespace tavu {
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 DefenceOdds OddsOfDefence(const DefenceInputs& inputs) {
   const int total = DefenceTotal(inputs);

@@ -7,9 +7,9 @@
 #include "core/engine/dice_expression.h"
 #include "core/odds/dice_sums.h"
 #include "core/odds/percent_text.h"
+#include "core/text_ids.h"
 #include "textlib/text_format.h"
 #include "textlib/text_source.h"
-#include "core/text_ids.h"
 
 namespace tavu {
 namespace {

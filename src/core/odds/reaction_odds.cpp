@@ -6,13 +6,12 @@
 
 #include "core/odds/dice_sums.h"
 #include "core/odds/percent_text.h"
+#include "core/text_ids.h"
 #include "textlib/text_format.h"
 #include "textlib/text_source.h"
-#include "core/text_ids.h"
 
 namespace tavu {
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 ReactionOdds OddsOfReaction(int adjustment) {
   std::array<int, kReactionBandCount> ways{};
@@ -29,7 +28,7 @@ ReactionOdds OddsOfReaction(int adjustment) {
 std::string ReactionBandOddsText(const TextSource& texts, const ReactionOdds& odds, int n) {
   const int band = ReactionBandIndex(n);
   return FormatText(texts.Text(text::kReactionOdds), {texts.Text(ReactionBandAt(band).verdictText),
-                                                  PercentText(odds[static_cast<std::size_t>(band)])});
+                                                      PercentText(odds[static_cast<std::size_t>(band)])});
 }
 
 }  // namespace tavu

@@ -4,12 +4,18 @@ namespace tavu {
 
 const std::string& FieldText(const RollRecord& record, RecordField field) {
   switch (field) {
-    case RecordField::Time: return record.when;
-    case RecordField::Tool: return record.tool;
-    case RecordField::Inputs: return record.inputs;
-    case RecordField::Roll: return record.roll;
-    case RecordField::Verdict: return record.verdict;
-    case RecordField::Calculation: return record.calculation;
+    case RecordField::Time:
+      return record.when;
+    case RecordField::Tool:
+      return record.tool;
+    case RecordField::Inputs:
+      return record.inputs;
+    case RecordField::Roll:
+      return record.roll;
+    case RecordField::Verdict:
+      return record.verdict;
+    case RecordField::Calculation:
+      return record.calculation;
   }
   return record.verdict;
 }

@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "core/engine/dice_source.h"
-#include "textlib/text_format.h"
-#include "textlib/text_source.h"
 #include "core/rules/success_rules.h"
 #include "core/text_ids.h"
+#include "textlib/text_format.h"
+#include "textlib/text_source.h"
 
 namespace tavu {
 namespace {
@@ -32,7 +32,7 @@ constexpr NearMiss StrikesByDie(std::array<int, 6> byFace) { return {true, byFac
 
 struct HitLocationRow {
   int modifier;
-  int randomLow;   // 3d6 totals drawing this row at random; 0 when it cannot be drawn
+  int randomLow;  // 3d6 totals drawing this row at random; 0 when it cannot be drawn
   int randomHigh;
   NearMiss nearMiss;
   int noteText;
@@ -73,13 +73,15 @@ using DiceTable = std::array<int, kHighest3d6 - kLowest3d6 + 1>;
 constexpr bool Is3d6Total(int roll) { return roll >= kLowest3d6 && roll <= kHighest3d6; }
 
 constexpr DiceTable kCriticalMissTable{
-    Miss(0), Miss(0), Miss(1), Miss(2), Miss(3), Miss(4), Miss(5), Miss(5),  // 3 .. 10
+    Miss(0), Miss(0), Miss(1), Miss(2), Miss(3), Miss(4), Miss(5), Miss(5),   // 3 .. 10
     Miss(5), Miss(4), Miss(6), Miss(7), Miss(8), Miss(9), Miss(0), Miss(10),  // 11 .. 18
 };
 
 constexpr DiceTable kSpecialCriticalHitTable{
-    HeadBlow(0), HeadBlow(1), HeadBlow(1), HeadBlow(2), HeadBlow(3), HeadBlow(4), HeadBlow(5), HeadBlow(5),  // 3 .. 10
-    HeadBlow(5), HeadBlow(6), HeadBlow(7), HeadBlow(8), HeadBlow(9), HeadBlow(9), HeadBlow(9), HeadBlow(9),  // 11 .. 18
+    HeadBlow(0), HeadBlow(1), HeadBlow(1), HeadBlow(2),
+    HeadBlow(3), HeadBlow(4), HeadBlow(5), HeadBlow(5),  // 3 .. 10
+    HeadBlow(5), HeadBlow(6), HeadBlow(7), HeadBlow(8),
+    HeadBlow(9), HeadBlow(9), HeadBlow(9), HeadBlow(9),  // 11 .. 18
 };
 
 // Which locations read a critical hit row's second text instead of its first.
@@ -93,27 +95,29 @@ struct CriticalHitRow {
 
 constexpr std::array<CriticalHitRow, kHighest3d6 - kLowest3d6 + 1> kCriticalHitTable{{
     {Hit(2), CriticalRowVariant::Location5, Hit(0)},             // 3
-    {Hit(1), CriticalRowVariant::None, 0},                      // 4
-    {Hit(2), CriticalRowVariant::None, 0},                      // 5
-    {Hit(3), CriticalRowVariant::None, 0},                      // 6
-    {Hit(4), CriticalRowVariant::None, 0},                      // 7
+    {Hit(1), CriticalRowVariant::None, 0},                       // 4
+    {Hit(2), CriticalRowVariant::None, 0},                       // 5
+    {Hit(3), CriticalRowVariant::None, 0},                       // 6
+    {Hit(4), CriticalRowVariant::None, 0},                       // 7
     {Hit(6), CriticalRowVariant::Locations2To4And6To9, Hit(5)},  // 8
-    {Hit(6), CriticalRowVariant::None, 0},                      // 9
-    {Hit(6), CriticalRowVariant::None, 0},                      // 10
-    {Hit(6), CriticalRowVariant::None, 0},                      // 11
+    {Hit(6), CriticalRowVariant::None, 0},                       // 9
+    {Hit(6), CriticalRowVariant::None, 0},                       // 10
+    {Hit(6), CriticalRowVariant::None, 0},                       // 11
     {Hit(6), CriticalRowVariant::Locations2To4And6To9, Hit(5)},  // 12
-    {Hit(1), CriticalRowVariant::None, 0},                      // 13
+    {Hit(1), CriticalRowVariant::None, 0},                       // 13
     {Hit(6), CriticalRowVariant::Locations2To4And6To9, Hit(7)},  // 14
-    {Hit(8), CriticalRowVariant::None, 0},                      // 15
-    {Hit(3), CriticalRowVariant::None, 0},                      // 16
-    {Hit(2), CriticalRowVariant::None, 0},                      // 17
+    {Hit(8), CriticalRowVariant::None, 0},                       // 15
+    {Hit(3), CriticalRowVariant::None, 0},                       // 16
+    {Hit(2), CriticalRowVariant::None, 0},                       // 17
     {Hit(2), CriticalRowVariant::Location5, Hit(0)},             // 18
 }};
 
 bool TakesVariant(CriticalRowVariant variant, int location) {
   switch (variant) {
-    case CriticalRowVariant::None: return false;
-    case CriticalRowVariant::Location5: return location == 5;
+    case CriticalRowVariant::None:
+      return false;
+    case CriticalRowVariant::Location5:
+      return location == 5;
     case CriticalRowVariant::Locations2To4And6To9:
       return (location >= 2 && location <= 4) || (location >= 6 && location <= 9);
   }
@@ -121,7 +125,6 @@ bool TakesVariant(CriticalRowVariant variant, int location) {
 }
 
 int Lookup(const DiceTable& table, int roll) { return Is3d6Total(roll) ? table[roll - kLowest3d6] : 0; }
-
 
 bool IsMissByOne(int effectiveSkill, int roll) {
   return static_cast<std::int64_t>(roll) - effectiveSkill == 1;
@@ -163,15 +166,19 @@ std::string AttackVerdictText(const TextSource& texts, int effectiveSkill, int r
   const SuccessVerdict verdict = JudgeSuccessRoll(effectiveSkill, roll);
   const std::int64_t margin = static_cast<std::int64_t>(effectiveSkill) - roll;
   switch (verdict) {
-    case SuccessVerdict::MarginCriticalFailure: return texts.Text(text::kAttackMarginCriticalMiss);
-    case SuccessVerdict::RollCriticalFailure: return texts.Text(text::kAttackRollCriticalMiss);
+    case SuccessVerdict::MarginCriticalFailure:
+      return texts.Text(text::kAttackMarginCriticalMiss);
+    case SuccessVerdict::RollCriticalFailure:
+      return texts.Text(text::kAttackRollCriticalMiss);
     case SuccessVerdict::OrdinaryFailure: {
       std::string text = FormatText(texts.Text(text::kAttackMiss), {margin});
       if (shifted) text += texts.Text(text::kAttackStrikesElsewhere);
       return text;
     }
-    case SuccessVerdict::OrdinarySuccess: return FormatText(texts.Text(text::kAttackHit), {margin});
-    case SuccessVerdict::RollCriticalSuccess: return texts.Text(text::kAttackCriticalHit);
+    case SuccessVerdict::OrdinarySuccess:
+      return FormatText(texts.Text(text::kAttackHit), {margin});
+    case SuccessVerdict::RollCriticalSuccess:
+      return texts.Text(text::kAttackCriticalHit);
   }
   return {};
 }
@@ -195,7 +202,8 @@ int SpecialCriticalHitTextNumber(int roll) { return Lookup(kSpecialCriticalHitTa
 
 int CriticalHitTextNumber(int location, int roll) {
   if (!Is3d6Total(roll)) return 0;
-  if (IsHitLocation(location) && kHitLocations[location].specialCriticalTable) return SpecialCriticalHitTextNumber(roll);
+  if (IsHitLocation(location) && kHitLocations[location].specialCriticalTable)
+    return SpecialCriticalHitTextNumber(roll);
   const CriticalHitRow& row = kCriticalHitTable[roll - kLowest3d6];
   return TakesVariant(row.variant, location) ? row.variantText : row.text;
 }

@@ -19,7 +19,6 @@ inline constexpr int kInanimateBonus = 4;
 // What LocationModifier gives when no location is selected.
 inline constexpr int kNoLocationModifier = -100;
 
-
 inline constexpr bool IsHitLocation(int location) { return location >= 0 && location < kHitLocationCount; }
 
 // Text number of the location's caption in the location lists (text::kLocationCaptionBase + location).

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "textlib/text_format.h"
-#include "textlib/text_source.h"
 #include "core/rules/success_rules.h"
 #include "core/text_ids.h"
+#include "textlib/text_format.h"
+#include "textlib/text_source.h"
 
 namespace tavu {
 namespace {

@@ -20,7 +20,6 @@ struct ContestOutcome {
   bool crown2 = false;  // the winner mark over side 2
 };
 
-
 // The quick contest's crown goes to the larger margin, whoever succeeded.
 ContestOutcome QuickContest(int skill1, int roll1, int skill2, int roll2);
 // The regular contest's crown goes only to a side that alone succeeds.

@@ -4,11 +4,11 @@
 #include <array>
 #include <vector>
 
-#include "core/rules/attack_rules.h"
 #include "core/engine/dice_source.h"
-#include "textlib/text_source.h"
+#include "core/rules/attack_rules.h"
 #include "core/rules/success_rules.h"
 #include "core/text_ids.h"
+#include "textlib/text_source.h"
 
 namespace tavu {
 namespace {
@@ -21,56 +21,56 @@ constexpr int X15 = kOneAndAHalf;
 
 // Factor per location (row) and damage type (column); X15 is x1.5.
 constexpr WoundTable kWoundMultiplier = {{
-    {4, 4, 4, 4, 4},        // 0
-    {X15, 2, 1, 1, 1},      // 1
-    {X15, 1, 1, 1, 1},      // 2
-    {X15, 1, 1, 1, 1},      // 3
-    {X15, 1, 1, 1, 1},      // 4
-    {X15, 2, 1, 1, 1},      // 5
-    {X15, 1, 1, 1, 1},      // 6
-    {X15, 1, 1, 1, 1},      // 7
-    {X15, 1, 1, 1, 1},      // 8
-    {X15, 1, 1, 1, 1},      // 9
-    {1, 3, 1, 3, 3},        // 10
-    {X15, 2, 1, 1, 1},      // 11
-    {X15, 2, 1, 1, 1},      // 12
-    {X15, 2, 1, 1, 1},      // 13
-    {X15, 2, 1, 1, 1},      // 14
-    {2, 2, X15, 2, 2},      // 15
-    {2, 0, 0, 0, 0},        // 16
-    {2, 0, 0, 0, 0},        // 17
-    {3, 0, 0, 0, 0},        // 18
-    {3, 0, 0, 0, 0},        // 19
-    {1, 3, 1, 3, 3},        // 20
-    {1, 3, X15, 3, 1},      // 21
-    {X15, 2, 1, 1, 1},      // 22
+    {4, 4, 4, 4, 4},    // 0
+    {X15, 2, 1, 1, 1},  // 1
+    {X15, 1, 1, 1, 1},  // 2
+    {X15, 1, 1, 1, 1},  // 3
+    {X15, 1, 1, 1, 1},  // 4
+    {X15, 2, 1, 1, 1},  // 5
+    {X15, 1, 1, 1, 1},  // 6
+    {X15, 1, 1, 1, 1},  // 7
+    {X15, 1, 1, 1, 1},  // 8
+    {X15, 1, 1, 1, 1},  // 9
+    {1, 3, 1, 3, 3},    // 10
+    {X15, 2, 1, 1, 1},  // 11
+    {X15, 2, 1, 1, 1},  // 12
+    {X15, 2, 1, 1, 1},  // 13
+    {X15, 2, 1, 1, 1},  // 14
+    {2, 2, X15, 2, 2},  // 15
+    {2, 0, 0, 0, 0},    // 16
+    {2, 0, 0, 0, 0},    // 17
+    {3, 0, 0, 0, 0},    // 18
+    {3, 0, 0, 0, 0},    // 19
+    {1, 3, 1, 3, 3},    // 20
+    {1, 3, X15, 3, 1},  // 21
+    {X15, 2, 1, 1, 1},  // 22
 }};
 
 // Cap per location and type: k > 0 caps at HT x k, k < 0 at HT div -k, 0 is no cap.
 constexpr WoundTable kWoundCap = {{
-    {0, 0, 0, 0, 0},        // 0
-    {0, 3, 0, 3, 6},        // 1
-    {-2, -2, -2, -2, -2},   // 2
-    {-3, -3, -3, -3, -3},   // 3
-    {-2, -2, -2, -2, -2},   // 4
-    {0, 1, 0, 1, 2},        // 5
-    {-2, -2, -2, -2, -2},   // 6
-    {-2, -2, -2, -2, -2},   // 7
-    {-3, -3, -3, -3, -3},   // 8
-    {-3, -3, -3, -3, -3},   // 9
-    {0, 3, 0, 3, 6},        // 10
-    {0, 3, 0, 3, 6},        // 11
-    {0, 3, 0, 3, 6},        // 12
-    {0, 3, 0, 3, 6},        // 13
-    {0, 3, 0, 3, 6},        // 14
-    {0, 3, 0, 3, 6},        // 15
-    {3, 0, 0, 0, 0},        // 16
-    {3, 0, 0, 0, 0},        // 17
-    {3, 0, 0, 0, 0},        // 18
-    {3, 0, 0, 0, 0},        // 19
-    {0, 3, 0, 3, 6},        // 20
-    {0, 3, 0, 3, 6},        // 21
-    {0, 1, 0, 1, 2},        // 22
+    {0, 0, 0, 0, 0},       // 0
+    {0, 3, 0, 3, 6},       // 1
+    {-2, -2, -2, -2, -2},  // 2
+    {-3, -3, -3, -3, -3},  // 3
+    {-2, -2, -2, -2, -2},  // 4
+    {0, 1, 0, 1, 2},       // 5
+    {-2, -2, -2, -2, -2},  // 6
+    {-2, -2, -2, -2, -2},  // 7
+    {-3, -3, -3, -3, -3},  // 8
+    {-3, -3, -3, -3, -3},  // 9
+    {0, 3, 0, 3, 6},       // 10
+    {0, 3, 0, 3, 6},       // 11
+    {0, 3, 0, 3, 6},       // 12
+    {0, 3, 0, 3, 6},       // 13
+    {0, 3, 0, 3, 6},       // 14
+    {0, 3, 0, 3, 6},       // 15
+    {3, 0, 0, 0, 0},       // 16
+    {3, 0, 0, 0, 0},       // 17
+    {3, 0, 0, 0, 0},       // 18
+    {3, 0, 0, 0, 0},       // 19
+    {0, 3, 0, 3, 6},       // 20
+    {0, 3, 0, 3, 6},       // 21
+    {0, 1, 0, 1, 2},       // 22
 }};
 
 constexpr int kKnockbackStep = 8;
@@ -83,7 +83,8 @@ bool InTables(int location, int type) {
 }
 
 int Entry(const WoundTable& table, int location, int type) {
-  return InTables(location, type) ? table[static_cast<std::size_t>(location)][static_cast<std::size_t>(type)] : 0;
+  return InTables(location, type) ? table[static_cast<std::size_t>(location)][static_cast<std::size_t>(type)]
+                                  : 0;
 }
 
 // Keeps derived numbers far from the integer limits; no real hit comes near.
@@ -144,29 +145,41 @@ void WoundEffects(int location, const Hit& hit, Effects& effects) {
     case 1:
       if (hit.Roll(hit.ht)) effects.push_back(Wound(6));
       return;
-    case 2: case 4: case 6: case 7:
+    case 2:
+    case 4:
+    case 6:
+    case 7:
       if (hit.total > hit.ht / 2) effects.push_back(Wound(8));
       return;
-    case 3: case 8: case 9:
+    case 3:
+    case 8:
+    case 9:
       if (hit.total > hit.ht / 3) effects.push_back(Wound(8));
       return;
-    case 10: case 21:
+    case 10:
+    case 21:
       if (hit.type == 2 && hit.Roll(hit.ht)) effects.push_back(Wound(6));
       return;
-    case 11: case 12:
+    case 11:
+    case 12:
       if (hit.total > 2) effects.push_back(Wound(9));
       return;
-    case 13: return Location13Rule(hit, effects);
+    case 13:
+      return Location13Rule(hit, effects);
     case 14:
       if (hit.Roll(hit.ht)) return effects.push_back(Wound(6));
       if (hit.FallRollFails(std::min(hit.ht - 2, hit.ht - hit.total))) effects.push_back(Wound(7));
       return;
-    case 15: return Location15Rule(hit, effects);
+    case 15:
+      return Location15Rule(hit, effects);
     case 20:
-      if ((hit.type == 1 || hit.type == 3) && hit.total >= 3 * hit.ht && hit.Roll(hit.ht)) effects.push_back(Wound(14));
+      if ((hit.type == 1 || hit.type == 3) && hit.total >= 3 * hit.ht && hit.Roll(hit.ht))
+        effects.push_back(Wound(14));
       return;
-    case 22: return Location22Rule(hit, effects);
-    default: return;  // 5 and 16 .. 19 have no wound effect
+    case 22:
+      return Location22Rule(hit, effects);
+    default:
+      return;  // 5 and 16 .. 19 have no wound effect
   }
 }
 
@@ -181,11 +194,14 @@ int LocationCap(int location, int type, int ht) {
   return 0;
 }
 
-bool HTRollFails(DiceSource& dice, int target) { return !IsSuccess(JudgeSuccessRoll(target, dice.Roll3d6())); }
+bool HTRollFails(DiceSource& dice, int target) {
+  return !IsSuccess(JudgeSuccessRoll(target, dice.Roll3d6()));
+}
 
 std::vector<int> WoundEffectTexts(DiceSource& dice, int location, int type, std::int64_t total, int ht) {
   Effects effects;
-  if (total >= 0 && IsHitLocation(location)) WoundEffects(location, Hit{dice, type, Bounded(total), ht}, effects);
+  if (total >= 0 && IsHitLocation(location))
+    WoundEffects(location, Hit{dice, type, Bounded(total), ht}, effects);
   return effects;
 }
 
@@ -230,7 +246,8 @@ DamageCalculation CalculateDamage(const DamageInput& input) {
   else
     line += std::to_string(rolled) + " - " + std::to_string(dr);
   if (through) {
-    line += " x " + (input.multiplier == kOneAndAHalf ? std::string("1.5") : std::to_string(input.multiplier));
+    line +=
+        " x " + (input.multiplier == kOneAndAHalf ? std::string("1.5") : std::to_string(input.multiplier));
     if (input.flamingIcy) line += " + 2";
   }
   line += " = " + std::to_string(figures.damage);

@@ -33,11 +33,11 @@ std::string WoundNotes(DiceSource& dice, const TextSource& texts, int location, 
 
 // One damage roll worked through DR, multiplier, flaming/icy bonus and cap.
 struct DamageCalculation {
-  std::int64_t damage = 0;  // the number shown: after multiplier, bonus and cap
-  std::int64_t excess = 0;  // damage above the cap, 0 when none
-  std::int64_t total = 0;   // damage + excess, what the wound notes are judged on
+  std::int64_t damage = 0;                           // the number shown: after multiplier, bonus and cap
+  std::int64_t excess = 0;                           // damage above the cap, 0 when none
+  std::int64_t total = 0;                            // damage + excess, what the wound notes are judged on
   ResultCategory category = ResultCategory::Normal;  // CriticalFailure when DR stopped it all
-  std::string line;         // the one-line account, starting with a space
+  std::string line;                                  // the one-line account, starting with a space
 };
 
 struct DamageInput {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/text_ids.h"
 #include "textlib/text_format.h"
 #include "textlib/text_source.h"
-#include "core/text_ids.h"
 
 namespace tavu {
 namespace {

@@ -39,6 +39,8 @@ const ReactionBand& ReactionBandAt(int index) {
 
 ResultCategory ReactionCategory(int n) { return ReactionBandOf(n).category; }
 
-ColourValue ReactionColour(const ColourSettings& colours, int n) { return ColourOf(colours, ReactionCategory(n)); }
+ColourValue ReactionColour(const ColourSettings& colours, int n) {
+  return ColourOf(colours, ReactionCategory(n));
+}
 
 }  // namespace tavu

@@ -39,10 +39,14 @@ unsigned NearEdges(const SnapRect& r, const SnapRect& area) {
 
 bool Moving(Movement movement, const SnapRect& previous, const SnapRect& r) {
   switch (movement) {
-    case Movement::Up: return previous.top > r.top;
-    case Movement::Down: return previous.bottom < r.bottom;
-    case Movement::Left: return previous.left > r.left;
-    case Movement::Right: return previous.right < r.right;
+    case Movement::Up:
+      return previous.top > r.top;
+    case Movement::Down:
+      return previous.bottom < r.bottom;
+    case Movement::Left:
+      return previous.left > r.left;
+    case Movement::Right:
+      return previous.right < r.right;
   }
   return false;
 }

@@ -1,8 +1,8 @@
 #include "core/rules/success_rules.h"
 
+#include "core/text_ids.h"
 #include "textlib/text_format.h"
 #include "textlib/text_source.h"
-#include "core/text_ids.h"
 
 namespace tavu {
 
@@ -32,10 +32,14 @@ std::string VerdictText(const TextSource& texts, int skill, int roll) {
 ResultCategory CategoryOf(SuccessVerdict verdict) {
   switch (verdict) {
     case SuccessVerdict::MarginCriticalFailure:
-    case SuccessVerdict::RollCriticalFailure: return ResultCategory::CriticalFailure;
-    case SuccessVerdict::OrdinaryFailure: return ResultCategory::Failure;
-    case SuccessVerdict::OrdinarySuccess: return ResultCategory::Success;
-    case SuccessVerdict::RollCriticalSuccess: return ResultCategory::CriticalSuccess;
+    case SuccessVerdict::RollCriticalFailure:
+      return ResultCategory::CriticalFailure;
+    case SuccessVerdict::OrdinaryFailure:
+      return ResultCategory::Failure;
+    case SuccessVerdict::OrdinarySuccess:
+      return ResultCategory::Success;
+    case SuccessVerdict::RollCriticalSuccess:
+      return ResultCategory::CriticalSuccess;
   }
   return ResultCategory::Normal;
 }

@@ -18,7 +18,6 @@ enum class SuccessVerdict {
   RollCriticalSuccess = 4,
 };
 
-
 SuccessVerdict JudgeSuccessRoll(int skill, int roll);
 bool IsSuccess(SuccessVerdict verdict);
 inline int Margin(int skill, int roll) { return skill - roll; }

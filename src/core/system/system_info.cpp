@@ -107,7 +107,8 @@ std::array<std::uint32_t, 3> ReleaseNumbers(std::string_view release) {
     bool any = false;
     std::uint64_t value = 0;
     while (at < release.size() && std::isdigit(static_cast<unsigned char>(release[at])) != 0) {
-      value = std::min<std::uint64_t>(value * 10 + static_cast<std::uint64_t>(release[at] - '0'), 0xFFFFFFFFu);
+      value =
+          std::min<std::uint64_t>(value * 10 + static_cast<std::uint64_t>(release[at] - '0'), 0xFFFFFFFFu);
       any = true;
       ++at;
     }

@@ -31,7 +31,7 @@ struct WindowsVersion {
   std::uint32_t major = 0;
   std::uint32_t minor = 0;
   std::uint32_t build = 0;
-  std::string servicePack;       // the service-pack text, possibly empty
+  std::string servicePack;  // the service-pack text, possibly empty
 };
 // For example "Windows NT 4.0 (Build 1381: Service Pack 6)".
 std::string OSVersionText(const WindowsVersion& version);

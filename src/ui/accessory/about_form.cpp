@@ -16,13 +16,13 @@
 
 #include "core/system/system_info.h"
 #include "core/system/system_query.h"
+#include "core/text_ids.h"
 #include "textlib/text_library.h"
 #include "ui/shell/session.h"
 #include "ui/shell/texts.h"
 #include "ui/widgets/frame_animation.h"
 #include "ui/widgets/large_digits.h"
 #include "ui/widgets/svg_icon.h"
-#include "core/text_ids.h"
 
 namespace tavu {
 
@@ -45,7 +45,8 @@ QString FromUtf8(const std::string& text) { return QString::fromStdString(text);
 }  // namespace
 
 TAboutForm::TAboutForm(const Session& session, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint), session_(session) {
+    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
+      session_(session) {
   setObjectName(QStringLiteral("AboutForm"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 4, 8, 8);
@@ -123,7 +124,8 @@ void TAboutForm::FormShow() {
   setWindowTitle(session_.Caption(text::kAboutCaption));
   DieAnimate->Play(kFramesPerSecond);
   AppNameLabel->setText(TitleText());
-  VersionLabel->setText(FromUtf8(VersionLine(program.fileVersion, library.fileVersion, LanguageName(library.languageId))));
+  VersionLabel->setText(
+      FromUtf8(VersionLine(program.fileVersion, library.fileVersion, LanguageName(library.languageId))));
   DescriptionLabel->setText(FromUtf8(program.fileDescription));
   CommentsLabel->setText(FromUtf8(program.comments));
   CopyrightLabel->setText(FromUtf8(program.legalCopyright));

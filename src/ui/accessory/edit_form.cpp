@@ -12,10 +12,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "ui/shell/settings_store.h"
-#include "ui/shell/session.h"
-#include "ui/widgets/picture_button.h"
 #include "core/text_ids.h"
+#include "ui/shell/session.h"
+#include "ui/shell/settings_store.h"
+#include "ui/widgets/picture_button.h"
 
 namespace tavu {
 

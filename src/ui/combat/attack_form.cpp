@@ -39,7 +39,6 @@ constexpr int kPictureButtonSize = 34;
 constexpr int kPictureSize = 26;
 constexpr int kListHeight = 23;
 
-
 // A modifier this large moves the effective-skill mark away from the plain skill mark.
 constexpr int kSkillMarkShownFrom = 2;
 // Above this skill the two marks would crowd the top of the scale.
@@ -51,8 +50,9 @@ const QString kBlankLine = QStringLiteral("\n\n");
 QString MarkText(int value) { return QStringLiteral("<") + QString::number(value); }
 
 QPushButton* PictureButton(const char* name, const char* picture, QWidget* parent) {
-  QPushButton* button = MakePictureButton(parent, name, QStringLiteral(":/icons/%1.svg").arg(QLatin1String(picture)),
-                                          QSize(kPictureSize, kPictureSize));
+  QPushButton* button =
+      MakePictureButton(parent, name, QStringLiteral(":/icons/%1.svg").arg(QLatin1String(picture)),
+                        QSize(kPictureSize, kPictureSize));
   button->setFixedSize(kPictureButtonSize, kPictureButtonSize);
   return button;
 }
@@ -117,8 +117,8 @@ void TAttackForm::CreateControls() {
 QWidget* TAttackForm::CreateSliderPanel() {
   auto* panel = new QWidget(this);
   const QString tickPrefix = QStringLiteral("Attack");
-  skillSlider_ = new SkillSlider(panel, SkillSliderNames{QStringLiteral("AttackTrackBar"), tickPrefix, QString()},
-                                 kSliderLeft);
+  skillSlider_ = new SkillSlider(
+      panel, SkillSliderNames{QStringLiteral("AttackTrackBar"), tickPrefix, QString()}, kSliderLeft);
   // This window's scale labels carry the value in the middle: Attack30Label ... Attack3Label.
   for (const int value : SkillSlider::kTickValues) {
     const QString name = tickPrefix + QString::number(value);
@@ -138,8 +138,8 @@ QWidget* TAttackForm::CreateSliderPanel() {
 
   AttackSkillLabel = new QLabel(panel);
   AttackSkillLabel->setObjectName(QStringLiteral("AttackSkillLabel"));
-  AttackSkillLabel->setGeometry(skillSlider_->BarRight() + kMarkWidth, SkillMarkTop(kSkillMinimum), kMarkWidth,
-                                SkillSlider::kMarkLabelHeight);
+  AttackSkillLabel->setGeometry(skillSlider_->BarRight() + kMarkWidth, SkillMarkTop(kSkillMinimum),
+                                kMarkWidth, SkillSlider::kMarkLabelHeight);
   AttackSkillLabel->hide();
 
   panel->setFixedSize(skillSlider_->BarRight() + 2 * kMarkWidth, kWindowHeight);
@@ -158,11 +158,12 @@ QWidget* TAttackForm::CreateChoicePanel() {
   LocationComboBox = DropDownList("LocationComboBox", panel);
   LocationLabel = ListCaption("LocationLabel", session_.Text(text::kLocationLabel), LocationComboBox, panel);
   SpeedRangeComboBox = DropDownList("SpeedRangeComboBox", panel);
-  SpeedRangeLabel = ListCaption("SpeedRangeLabel", session_.Text(text::kSpeedRangeLabel), SpeedRangeComboBox, panel);
+  SpeedRangeLabel =
+      ListCaption("SpeedRangeLabel", session_.Text(text::kSpeedRangeLabel), SpeedRangeComboBox, panel);
   SizeComboBox = DropDownList("SizeComboBox", panel);
   SizeLabel = ListCaption("SizeLabel", session_.Text(text::kSizeLabel), SizeComboBox, panel);
-  const std::initializer_list<QWidget*> rows{LocationLabel,   LocationComboBox, SpeedRangeLabel,
-                                             SpeedRangeComboBox, SizeLabel,    SizeComboBox};
+  const std::initializer_list<QWidget*> rows{LocationLabel,      LocationComboBox, SpeedRangeLabel,
+                                             SpeedRangeComboBox, SizeLabel,        SizeComboBox};
   for (QWidget* widget : rows) column->addWidget(widget);
 
   InanimatedCheckBox = new QCheckBox(session_.Text(text::kInanimateCheck), panel);
@@ -270,17 +271,19 @@ int TAttackForm::AttackRoll() {
   const int effectiveSkill = skill + modifier;
   const int aimed = SelectedLocation();
   const int struck = MissByOneLocation(session_.Dice(), aimed, effectiveSkill, roll);
-  const QString verdict = QString::fromStdString(AttackVerdictText(session_.Texts(), effectiveSkill, roll, struck != aimed));
+  const QString verdict =
+      QString::fromStdString(AttackVerdictText(session_.Texts(), effectiveSkill, roll, struck != aimed));
   AttackResultLabel->setText(QString::number(roll) + QLatin1Char('\n') + verdict);
   LocationComboBox->setCurrentIndex(struck);
   RefreshOdds();  // a miss by 1 changed the location the next roll aims at
-  session_.RollLog().Add({session_.Text(InfoOf(ToolId()).captionText),
-             InputsOfAttack(session_.Texts(), skill, effectiveSkill, aimed, SpeedRangeComboBox->currentIndex(),
-                            SizeComboBox->currentIndex(), InanimatedCheckBox->isChecked()),
-             QString::number(roll),
-             AttackVerdictWithLocation(session_.Texts(), verdict, aimed, struck),
-             {},
-             VerdictCategory(effectiveSkill, roll)});
+  session_.RollLog().Add(
+      {session_.Text(InfoOf(ToolId()).captionText),
+       InputsOfAttack(session_.Texts(), skill, effectiveSkill, aimed, SpeedRangeComboBox->currentIndex(),
+                      SizeComboBox->currentIndex(), InanimatedCheckBox->isChecked()),
+       QString::number(roll),
+       AttackVerdictWithLocation(session_.Texts(), verdict, aimed, struck),
+       {},
+       VerdictCategory(effectiveSkill, roll)});
   ShowCriticalResult(effectiveSkill, roll, struck);
   return roll;
 }
@@ -292,10 +295,12 @@ void TAttackForm::ShowCriticalResult(int effectiveSkill, int roll, int location)
       ShowTableText(text::kCriticalMissHeading, CriticalMissText(session_.Dice(), session_.Texts()), -1);
       break;
     case SuccessVerdict::RollCriticalSuccess:
-      ShowTableText(text::kCriticalHitHeading, CriticalHitText(session_.Dice(), session_.Texts(), location), location);
+      ShowTableText(text::kCriticalHitHeading, CriticalHitText(session_.Dice(), session_.Texts(), location),
+                    location);
       break;
     case SuccessVerdict::OrdinaryFailure:
-    case SuccessVerdict::OrdinarySuccess: break;
+    case SuccessVerdict::OrdinarySuccess:
+      break;
   }
 }
 
@@ -305,11 +310,11 @@ void TAttackForm::ShowTableText(int headingText, const TableRoll& result, int lo
   AttackResultMemo->setPlainText(session_.Text(headingText) + kBlankLine + tableText);
   const bool hit = headingText == text::kCriticalHitHeading;
   session_.RollLog().Add({session_.Text(InfoOf(ToolId()).captionText),
-             InputsOfCriticalTable(session_.Texts(), headingText, location),
-             QString::number(result.roll),
-             tableText,
-             {},
-             hit ? ResultCategory::CriticalSuccess : ResultCategory::CriticalFailure});
+                          InputsOfCriticalTable(session_.Texts(), headingText, location),
+                          QString::number(result.roll),
+                          tableText,
+                          {},
+                          hit ? ResultCategory::CriticalSuccess : ResultCategory::CriticalFailure});
 }
 
 void TAttackForm::FormShow() {
@@ -333,21 +338,20 @@ void TAttackForm::AttackButtonClick() {
 void TAttackForm::HitButtonClick() {
   const TableRoll result = CriticalHitText(session_.Dice(), session_.Texts(), SelectedLocation());
   ShowTableText(text::kCriticalHitHeading, result, SelectedLocation());
-  ReportQuickResult(session_.Text(text::kCriticalHitHeading), QString::number(result.roll), session_.Text(text::kCriticalHitHeading),
-                    AttackResultMemo->toPlainText());
+  ReportQuickResult(session_.Text(text::kCriticalHitHeading), QString::number(result.roll),
+                    session_.Text(text::kCriticalHitHeading), AttackResultMemo->toPlainText());
 }
 
 void TAttackForm::MissButtonClick() {
   const TableRoll result = CriticalMissText(session_.Dice(), session_.Texts());
   ShowTableText(text::kCriticalMissHeading, result, -1);
-  ReportQuickResult(session_.Text(text::kCriticalMissHeading), QString::number(result.roll), session_.Text(text::kCriticalMissHeading),
-                    AttackResultMemo->toPlainText());
+  ReportQuickResult(session_.Text(text::kCriticalMissHeading), QString::number(result.roll),
+                    session_.Text(text::kCriticalMissHeading), AttackResultMemo->toPlainText());
 }
 
 void TAttackForm::RndHitButtonClick() {
   LocationComboBox->setCurrentIndex(RandomHitLocation(session_.Dice()));
   RefreshAttackMarks();
 }
-
 
 }  // namespace tavu

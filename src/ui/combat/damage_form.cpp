@@ -34,11 +34,9 @@
 namespace tavu {
 namespace {
 
-
 constexpr int kMemoWidth = 152;
 constexpr int kInputPanelHeight = 126;
 constexpr int kRollLabelHeight = 75;
-
 
 QLabel* RightLabel(QWidget* parent, const char* name, const QString& text, QWidget* buddy) {
   auto* label = Named(new QLabel(text, parent), name);
@@ -135,7 +133,8 @@ void TDamageForm::FormCreate() {
   connect(LocationComboBox2, &QComboBox::activated, this, &TDamageForm::LocationComboBox2Change);
   connect(HTSpinEdit, &SpinEdit::MouseDown, this, &TDamageForm::HTEditMouseDown);
   connect(DRSpinEdit, &SpinEdit::MouseDown, this, &TDamageForm::DREditMouseDown);
-  connect(session_.DiceLines().Model(), &QAbstractItemModel::modelReset, this, &TDamageForm::SelectFirstDiceLine);
+  connect(session_.DiceLines().Model(), &QAbstractItemModel::modelReset, this,
+          &TDamageForm::SelectFirstDiceLine);
   ConnectOddsInputs();
   SelectFirstDiceLine();
 }
@@ -163,7 +162,8 @@ void TDamageForm::RefreshOdds() {
   const QModelIndexList selected = DiceListBox2->selectionModel()->selectedIndexes();
   std::optional<DamageOdds> odds;
   if (!selected.isEmpty()) odds = OddsOfDamage(selected.first().data().toString().toStdString(), ReadInput());
-  DamageOddsLabel->setText(odds ? QString::fromStdString(DamageOddsText(session_.Texts(), *odds)) : QString());
+  DamageOddsLabel->setText(odds ? QString::fromStdString(DamageOddsText(session_.Texts(), *odds))
+                                : QString());
 }
 
 // Everything a roll reads from the window but the rolled number.
@@ -186,11 +186,15 @@ QWidget* TDamageForm::CreateInputPanel() {
 
   LocationComboBox2 = DropDownList(session_, panel, "LocationComboBox2", text::kLocationCaptionBase,
                                    kHitLocationCount, kDefaultHitLocation);
-  DamageTypeComboBox = DropDownList(session_, panel, "DamageTypeComboBox", text::kDamageTypeBase, kDamageTypeCount, 0);
-  LocationLabel2 = RightLabel(panel, "LocationLabel2", session_.Text(text::kLocationLabel), LocationComboBox2);
-  DamageTypeLabel = RightLabel(panel, "DamageTypeLabel", session_.Text(text::kDamageTypeLabel), DamageTypeComboBox);
+  DamageTypeComboBox =
+      DropDownList(session_, panel, "DamageTypeComboBox", text::kDamageTypeBase, kDamageTypeCount, 0);
+  LocationLabel2 =
+      RightLabel(panel, "LocationLabel2", session_.Text(text::kLocationLabel), LocationComboBox2);
+  DamageTypeLabel =
+      RightLabel(panel, "DamageTypeLabel", session_.Text(text::kDamageTypeLabel), DamageTypeComboBox);
 
-  FlamingIcyCheckBox = Named(new QCheckBox(session_.Text(text::kFlamingIcyCheck), panel), "FlamingIcyCheckBox");
+  FlamingIcyCheckBox =
+      Named(new QCheckBox(session_.Text(text::kFlamingIcyCheck), panel), "FlamingIcyCheckBox");
   FlamingIcyCheckBox->setCursor(Qt::PointingHandCursor);
 
   HTSpinEdit = NumberField(panel, "HTSpinEdit", 20, 10);
@@ -248,7 +252,8 @@ void TDamageForm::DiceListBox2DblClick() {
 }
 
 void TDamageForm::LocationComboBox2Change() {
-  const std::string note = WoundNotes(session_.Dice(), session_.Texts(), LocationComboBox2->currentIndex(), DamageTypeComboBox->currentIndex(), -1, -1, -1);
+  const std::string note = WoundNotes(session_.Dice(), session_.Texts(), LocationComboBox2->currentIndex(),
+                                      DamageTypeComboBox->currentIndex(), -1, -1, -1);
   ShowNotes(QString::fromStdString(note));
 }
 
@@ -277,17 +282,21 @@ bool TDamageForm::RollDamage() {
   DamageRollLabel->setText(QString::number(damage.damage));
   session_.PaintResult(DamageRollLabel, damage.category);
   // The notes hold the outcome of the wound's own HT rolls: they go into the log too.
-  const QString notes = QString::fromStdString(WoundNotes(session_.Dice(), session_.Texts(), location, type, damage.total, damage.excess, ht));
+  const QString notes = QString::fromStdString(
+      WoundNotes(session_.Dice(), session_.Texts(), location, type, damage.total, damage.excess, ht));
   ShowNotes(notes);
   session_.RollLog().Add({session_.Text(InfoOf(ToolId()).captionText),
-             InputsOfDamage(session_.Texts(), dice, location, type, input.flamingIcy, ht, static_cast<int>(input.dr)),
-             QString::number(input.rolled), QString::number(damage.damage) + QLatin1Char('\n') + notes,
-             QString::fromStdString(damage.line).trimmed(), damage.category});
+                          InputsOfDamage(session_.Texts(), dice, location, type, input.flamingIcy, ht,
+                                         static_cast<int>(input.dr)),
+                          QString::number(input.rolled),
+                          QString::number(damage.damage) + QLatin1Char('\n') + notes,
+                          QString::fromStdString(damage.line).trimmed(), damage.category});
   return true;
 }
 
 void TDamageForm::ShowNotes(const QString& notes) {
-  DamageResultMemo->setPlainText(MemoDisplay(session_.Text(text::kWoundNotesHeading) + QStringLiteral("\r\n\r\n") + notes));
+  DamageResultMemo->setPlainText(
+      MemoDisplay(session_.Text(text::kWoundNotesHeading) + QStringLiteral("\r\n\r\n") + notes));
 }
 
 void TDamageForm::SelectFirstDiceLine() {

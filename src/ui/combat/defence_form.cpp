@@ -45,10 +45,8 @@ constexpr int kWidth = 269;
 constexpr int kHeight = 215;
 constexpr int kOddsTop = 213;  // under the scale
 
-
 const QColor kTeal(0, 128, 128);
 const QColor kBlue(0, 0, 255);
-
 
 int PositionOfValue(int value) { return kScaleTop + kScaleBottom - value; }
 
@@ -79,7 +77,8 @@ void TDefenceForm::ApplyOddsDisplay(bool on) {
 
 void TDefenceForm::RefreshOdds() {
   if (!session_.Odds().On()) return;
-  DefenceOddsLabel->setText(QString::fromStdString(DefenceOddsText(session_.Texts(), OddsOfDefence(ReadInputs()))));
+  DefenceOddsLabel->setText(
+      QString::fromStdString(DefenceOddsText(session_.Texts(), OddsOfDefence(ReadInputs()))));
 }
 
 void TDefenceForm::CreateScale() {
@@ -146,7 +145,8 @@ void TDefenceForm::CreateInputs() {
   DefencePosLabel = Named(new QLabel(session_.Text(text::kPostureLabel), this), "DefencePosLabel");
   DefencePosLabel->setGeometry(kInputsLeft, 4, kInputsWidth, 16);
   DefencePosComboBox = Named(new QComboBox(this), "DefencePosComboBox");
-  for (int row = 0; row < kPostureCount; ++row) DefencePosComboBox->addItem(session_.Text(text::kPostureBase + row));
+  for (int row = 0; row < kPostureCount; ++row)
+    DefencePosComboBox->addItem(session_.Text(text::kPostureBase + row));
   DefencePosComboBox->setCurrentIndex(0);
   DefencePosComboBox->setCursor(Qt::PointingHandCursor);
   DefencePosComboBox->setGeometry(kInputsLeft, 21, kInputsWidth, kFieldHeight);
@@ -215,19 +215,18 @@ int TDefenceForm::DefenceRoll() {
   const QString verdict = QString::fromStdString(DefenceVerdictText(session_.Texts(), inputs, roll));
   DefenceResultLabel->setText(QString::number(roll) + QStringLiteral("\n") + verdict);
   session_.RollLog().Add({session_.Text(InfoOf(ToolId()).captionText),
-             InputsOfDefence(session_.Texts(), inputs.armourPD, inputs.dbp, inputs.shieldPD, DefencePosComboBox->currentIndex(),
-                             RetreatCheckBox->isChecked()),
-             QString::number(roll),
-             verdict,
-             {},
-             CategoryOf(JudgeDefenceRoll(DefenceTotal(inputs), roll))});
+                          InputsOfDefence(session_.Texts(), inputs.armourPD, inputs.dbp, inputs.shieldPD,
+                                          DefencePosComboBox->currentIndex(), RetreatCheckBox->isChecked()),
+                          QString::number(roll),
+                          verdict,
+                          {},
+                          CategoryOf(JudgeDefenceRoll(DefenceTotal(inputs), roll))});
   return roll;
 }
 
 void TDefenceForm::DefenceButtonClick() {
   const int roll = DefenceRoll();
-  ReportQuickResult(QuickCaption(), QString::number(roll),
-                    DefenceResultLabel->text(), QString());
+  ReportQuickResult(QuickCaption(), QString::number(roll), DefenceResultLabel->text(), QString());
 }
 
 void TDefenceForm::ShieldPDEditMouseDown(Qt::MouseButton button) {

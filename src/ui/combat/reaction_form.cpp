@@ -27,7 +27,6 @@ constexpr int kPanelHeight = 51;
 constexpr int kResultWidth = 122;
 constexpr int kAdjustmentLimit = 20;
 
-
 }  // namespace
 
 TReactionForm::TReactionForm(Session& session, QWidget* parent) : TToolForm(Tool::Reaction, session, parent) {
@@ -82,7 +81,8 @@ void TReactionForm::CreatePanel() {
   ReactionPanel = Named(new QWidget(this), "ReactionPanel");
   ReactionPanel->setFixedHeight(kPanelHeight);
 
-  ReactionAdjLabel = Named(new QLabel(session_.Text(text::kReactionAdjustmentLabel), ReactionPanel), "ReactionAdjLabel");
+  ReactionAdjLabel =
+      Named(new QLabel(session_.Text(text::kReactionAdjustmentLabel), ReactionPanel), "ReactionAdjLabel");
   ReactionAdjLabel->setWordWrap(true);
 
   ReactionAdjSpinEdit = Named(new SpinEdit(ReactionPanel), "ReactionAdjSpinEdit");
@@ -144,11 +144,11 @@ int TReactionForm::ReactionRoll() {
   ReactionResultLabel->setText(verdict);
   ReactionResultMemo->setPlainText(session_.Text(band.descriptionText));
   session_.RollLog().Add({session_.Text(InfoOf(ToolId()).captionText),
-             InputsOfReaction(session_.Texts(), adjustment),
-             QString::number(roll),
-             verdict,
-             {},
-             ReactionCategory(n)});
+                          InputsOfReaction(session_.Texts(), adjustment),
+                          QString::number(roll),
+                          verdict,
+                          {},
+                          ReactionCategory(n)});
   lastRoll_ = n;
   rolled_ = true;
   RefreshOdds();
@@ -157,8 +157,8 @@ int TReactionForm::ReactionRoll() {
 
 void TReactionForm::ReactionButtonClick() {
   const int n = ReactionRoll();
-  ReportQuickResult(QuickCaption(), QString::number(n),
-                    ReactionResultLabel->text(), ReactionResultMemo->toPlainText());
+  ReportQuickResult(QuickCaption(), QString::number(n), ReactionResultLabel->text(),
+                    ReactionResultMemo->toPlainText());
 }
 
 void TReactionForm::ReactionAdjEditMouseDown(Qt::MouseButton button) {

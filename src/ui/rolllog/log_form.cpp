@@ -23,11 +23,6 @@
 #include "core/rolllog/roll_log_text.h"
 #include "core/text_ids.h"
 #include "core/tool_table.h"
-#include "core/rolllog/roll_log_csv.h"
-#include "core/rolllog/roll_log_text.h"
-#include "ui/rolllog/roll_log_filter_model.h"
-#include "ui/rolllog/roll_log_model.h"
-#include "ui/rolllog/roll_log_texts.h"
 #include "textlib/text_format.h"
 #include "textlib/text_library.h"
 #include "textlib/text_source.h"
@@ -245,8 +240,8 @@ void TLogForm::SaveAsButtonClick() {
 
 bool TLogForm::SaveLogAs(const QString& path) {
   const bool plain = IsPlainTextFile(path);
-  const std::string bytes =
-      plain ? PlainText(model_->Log(), PlainTextTitles(texts_)) : WriteRollCsv(model_->Log(), SavedCsvLabels(texts_));
+  const std::string bytes = plain ? PlainText(model_->Log(), PlainTextTitles(texts_))
+                                  : WriteRollCsv(model_->Log(), SavedCsvLabels(texts_));
   QSaveFile file(path);
   const QIODevice::OpenMode mode = plain ? QIODevice::WriteOnly | QIODevice::Text : QIODevice::WriteOnly;
   if (file.open(mode) &&

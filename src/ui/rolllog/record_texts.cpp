@@ -6,8 +6,8 @@
 #include "core/rules/attack_rules.h"
 #include "core/rules/damage_rules.h"
 #include "core/rules/defence_rules.h"
-#include "textlib/text_format.h"
 #include "core/text_ids.h"
+#include "textlib/text_format.h"
 #include "textlib/text_source.h"
 
 namespace tavu {
@@ -40,21 +40,26 @@ QString Joined(const QStringList& parts) { return parts.join(QStringLiteral("; "
 
 }  // namespace
 
-QString InputsOfRoll(const TextSource& texts, int dice) { return Filled(texts, text::kRollLogDiceCount, {std::int64_t{dice}}); }
+QString InputsOfRoll(const TextSource& texts, int dice) {
+  return Filled(texts, text::kRollLogDiceCount, {std::int64_t{dice}});
+}
 
-QString InputsOfCheck(const TextSource& texts, int skill) { return Filled(texts, text::kRollLogSkill, {std::int64_t{skill}}); }
+QString InputsOfCheck(const TextSource& texts, int skill) {
+  return Filled(texts, text::kRollLogSkill, {std::int64_t{skill}});
+}
 
 QString InputsOfContest(const TextSource& texts, bool quick, int skill1, int skill2) {
   return Filled(texts, quick ? text::kRollLogQuickContest : text::kRollLogRegularContest,
                 {std::int64_t{skill1}, std::int64_t{skill2}});
 }
 
-QString InputsOfAttack(const TextSource& texts, int skill, int effectiveSkill, int location, int speedRangeRow, int sizeRow,
-                       bool inanimate) {
+QString InputsOfAttack(const TextSource& texts, int skill, int effectiveSkill, int location,
+                       int speedRangeRow, int sizeRow, bool inanimate) {
   QStringList parts{
       Filled(texts, text::kRollLogEffectiveSkill, {std::int64_t{skill}, std::int64_t{effectiveSkill}}),
       Labelled(texts, text::kLocationLabel, LocationCaption(texts, location)),
-      Labelled(texts, text::kSpeedRangeLabel, RowCaption(texts, text::kSpeedRangeRowBase, speedRangeRow, kSpeedRangeRowCount)),
+      Labelled(texts, text::kSpeedRangeLabel,
+               RowCaption(texts, text::kSpeedRangeRowBase, speedRangeRow, kSpeedRangeRowCount)),
       Labelled(texts, text::kSizeLabel, RowCaption(texts, text::kSizeRowBase, sizeRow, kSizeRowCount))};
   if (inanimate) parts << Q(texts, text::kInanimateCheck);
   return Joined(parts);
@@ -62,28 +67,34 @@ QString InputsOfAttack(const TextSource& texts, int skill, int effectiveSkill, i
 
 QString InputsOfCriticalTable(const TextSource& texts, int headingText, int location) {
   QStringList parts{Q(texts, headingText)};
-  if (IsHitLocation(location)) parts << Labelled(texts, text::kLocationLabel, LocationCaption(texts, location));
+  if (IsHitLocation(location))
+    parts << Labelled(texts, text::kLocationLabel, LocationCaption(texts, location));
   return Joined(parts);
 }
 
-QString InputsOfDefence(const TextSource& texts, int armourPD, int dbp, int shieldPD, int postureRow, bool retreat) {
-  QStringList parts{Labelled(texts, text::kArmourLabel, armourPD), Labelled(texts, text::kDbpLabel, dbp),
-                    Labelled(texts, text::kShieldLabel, shieldPD),
-                    Labelled(texts, text::kPostureLabel, RowCaption(texts, text::kPostureBase, postureRow, kPostureCount))};
+QString InputsOfDefence(const TextSource& texts, int armourPD, int dbp, int shieldPD, int postureRow,
+                        bool retreat) {
+  QStringList parts{
+      Labelled(texts, text::kArmourLabel, armourPD), Labelled(texts, text::kDbpLabel, dbp),
+      Labelled(texts, text::kShieldLabel, shieldPD),
+      Labelled(texts, text::kPostureLabel, RowCaption(texts, text::kPostureBase, postureRow, kPostureCount))};
   if (retreat) parts << Q(texts, text::kRetreatCheck);
   return Joined(parts);
 }
 
-QString InputsOfDamage(const TextSource& texts, const QString& line, int location, int type, bool flamingIcy, int ht, int dr) {
+QString InputsOfDamage(const TextSource& texts, const QString& line, int location, int type, bool flamingIcy,
+                       int ht, int dr) {
   QStringList parts{line, Labelled(texts, text::kLocationLabel, LocationCaption(texts, location)),
-                    Labelled(texts, text::kDamageTypeLabel, RowCaption(texts, text::kDamageTypeBase, type, kDamageTypeCount))};
+                    Labelled(texts, text::kDamageTypeLabel,
+                             RowCaption(texts, text::kDamageTypeBase, type, kDamageTypeCount))};
   if (flamingIcy) parts << Q(texts, text::kFlamingIcyCheck);
   parts << Labelled(texts, text::kHTLabel, ht) << Labelled(texts, text::kDRLabel, dr);
   return Joined(parts);
 }
 
 QString InputsOfReaction(const TextSource& texts, int adjustment) {
-  return Labelled(texts, text::kReactionAdjustmentLabel, QString::fromStdString(FormatText("%+d", {std::int64_t{adjustment}})));
+  return Labelled(texts, text::kReactionAdjustmentLabel,
+                  QString::fromStdString(FormatText("%+d", {std::int64_t{adjustment}})));
 }
 
 QString AttackVerdictWithLocation(const TextSource& texts, const QString& verdict, int aimed, int struck) {

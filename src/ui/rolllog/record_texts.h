@@ -18,14 +18,16 @@ QString InputsOfCheck(const TextSource& texts, int skill);
 QString InputsOfContest(const TextSource& texts, bool quick, int skill1, int skill2);
 // Skill and effective skill, then location, speed/range and size captions, and the
 // inanimate bonus when it applies.
-QString InputsOfAttack(const TextSource& texts, int skill, int effectiveSkill, int location, int speedRangeRow, int sizeRow,
-                       bool inanimate);
+QString InputsOfAttack(const TextSource& texts, int skill, int effectiveSkill, int location,
+                       int speedRangeRow, int sizeRow, bool inanimate);
 // The table's heading, and the location of a critical hit (none for a miss: -1).
 QString InputsOfCriticalTable(const TextSource& texts, int headingText, int location);
 // Armour, dodge/block/parry, shield, posture, and the retreat when taken.
-QString InputsOfDefence(const TextSource& texts, int armourPD, int dbp, int shieldPD, int postureRow, bool retreat);
+QString InputsOfDefence(const TextSource& texts, int armourPD, int dbp, int shieldPD, int postureRow,
+                        bool retreat);
 // The dice line, location, damage type, flaming or icy when chosen, HT and DR.
-QString InputsOfDamage(const TextSource& texts, const QString& line, int location, int type, bool flamingIcy, int ht, int dr);
+QString InputsOfDamage(const TextSource& texts, const QString& line, int location, int type, bool flamingIcy,
+                       int ht, int dr);
 // "Modifiers: +2".
 QString InputsOfReaction(const TextSource& texts, int adjustment);
 

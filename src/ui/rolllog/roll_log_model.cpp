@@ -49,8 +49,10 @@ QVariant RollLogModel::data(const QModelIndex& index, int role) const {
   const RollRecord& record = Record(index.row());
   const RecordField field = FieldOfColumn(index.column());
   switch (role) {
-    case Qt::DisplayRole: return DisplayText(record, field);
-    case Qt::ToolTipRole: return ToolTipText(record, field);
+    case Qt::DisplayRole:
+      return DisplayText(record, field);
+    case Qt::ToolTipRole:
+      return ToolTipText(record, field);
     case Qt::ForegroundRole:
       if (field == RecordField::Verdict && colourOf_) return colourOf_(record.category);
       return {};
@@ -61,8 +63,10 @@ QVariant RollLogModel::data(const QModelIndex& index, int role) const {
         return font;
       }
       return {};
-    case Qt::TextAlignmentRole: return QVariant::fromValue(AlignmentOf(field));
-    default: return {};
+    case Qt::TextAlignmentRole:
+      return QVariant::fromValue(AlignmentOf(field));
+    default:
+      return {};
   }
 }
 

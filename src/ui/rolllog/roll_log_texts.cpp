@@ -1,13 +1,14 @@
 #include "ui/rolllog/roll_log_texts.h"
 
-#include "textlib/text_source.h"
 #include "core/text_ids.h"
+#include "textlib/text_source.h"
 
 namespace tavu {
 
 QStringList RollLogColumnTitles(const TextSource& texts) {
   QStringList titles;
-  for (int i = 0; i < kRecordFieldCount; ++i) titles << QString::fromStdString(texts.Text(text::kRollLogFirstColumn + i));
+  for (int i = 0; i < kRecordFieldCount; ++i)
+    titles << QString::fromStdString(texts.Text(text::kRollLogFirstColumn + i));
   return titles;
 }
 

@@ -11,7 +11,6 @@ namespace tavu {
 
 class TextSource;
 
-
 // The six column titles, in the order of RecordField.
 QStringList RollLogColumnTitles(const TextSource& texts);
 std::array<std::string, kRecordFieldCount> PlainTextTitles(const TextSource& texts);

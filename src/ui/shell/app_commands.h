@@ -11,12 +11,12 @@ namespace tavu {
 class SpinEdit;
 
 struct AppCommands {
-  std::function<void()> editDiceList;       // EditDiceList: the modal dice list editor
-  std::function<void()> showAbout;          // ShowAbout: the modal About window
-  std::function<void()> showPreferences;    // ShowPreferences: the modal preferences window
-  std::function<void()> clickEditDiceMenu;  // click of the main menu's EditDiceMenuItem
-  std::function<void()> clickHideAllMenu;   // click of the main menu's HideAllMenuItem
-  std::function<void()> applyCaptionColour; // repaint the main caption strip in CaptionColor
+  std::function<void()> editDiceList;        // EditDiceList: the modal dice list editor
+  std::function<void()> showAbout;           // ShowAbout: the modal About window
+  std::function<void()> showPreferences;     // ShowPreferences: the modal preferences window
+  std::function<void()> clickEditDiceMenu;   // click of the main menu's EditDiceMenuItem
+  std::function<void()> clickHideAllMenu;    // click of the main menu's HideAllMenuItem
+  std::function<void()> applyCaptionColour;  // repaint the main caption strip in CaptionColor
   // The number picker: a right-click menu of numbers under a spin edit; a choice sets
   // the control's text.
   std::function<void(QWidget* window, SpinEdit* control, bool negatives)> showNumberPicker;

@@ -11,10 +11,10 @@
 #include <memory>
 
 #include "core/colour_settings.h"
+#include "core/text_ids.h"
 #include "ui/shell/session.h"
 #include "ui/widgets/colour_combo_box.h"
 #include "ui/widgets/picture_button.h"
-#include "core/text_ids.h"
 
 namespace tavu {
 
@@ -36,19 +36,21 @@ std::span<const TConfigForm::ColourRow> TConfigForm::Rows() {
        &TConfigForm::NormalColorComboBox, &ColourSettings::NormalColor},
       {"SuccessLabel", "SuccessColorComboBox", text::kSuccessColourLabel, &TConfigForm::SuccessLabel,
        &TConfigForm::SuccessColorComboBox, &ColourSettings::SuccessColor},
-      {"CriticalSuccessLabel", "CriticalSuccessColorComboBox", text::kCriticalSuccessColourLabel, &TConfigForm::CriticalSuccessLabel,
-       &TConfigForm::CriticalSuccessColorComboBox, &ColourSettings::CriticalSuccessColor},
+      {"CriticalSuccessLabel", "CriticalSuccessColorComboBox", text::kCriticalSuccessColourLabel,
+       &TConfigForm::CriticalSuccessLabel, &TConfigForm::CriticalSuccessColorComboBox,
+       &ColourSettings::CriticalSuccessColor},
       {"FailureLabel", "FailureColorComboBox", text::kFailureColourLabel, &TConfigForm::FailureLabel,
        &TConfigForm::FailureColorComboBox, &ColourSettings::FailureColor},
-      {"CriticalFailureLabel", "CriticalFailureColorComboBox", text::kCriticalFailureColourLabel, &TConfigForm::CriticalFailureLabel,
-       &TConfigForm::CriticalFailureColorComboBox, &ColourSettings::CriticalFailureColor},
+      {"CriticalFailureLabel", "CriticalFailureColorComboBox", text::kCriticalFailureColourLabel,
+       &TConfigForm::CriticalFailureLabel, &TConfigForm::CriticalFailureColorComboBox,
+       &ColourSettings::CriticalFailureColor},
   }};
   return rows;
 }
 
-
 TConfigForm::TConfigForm(Session& session, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint), session_(session) {
+    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
+      session_(session) {
   setObjectName(QStringLiteral("ConfigForm"));
   setWindowTitle(session_.Caption(text::kPreferencesCaption));
   auto* layout = new QVBoxLayout(this);

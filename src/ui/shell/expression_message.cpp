@@ -3,11 +3,11 @@
 #include <QMessageBox>
 
 #include "core/engine/dice_expression.h"
+#include "core/text_ids.h"
 #include "textlib/text_format.h"
 #include "textlib/text_source.h"
 #include "ui/shell/session.h"
 #include "ui/shell/texts.h"
-#include "core/text_ids.h"
 
 namespace tavu {
 namespace {

@@ -1,11 +1,11 @@
 #include "ui/shell/library_file.h"
 
-#include "ui/shell/log_categories.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <vector>
+
+#include "ui/shell/log_categories.h"
 
 namespace tavu {
 
@@ -18,7 +18,8 @@ std::unique_ptr<TextLibrary> ReadTextLibraryFile(const QString& path) {
   const qint64 size = file.size();
   if (size < 0) return nullptr;
   if (static_cast<std::uint64_t>(size) > kMaxLibraryBytes) {
-    qCWarning(lcTexts).noquote() << QStringLiteral("The text library %1 is larger than %2 bytes and is not read")
+    qCWarning(lcTexts).noquote() << QStringLiteral(
+                                        "The text library %1 is larger than %2 bytes and is not read")
                                         .arg(path)
                                         .arg(kMaxLibraryBytes);
     return TextLibrary::FromBytes({});
@@ -35,7 +36,8 @@ std::unique_ptr<TextLibrary> ReadTextLibraryFile(const QString& path) {
   }
   std::unique_ptr<TextLibrary> library = TextLibrary::FromBytes(std::move(bytes));
   if (library->HasNoTexts())
-    qCWarning(lcTexts).noquote() << QStringLiteral("The text library %1 holds no texts: it is damaged").arg(path);
+    qCWarning(lcTexts).noquote()
+        << QStringLiteral("The text library %1 holds no texts: it is damaged").arg(path);
   return library;
 }
 

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "core/text_ids.h"
 #include "ui/shell/caption_strip.h"
 #include "ui/shell/session.h"
 #include "ui/shell/settings_store.h"
@@ -17,13 +18,9 @@
 #include "ui/shell/texts.h"
 #include "ui/widgets/colour_qt.h"
 #include "ui/widgets/toolbar_button.h"
-#include "core/text_ids.h"
 
 namespace tavu {
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 TMainForm::TMainForm(Session& session, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), session_(session) {
@@ -140,16 +137,35 @@ void TMainForm::RaiseToolWindow(Tool tool, Qt::MouseButton button) {
 bool TMainForm::HandleShortcut(const QKeyEvent& event) {
   const Shortcut shortcut = ShortcutOf(event);
   switch (shortcut.command) {
-    case Command::None: return false;
-    case Command::ToggleTool: session_.Tools().Click(shortcut.tool); break;
-    case Command::Cascade: CascadeMenuItemClick(); break;
-    case Command::HideAll: HideAllMenuItemClick(); break;
-    case Command::ShowIcons: ShowIconsMenuItemClick(); break;
-    case Command::QuickMode: QuickModeMenuItemClick(); break;
-    case Command::ShowCaptions: ShowCaptionsMenuItemClick(); break;
-    case Command::VerticalMode: VerticalModeMenuItemClick(); break;
-    case Command::Exit: ExitMenuItemClick(); break;
-    case Command::OpenMenu: MenuButton->click(); break;
+    case Command::None:
+      return false;
+    case Command::ToggleTool:
+      session_.Tools().Click(shortcut.tool);
+      break;
+    case Command::Cascade:
+      CascadeMenuItemClick();
+      break;
+    case Command::HideAll:
+      HideAllMenuItemClick();
+      break;
+    case Command::ShowIcons:
+      ShowIconsMenuItemClick();
+      break;
+    case Command::QuickMode:
+      QuickModeMenuItemClick();
+      break;
+    case Command::ShowCaptions:
+      ShowCaptionsMenuItemClick();
+      break;
+    case Command::VerticalMode:
+      VerticalModeMenuItemClick();
+      break;
+    case Command::Exit:
+      ExitMenuItemClick();
+      break;
+    case Command::OpenMenu:
+      MenuButton->click();
+      break;
   }
   return true;
 }

@@ -26,7 +26,9 @@ QRect WorkAreaAt(const QWidget* window, const QPoint& point) {
   return screen != nullptr ? screen->availableGeometry() : QRect();
 }
 
-SnapRect ToSnapRect(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+SnapRect ToSnapRect(const QRect& r) {
+  return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
 
 // Eleven entries from first on; negative columns are named mi_N and show -N.
 QList<QPair<QString, QString>> PickerColumn(int first, bool negative) {
@@ -42,8 +44,9 @@ QList<QPair<QString, QString>> PickerColumn(int first, bool negative) {
 
 void TMainForm::MenuButtonClick() {
   const QRect frame = frameGeometry();
-  const QPoint point = VerticalMode() ? QPoint(frame.left() + frame.width(), frame.top() + CaptionHeight(this))
-                                      : QPoint(frame.left(), frame.top() + frame.height());
+  const QPoint point = VerticalMode()
+                           ? QPoint(frame.left() + frame.width(), frame.top() + CaptionHeight(this))
+                           : QPoint(frame.left(), frame.top() + frame.height());
   MainPopupMenu->popup(point);
 }
 

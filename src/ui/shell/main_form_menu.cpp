@@ -17,7 +17,7 @@ QIcon ToolIcon(Tool tool) { return SvgIcon(QString::fromLatin1(InfoOf(tool).icon
 
 QIcon MenuIcon(bool vertical) {
   return SvgIcon(vertical ? QStringLiteral(":/icons/menu_vertical.svg")
-                        : QStringLiteral(":/icons/menu_horizontal.svg"));
+                          : QStringLiteral(":/icons/menu_horizontal.svg"));
 }
 
 }  // namespace
@@ -159,8 +159,8 @@ void TMainForm::LayOutButtons() {
   const bool icons = ShowIcons();
   const bool captions = ShowCaptions();
   const Qt::ToolButtonStyle style = icons && captions ? Qt::ToolButtonTextUnderIcon
-                                    : captions       ? Qt::ToolButtonTextOnly
-                                                     : Qt::ToolButtonIconOnly;
+                                    : captions        ? Qt::ToolButtonTextOnly
+                                                      : Qt::ToolButtonIconOnly;
   MainToolBar->setToolButtonStyle(style);
   MenuButton->setIcon(icons ? MenuIcon(VerticalMode()) : QIcon());
   for (const ToolInfo& info : kTools) {

@@ -5,9 +5,9 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "ui/widgets/colour_qt.h"
 #include "ui/shell/session.h"
 #include "ui/shell/texts.h"
+#include "ui/widgets/colour_qt.h"
 #include "ui/widgets/large_digits.h"
 
 namespace tavu {
@@ -30,7 +30,8 @@ QPlainTextEdit* MakeMemo(QWidget* parent) {
 
 }  // namespace
 
-TQuickForm::TQuickForm(const Session& session, QWidget* parent) : QWidget(parent, Qt::Tool), session_(session) {
+TQuickForm::TQuickForm(const Session& session, QWidget* parent)
+    : QWidget(parent, Qt::Tool), session_(session) {
   setObjectName(QStringLiteral("QuickForm"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

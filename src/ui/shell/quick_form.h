@@ -18,8 +18,7 @@ class TQuickForm : public QWidget {
   explicit TQuickForm(const Session& session, QWidget* parent = nullptr);
 
   // Shows a tool's result: caption text, roll, result and log, each possibly empty.
-  void ShowResult(const QString& caption, const QString& roll, const QString& result,
-                  const QString& log);
+  void ShowResult(const QString& caption, const QString& roll, const QString& result, const QString& log);
   int RememberedHeight() const { return rememberedHeight_; }
 
   static constexpr int kWidth = 310;

@@ -17,7 +17,8 @@ class QuickMode {
   TQuickForm* Window() const { return window_; }
 
   // Called by a tool after it has shown a result, only in quick mode.
-  void ShowResult(const QString& caption, const QString& roll, const QString& result, const QString& log) const;
+  void ShowResult(const QString& caption, const QString& roll, const QString& result,
+                  const QString& log) const;
   // Hides the quick window if it is open.
   void CloseWindow() const;
 

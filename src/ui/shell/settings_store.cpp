@@ -21,8 +21,10 @@ QString Key(const QString& section, const QString& name) { return section + QLat
 
 // A stored value that is not what its name holds: the store was edited or damaged.
 void WarnDamaged(const QString& key, const QString& found, int fallback) {
-  qCWarning(lcSettings).noquote()
-      << QStringLiteral("The setting %1 holds \"%2\", not a number it can take; %3 is used").arg(key, found).arg(fallback);
+  qCWarning(lcSettings).noquote() << QStringLiteral(
+                                         "The setting %1 holds \"%2\", not a number it can take; %3 is used")
+                                         .arg(key, found)
+                                         .arg(fallback);
 }
 
 QString Latin1(std::string_view text) {
@@ -80,7 +82,8 @@ void RestoreRollLogWindow(QSettings& store, const RollLogLink& log) {
 
 std::unique_ptr<QSettings> OpenSettingsStore() {
 #ifdef Q_OS_WIN
-  return std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\Software\\Tavu"), QSettings::NativeFormat);
+  return std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\Software\\Tavu"),
+                                     QSettings::NativeFormat);
 #else
   return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tavu"),
                                      QStringLiteral("Tavu"));
@@ -150,7 +153,9 @@ void WriteSetting(QSettings& store, Setting setting, const QString& section, int
     WriteInteger(store, SectionFor(spec, section), Latin1(spec.name), value);
 }
 
-void WriteSetting(QSettings& store, Setting setting, int value) { WriteSetting(store, setting, QString(), value); }
+void WriteSetting(QSettings& store, Setting setting, int value) {
+  WriteSetting(store, setting, QString(), value);
+}
 
 QString ReadTextSetting(QSettings& store, Setting setting, const QString& fallback) {
   const SettingSpec& spec = SpecOf(setting);

@@ -79,7 +79,8 @@ bool TypesIntoMarkedField(QObject* watched, const QKeyEvent& key) {
 
 void LetPlainTypingThrough(QWidget* field) { field->setProperty(kPlainTypingProperty, true); }
 
-ShortcutHook::ShortcutHook(Handler handler, QObject* parent) : QObject(parent), handler_(std::move(handler)) {}
+ShortcutHook::ShortcutHook(Handler handler, QObject* parent)
+    : QObject(parent), handler_(std::move(handler)) {}
 
 bool ShortcutHook::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && handler_) {

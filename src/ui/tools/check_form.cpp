@@ -66,7 +66,8 @@ void TCheckForm::ApplyOddsDisplay(bool on) {
 
 void TCheckForm::RefreshOdds() {
   if (!session_.Odds().On()) return;
-  CheckOddsLabel->setText(QString::fromStdString(CheckOddsText(session_.Texts(), OddsOfCheck(slider_->Value()))));
+  CheckOddsLabel->setText(
+      QString::fromStdString(CheckOddsText(session_.Texts(), OddsOfCheck(slider_->Value()))));
 }
 
 void TCheckForm::RunCheck() {
@@ -78,11 +79,11 @@ void TCheckForm::RunCheck() {
   const QString verdict = QString::fromStdString(VerdictText(session_.Texts(), skill, roll));
   CheckResultLabel->setText(verdict);
   session_.RollLog().Add({session_.Text(InfoOf(ToolId()).captionText),
-             InputsOfCheck(session_.Texts(), skill),
-             QString::number(roll),
-             verdict,
-             {},
-             VerdictCategory(skill, roll)});
+                          InputsOfCheck(session_.Texts(), skill),
+                          QString::number(roll),
+                          verdict,
+                          {},
+                          VerdictCategory(skill, roll)});
 }
 
 void TCheckForm::FormShow() {

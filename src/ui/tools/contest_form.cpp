@@ -88,9 +88,10 @@ void TContestForm::RefreshOdds() {
   if (!session_.Odds().On()) return;
   const int skill1 = slider1_->Value();
   const int skill2 = slider2_->Value();
-  const std::string text = QuickCheckBox->isChecked()
-                               ? QuickContestOddsText(session_.Texts(), OddsOfQuickContest(skill1, skill2))
-                               : RegularContestOddsText(session_.Texts(), OddsOfRegularContest(skill1, skill2));
+  const std::string text =
+      QuickCheckBox->isChecked()
+          ? QuickContestOddsText(session_.Texts(), OddsOfQuickContest(skill1, skill2))
+          : RegularContestOddsText(session_.Texts(), OddsOfRegularContest(skill1, skill2));
   ContestOddsLabel->setText(QString::fromStdString(text));
 }
 
@@ -115,13 +116,14 @@ std::pair<int, int> TContestForm::RunContest() {
                                                             : RegularContest(skill1, roll1, skill2, roll2);
   WinnerImage1->setVisible(outcome.crown1);
   WinnerImage2->setVisible(outcome.crown2);
-  ContestResultLabel->setText(QString::fromStdString(ContestHeader(roll1, roll2) + ContestText(session_.Texts(), outcome)));
+  ContestResultLabel->setText(
+      QString::fromStdString(ContestHeader(roll1, roll2) + ContestText(session_.Texts(), outcome)));
   session_.RollLog().Add({session_.Text(InfoOf(ToolId()).captionText),
-             InputsOfContest(session_.Texts(), QuickCheckBox->isChecked(), skill1, skill2),
-             QString::number(roll1) + QLatin1Char(':') + QString::number(roll2),
-             QString::fromStdString(ContestText(session_.Texts(), outcome)),
-             {},
-             ResultCategory::Normal});
+                          InputsOfContest(session_.Texts(), QuickCheckBox->isChecked(), skill1, skill2),
+                          QString::number(roll1) + QLatin1Char(':') + QString::number(roll2),
+                          QString::fromStdString(ContestText(session_.Texts(), outcome)),
+                          {},
+                          ResultCategory::Normal});
   return {roll1, roll2};
 }
 
@@ -144,8 +146,7 @@ void TContestForm::ContestTrackBar2Change() {
 
 void TContestForm::ContestButtonClick() {
   const auto [roll1, roll2] = RunContest();
-  ReportQuickResult(QuickCaption(),
-                    QString::number(roll1) + QLatin1Char(':') + QString::number(roll2),
+  ReportQuickResult(QuickCaption(), QString::number(roll1) + QLatin1Char(':') + QString::number(roll2),
                     ContestResultLabel->text(), {});
 }
 

@@ -104,7 +104,8 @@ void TOtherForm::RefreshOdds() {
   if (!session_.Odds().On()) return;
   const QModelIndex line = SelectedLine();
   const auto odds = line.isValid() ? OddsOfExpression(line.data().toString().toStdString()) : std::nullopt;
-  OtherOddsLabel->setText(odds ? QString::fromStdString(ExpressionOddsText(session_.Texts(), *odds)) : QString());
+  OtherOddsLabel->setText(odds ? QString::fromStdString(ExpressionOddsText(session_.Texts(), *odds))
+                               : QString());
 }
 
 void TOtherForm::SelectFirstLine() {
@@ -130,11 +131,11 @@ bool TOtherForm::RollSelectedLine() {
   session_.PaintResult(RollResultLabel, category);
   RollResultLabel->setText(QString::number(total));
   session_.RollLog().Add({session_.Text(InfoOf(ToolId()).captionText),
-             dice,
-             QString::number(total),
-             QString::number(total),
-             {},
-             category});
+                          dice,
+                          QString::number(total),
+                          QString::number(total),
+                          {},
+                          category});
   return true;
 }
 

@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <algorithm>
 
-#include "ui/widgets/colour_qt.h"
 #include "core/rules/skill_scale_rules.h"
+#include "ui/widgets/colour_qt.h"
 #include "ui/widgets/track_bar.h"
 
 namespace tavu {

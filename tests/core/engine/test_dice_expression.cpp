@@ -89,8 +89,8 @@ class TestDiceExpression : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("default") << QString::fromUtf8(kDefaultDiceList.data(), kDefaultDiceList.size())
-                             << QStringList{"1d-5", "1d-4", "1d-3", "1d-2", "1d-1", "1d", "1d+1",
-                                            "1d+2", "2d-1", "2d", "2d+1", "2d+2"};
+                             << QStringList{"1d-5", "1d-4", "1d-3", "1d-2", "1d-1", "1d",
+                                            "1d+1", "1d+2", "2d-1", "2d",   "2d+1", "2d+2"};
     QTest::newRow("lone LF then CR LF") << "1d\n2d\r\n" << QStringList{"1d", "2d"};
     QTest::newRow("lone CR") << "1d\r2d" << QStringList{"1d", "2d"};
     QTest::newRow("blank middle line") << "1d\r\n\r\n2d" << QStringList{"1d", "", "2d"};

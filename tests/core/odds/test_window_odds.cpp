@@ -4,9 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "core/rules/attack_rules.h"
-#include "core/rules/damage_rules.h"
-#include "core/rules/defence_rules.h"
 #include "core/odds/attack_odds.h"
 #include "core/odds/check_odds.h"
 #include "core/odds/contest_odds.h"
@@ -14,9 +11,12 @@
 #include "core/odds/line_odds.h"
 #include "core/odds/percent_text.h"
 #include "core/odds/reaction_odds.h"
+#include "core/rules/attack_rules.h"
+#include "core/rules/damage_rules.h"
+#include "core/rules/defence_rules.h"
+#include "support/test_environment.h"
 #include "textlib/text_format.h"
 #include "textlib/text_library.h"
-#include "support/test_environment.h"
 
 using namespace tavu;
 
@@ -72,7 +72,8 @@ class TestWindowOdds : public QObject {
   }
 
   void check_lineFillsItsTemplateInOrder() {
-    const std::string expected = FormatText(test::BuiltTexts().Text(17001), {"50.0%", "1.9%", "50.0%", "1.9%"});
+    const std::string expected =
+        FormatText(test::BuiltTexts().Text(17001), {"50.0%", "1.9%", "50.0%", "1.9%"});
     QCOMPARE(CheckOddsText(test::BuiltTexts(), OddsOfCheck(10)), expected);
   }
 
@@ -184,7 +185,8 @@ class TestWindowOdds : public QObject {
     QVERIFY(Near(OddsOfReaction(-21)[0], 1.0));
     QVERIFY(Near(OddsOfReaction(16)[7], 1.0));
     QVERIFY(Near(OddsOfReaction(INT_MAX)[7], 1.0));
-    const std::string expected = FormatText(test::BuiltTexts().Text(17006), {test::BuiltTexts().Text(11303), "36.6%"});
+    const std::string expected =
+        FormatText(test::BuiltTexts().Text(17006), {test::BuiltTexts().Text(11303), "36.6%"});
     QCOMPARE(ReactionBandOddsText(test::BuiltTexts(), none, 11), expected);
   }
 
@@ -269,7 +271,8 @@ class TestWindowOdds : public QObject {
 
   void damage_lineFillsItsTemplateInOrder() {
     const auto odds = OddsOfDamage("2d", DamageAt(kTorso, kCrushing, 10, 0));
-    QCOMPARE(DamageOddsText(test::BuiltTexts(), *odds), FormatText(test::BuiltTexts().Text(17007), {"7.0", "100.0%", std::int64_t{12}}));
+    QCOMPARE(DamageOddsText(test::BuiltTexts(), *odds),
+             FormatText(test::BuiltTexts().Text(17007), {"7.0", "100.0%", std::int64_t{12}}));
     const auto other = OddsOfExpression("1d-5");
     QCOMPARE(ExpressionOddsText(test::BuiltTexts(), *other),
              FormatText(test::BuiltTexts().Text(17008), {std::int64_t{-4}, std::int64_t{1}, "-1.5"}));

@@ -4,14 +4,14 @@
 #include <climits>
 
 #include "core/rules/attack_rules.h"
-#include "textlib/text_format.h"
-#include "textlib/text_library.h"
 #include "support/scripted_dice.h"
 #include "support/test_environment.h"
+#include "textlib/text_format.h"
+#include "textlib/text_library.h"
 
 using namespace tavu;
-using tavu::test::FacesFor3d6;
 using tavu::test::BuiltTexts;
+using tavu::test::FacesFor3d6;
 using tavu::test::ScriptedDice;
 
 namespace {
@@ -22,7 +22,9 @@ std::string Failure(int margin) { return FormatText(BuiltTexts().Text(10602), {s
 std::string Success(int margin) { return FormatText(BuiltTexts().Text(10604), {std::int64_t{margin}}); }
 
 // Rows whose critical hit text differs from the plain table for a 3, 8, 12, 14 or 18.
-bool InLocationGroup2To9(int location) { return (location >= 2 && location <= 4) || (location >= 6 && location <= 9); }
+bool InLocationGroup2To9(int location) {
+  return (location >= 2 && location <= 4) || (location >= 6 && location <= 9);
+}
 
 }  // namespace
 
@@ -43,8 +45,7 @@ class TestAttackRules : public QObject {
         {16, -4, 10814, -1}, {17, -4, 10814, -1}, {18, -7, 10814, 15}, {19, -7, 10814, 15},
         {20, -4, 10815, 5},  {21, -4, 10816, 5},  {22, -3, 10817, -1},
     };
-    for (const auto& row : rows)
-      QTest::addRow("location %d", row[0]) << row[0] << row[1] << row[2] << row[3];
+    for (const auto& row : rows) QTest::addRow("location %d", row[0]) << row[0] << row[1] << row[2] << row[3];
   }
 
   void locationTable() {
@@ -149,7 +150,8 @@ class TestAttackRules : public QObject {
     const QString rollCriticalFailure = Q(BuiltTexts().Text(10601));
     const QString criticalSuccess = Q(BuiltTexts().Text(10605));
     QTest::newRow("ordinary failure") << 10 << 12 << false << Q(Failure(-2));
-    QTest::newRow("ordinary failure, shifted") << 10 << 11 << true << Q(Failure(-1) + BuiltTexts().Text(10603));
+    QTest::newRow("ordinary failure, shifted")
+        << 10 << 11 << true << Q(Failure(-1) + BuiltTexts().Text(10603));
     QTest::newRow("ordinary success, shifted flag ignored") << 10 << 7 << true << Q(Success(3));
     QTest::newRow("success at the skill") << 10 << 10 << false << Q(Success(0));
     QTest::newRow("18 against 17, shifted") << 17 << 18 << true << rollCriticalFailure;
@@ -252,9 +254,12 @@ class TestAttackRules : public QObject {
     QTest::addColumn<QString>("text");
     const std::string join = BuiltTexts().Text(10301);
     QTest::newRow("location 5, 3") << 5 << 3 << Q(BuiltTexts().Text(10805) + join + BuiltTexts().Text(11000));
-    QTest::newRow("location 1, 18") << 1 << 18 << Q(BuiltTexts().Text(10801) + join + BuiltTexts().Text(10909));
-    QTest::newRow("location 9, 14") << 9 << 14 << Q(BuiltTexts().Text(10808) + join + BuiltTexts().Text(11007));
-    QTest::newRow("location 19, 14") << 19 << 14 << Q(BuiltTexts().Text(10814) + join + BuiltTexts().Text(11006));
+    QTest::newRow("location 1, 18") << 1 << 18
+                                    << Q(BuiltTexts().Text(10801) + join + BuiltTexts().Text(10909));
+    QTest::newRow("location 9, 14") << 9 << 14
+                                    << Q(BuiltTexts().Text(10808) + join + BuiltTexts().Text(11007));
+    QTest::newRow("location 19, 14") << 19 << 14
+                                     << Q(BuiltTexts().Text(10814) + join + BuiltTexts().Text(11006));
     QTest::newRow("no location") << -1 << 3 << Q("?" + join + BuiltTexts().Text(11002));
   }
 

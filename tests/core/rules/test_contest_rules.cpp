@@ -1,10 +1,10 @@
 // Quick and regular contests: texts chosen by who succeeded, crowns, and the shown text.
 #include <QTest>
 
+#include "core/rules/contest_rules.h"
+#include "support/test_environment.h"
 #include "textlib/text_format.h"
 #include "textlib/text_library.h"
-#include "support/test_environment.h"
-#include "core/rules/contest_rules.h"
 
 using namespace tavu;
 
@@ -58,13 +58,16 @@ class TestContestRules : public QObject {
                  FormatText(test::BuiltTexts().Text(10104), {std::int64_t{1}}));
     QCOMPARE(ContestText(test::BuiltTexts(), QuickContest(10, 11, 10, 11)),
              FormatText(test::BuiltTexts().Text(10103), {std::int64_t{-1}, std::int64_t{-1}}) +
-                 FormatText(test::BuiltTexts().Text(10104), {std::int64_t{0}}) + test::BuiltTexts().Text(10105));
+                 FormatText(test::BuiltTexts().Text(10104), {std::int64_t{0}}) +
+                 test::BuiltTexts().Text(10105));
     QCOMPARE(ContestText(test::BuiltTexts(), QuickContest(20, 18, 10, 10)),
              FormatText(test::BuiltTexts().Text(10102), {std::int64_t{2}, std::int64_t{0}}) +
                  FormatText(test::BuiltTexts().Text(10104), {std::int64_t{2}}));
   }
 
-  void regularText_isPlain() { QCOMPARE(ContestText(test::BuiltTexts(), RegularContest(3, 4, 10, 12)), test::BuiltTexts().Text(10201)); }
+  void regularText_isPlain() {
+    QCOMPARE(ContestText(test::BuiltTexts(), RegularContest(3, 4, 10, 12)), test::BuiltTexts().Text(10201));
+  }
 
   void header_isTheRollsAndALineFeed() {
     QCOMPARE(ContestHeader(9, 8), std::string("9:8\n"));

@@ -4,13 +4,13 @@
 
 #include "core/rules/attack_rules.h"
 #include "core/rules/damage_rules.h"
-#include "textlib/text_library.h"
 #include "support/scripted_dice.h"
 #include "support/test_environment.h"
+#include "textlib/text_library.h"
 
 using namespace tavu;
-using tavu::test::FacesFor3d6;
 using tavu::test::BuiltTexts;
+using tavu::test::FacesFor3d6;
 using tavu::test::ScriptedDice;
 
 namespace {
@@ -158,8 +158,8 @@ class TestDamageRules : public QObject {
     QTest::newRow("11: total 3") << 11 << 1 << 3 << 10 << L{} << L{10309};
     QTest::newRow("12: total 3") << 12 << 0 << 3 << 10 << L{} << L{10309};
     QTest::newRow("13: first roll failed stops") << 13 << 2 << 4 << 10 << L{11} << L{10306};
-    QTest::newRow("13: every follow-up failed") << 13 << 2 << 4 << 10 << L{10, 10, 15, 6}
-                                                << L{10307, 10310, 10311};
+    QTest::newRow("13: every follow-up failed")
+        << 13 << 2 << 4 << 10 << L{10, 10, 15, 6} << L{10307, 10310, 10311};
     QTest::newRow("13: every follow-up made") << 13 << 2 << 4 << 10 << L{10, 9, 14, 5} << L{};
     QTest::newRow("13: last target held at 3") << 13 << 2 << 20 << 10 << L{10, 9, 14, 4} << L{};
     QTest::newRow("14: first roll failed stops") << 14 << 1 << 1 << 10 << L{11} << L{10306};
@@ -180,8 +180,8 @@ class TestDamageRules : public QObject {
     for (const int type : {0, 2, 4})
       QTest::addRow("20: type %d never rolls", type) << 20 << type << 60 << 10 << L{} << L{};
     QTest::newRow("22: first roll failed stops") << 22 << 0 << 4 << 10 << L{11} << L{10306};
-    QTest::newRow("22: every follow-up failed") << 22 << 0 << 4 << 10 << L{10, 7, 12, 5}
-                                                << L{10307, 10310, 10311};
+    QTest::newRow("22: every follow-up failed")
+        << 22 << 0 << 4 << 10 << L{10, 7, 12, 5} << L{10307, 10310, 10311};
     QTest::newRow("22: every follow-up made") << 22 << 0 << 4 << 10 << L{10, 6, 11, 4} << L{};
     for (const int location : {5, 16, 17, 18, 19})
       QTest::addRow("%d: never rolls", location) << location << 0 << 40 << 10 << L{} << L{};
@@ -244,14 +244,16 @@ class TestDamageRules : public QObject {
 
   void notesJoinEveryPiece() {
     ScriptedDice dice(FacesFor3d6(12));
-    const QString expected = Note(0) + Q(BuiltTexts().Text(10315)) + "1" + Q(BuiltTexts().Text(10305)) + "3" + Q(BuiltTexts().Text(10306));
+    const QString expected = Note(0) + Q(BuiltTexts().Text(10315)) + "1" + Q(BuiltTexts().Text(10305)) + "3" +
+                             Q(BuiltTexts().Text(10306));
     QCOMPARE(Q(WoundNotes(dice, BuiltTexts(), 0, 2, 8, 3, 10)), expected);
     QVERIFY(dice.AllDrawn());
   }
 
   void unknownLocationNotes() {
     ScriptedDice noDice{};
-    QCOMPARE(Q(WoundNotes(noDice, BuiltTexts(), 23, 0, -1, 4, -1)), QString("?") + Q(BuiltTexts().Text(10305)) + "4");
+    QCOMPARE(Q(WoundNotes(noDice, BuiltTexts(), 23, 0, -1, 4, -1)),
+             QString("?") + Q(BuiltTexts().Text(10305)) + "4");
     QCOMPARE(Q(WoundNotes(noDice, BuiltTexts(), 23, 0, 16, 4, 10)), QString("?"));
   }
 
@@ -265,15 +267,19 @@ class TestDamageRules : public QObject {
     QTest::addColumn<int>("damage");
     QTest::addColumn<int>("excess");
     QTest::addColumn<bool>("stopped");
-    QTest::newRow("x1.5 through DR") << 9 << 3 << X15 << 0 << false << " (9 - 3) x 1.5 = 9" << 9 << 0 << false;
-    QTest::newRow("x1.5 and flaming") << 9 << 3 << X15 << 0 << true << " (9 - 3) x 1.5 + 2 = 11" << 11 << 0 << false;
+    QTest::newRow("x1.5 through DR") << 9 << 3 << X15 << 0 << false << " (9 - 3) x 1.5 = 9" << 9 << 0
+                                     << false;
+    QTest::newRow("x1.5 and flaming")
+        << 9 << 3 << X15 << 0 << true << " (9 - 3) x 1.5 + 2 = 11" << 11 << 0 << false;
     QTest::newRow("capped") << 12 << 2 << 2 << 10 << false << " (12 - 2) x 2 = 10 + 10" << 10 << 10 << false;
-    QTest::newRow("flaming then capped") << 8 << 0 << 1 << 5 << true << " 8 x 1 + 2 = 5 + 5" << 5 << 5 << false;
+    QTest::newRow("flaming then capped")
+        << 8 << 0 << 1 << 5 << true << " 8 x 1 + 2 = 5 + 5" << 5 << 5 << false;
     QTest::newRow("at the cap") << 5 << 0 << 1 << 5 << false << " 5 x 1 = 5" << 5 << 0 << false;
     QTest::newRow("DR stops it, no bonus") << 3 << 5 << 2 << 0 << true << " 3 - 5 = -2" << -2 << 0 << true;
     QTest::newRow("DR stops exactly") << 5 << 5 << 2 << 0 << true << " 5 - 5 = 0" << 0 << 0 << false;
     QTest::newRow("no damage of that type") << 7 << 0 << 0 << 0 << false << " 7 x 0 = 0" << 0 << 0 << false;
-    QTest::newRow("x1.5 drops the fraction") << 5 << 0 << X15 << 0 << false << " 5 x 1.5 = 7" << 7 << 0 << false;
+    QTest::newRow("x1.5 drops the fraction")
+        << 5 << 0 << X15 << 0 << false << " 5 x 1.5 = 7" << 7 << 0 << false;
     QTest::newRow("brain x4") << 6 << 1 << 4 << 0 << false << " (6 - 1) x 4 = 20" << 20 << 0 << false;
     QTest::newRow("nothing rolled") << 0 << 0 << 2 << 0 << false << " 0 = 0" << 0 << 0 << false;
     QTest::newRow("negative roll, no DR") << -3 << 0 << 2 << 0 << true << " -3 = -3" << -3 << 0 << true;

@@ -3,10 +3,10 @@
 #include <QTest>
 
 #include "core/rules/defence_rules.h"
+#include "core/rules/skill_scale_rules.h"
+#include "support/test_environment.h"
 #include "textlib/text_format.h"
 #include "textlib/text_library.h"
-#include "support/test_environment.h"
-#include "core/rules/skill_scale_rules.h"
 
 using namespace tavu;
 
@@ -94,8 +94,10 @@ class TestDefenceRules : public QObject {
     QTest::newRow("armour equals roll") << 7 << 10 << 0 << false << 0 << 7 << 10 << text::kDefenceArmourNote;
     QTest::newRow("armour then dbp") << 2 << 10 << 0 << false << 3 << 12 << 3 << text::kDefenceDbpNote;
     QTest::newRow("shield reaches") << 2 << 10 << 0 << false << 3 << 14 << 1 << text::kDefenceShieldNote;
-    QTest::newRow("retreat 12 succeeds") << 0 << 10 << 0 << true << 0 << 12 << -2 << text::kDefenceRetreatNote;
-    QTest::newRow("retreat 13 succeeds") << 0 << 10 << 0 << true << 0 << 13 << -3 << text::kDefenceRetreatNote;
+    QTest::newRow("retreat 12 succeeds")
+        << 0 << 10 << 0 << true << 0 << 12 << -2 << text::kDefenceRetreatNote;
+    QTest::newRow("retreat 13 succeeds")
+        << 0 << 10 << 0 << true << 0 << 13 << -3 << text::kDefenceRetreatNote;
     QTest::newRow("retreat 14 fails") << 0 << 10 << 0 << true << 0 << 14 << -4 << 0;
     QTest::newRow("base 0 skips dbp note") << 3 << 2 << 3 << false << 5 << 6 << 2 << text::kDefenceShieldNote;
     QTest::newRow("base 0 retreat") << 0 << 2 << 3 << true << 0 << 5 << -5 << 0;
@@ -121,7 +123,9 @@ class TestDefenceRules : public QObject {
     QTest::addColumn<int>("roll");
     QTest::addColumn<QString>("expected");
     auto text = [](int n) { return test::BuiltTexts().Text(n); };
-    auto formatted = [](int n, std::int64_t margin) { return FormatText(test::BuiltTexts().Text(n), {margin}); };
+    auto formatted = [](int n, std::int64_t margin) {
+      return FormatText(test::BuiltTexts().Text(n), {margin});
+    };
     QTest::newRow("critical success has no margin or note") << 0 << 3 << QString::fromStdString(text(11106));
     QTest::newRow("success with its note")
         << 0 << 10 << QString::fromStdString(formatted(11102, 0) + text(11104));
@@ -173,5 +177,5 @@ class TestDefenceRules : public QObject {
 };
 
 QTEST_MAIN(TestDefenceRules)
-#include "test_defence_rules.moc"
 #include "core/text_ids.h"
+#include "test_defence_rules.moc"

@@ -1,10 +1,10 @@
 // The success roll: every verdict edge, margins, texts and colour categories.
 #include <QTest>
 
+#include "core/rules/success_rules.h"
+#include "support/test_environment.h"
 #include "textlib/text_format.h"
 #include "textlib/text_library.h"
-#include "support/test_environment.h"
-#include "core/rules/success_rules.h"
 
 using namespace tavu;
 
@@ -59,9 +59,12 @@ class TestSuccessRules : public QObject {
 
   void texts_fillOnlyTheOrdinaryVerdictsWithTheSignedMargin() {
     QCOMPARE(Margin(10, 13), -3);
-    QCOMPARE(VerdictText(test::BuiltTexts(), 10, 13), FormatText(test::BuiltTexts().Text(10002), {std::int64_t{-3}}));
-    QCOMPARE(VerdictText(test::BuiltTexts(), 10, 10), FormatText(test::BuiltTexts().Text(10003), {std::int64_t{0}}));
-    QCOMPARE(VerdictText(test::BuiltTexts(), 12, 7), FormatText(test::BuiltTexts().Text(10003), {std::int64_t{5}}));
+    QCOMPARE(VerdictText(test::BuiltTexts(), 10, 13),
+             FormatText(test::BuiltTexts().Text(10002), {std::int64_t{-3}}));
+    QCOMPARE(VerdictText(test::BuiltTexts(), 10, 10),
+             FormatText(test::BuiltTexts().Text(10003), {std::int64_t{0}}));
+    QCOMPARE(VerdictText(test::BuiltTexts(), 12, 7),
+             FormatText(test::BuiltTexts().Text(10003), {std::int64_t{5}}));
     QCOMPARE(VerdictText(test::BuiltTexts(), 3, 13), test::BuiltTexts().Text(10000));
     QCOMPARE(VerdictText(test::BuiltTexts(), 10, 18), test::BuiltTexts().Text(10001));
     QCOMPARE(VerdictText(test::BuiltTexts(), 10, 3), test::BuiltTexts().Text(10004));

@@ -7,11 +7,11 @@
 #include <QTest>
 #include <memory>
 
-#include "ui/accessory/about_form.h"
 #include "core/text_ids.h"
-#include "ui/shell/session.h"
 #include "support/modal_answer.h"
 #include "support/test_environment.h"
+#include "ui/accessory/about_form.h"
+#include "ui/shell/session.h"
 #include "ui/widgets/frame_animation.h"
 
 using namespace tavu;
@@ -23,8 +23,9 @@ QString LabelText(TAboutForm* form, const char* name) {
   return form->findChild<QLabel*>(QString::fromLatin1(name))->text();
 }
 
-FrameAnimation* Die(TAboutForm* form) { return form->findChild<FrameAnimation*>(QStringLiteral("DieAnimate")); }
-
+FrameAnimation* Die(TAboutForm* form) {
+  return form->findChild<FrameAnimation*>(QStringLiteral("DieAnimate"));
+}
 
 }  // namespace
 
@@ -50,8 +51,8 @@ void TestAboutForm::show_fillsEveryLine() {
   QMap<QString, QString> shown;
   AnswerModal<TAboutForm>([&shown](TAboutForm* form) {
     shown[QStringLiteral("caption")] = form->windowTitle();
-    for (const char* name : {"AppNameLabel", "VersionLabel", "DescriptionLabel", "CommentsLabel", "CopyrightLabel",
-                             "TrademarksLabel", "OSLabel", "PhysicalMemoryLabel"}) {
+    for (const char* name : {"AppNameLabel", "VersionLabel", "DescriptionLabel", "CommentsLabel",
+                             "CopyrightLabel", "TrademarksLabel", "OSLabel", "PhysicalMemoryLabel"}) {
       shown[QString::fromLatin1(name)] = LabelText(form, name);
     }
     shown[QStringLiteral("hint")] = Die(form)->toolTip();
@@ -71,11 +72,13 @@ void TestAboutForm::show_fillsEveryLine() {
   QCOMPARE(shown["TrademarksLabel"], QStringLiteral(TAVU_TEST_LEGAL_TRADEMARKS));
   const QString kernel = QSysInfo::kernelType();
   const QStringList release = QSysInfo::kernelVersion().split(QLatin1Char('.'));
-  QVERIFY2(shown["OSLabel"].startsWith(kernel + QLatin1Char(' '), Qt::CaseInsensitive), qPrintable(shown["OSLabel"]));
-  QVERIFY2(release.size() < 2 || shown["OSLabel"].contains(release[0] + QLatin1Char('.') + release[1].section(QLatin1Char('-'), 0, 0)),
+  QVERIFY2(shown["OSLabel"].startsWith(kernel + QLatin1Char(' '), Qt::CaseInsensitive),
            qPrintable(shown["OSLabel"]));
-  QVERIFY(shown["PhysicalMemoryLabel"].startsWith(QStringLiteral("Memory available to ") + kernel + QStringLiteral(": "),
-                                                  Qt::CaseInsensitive));
+  QVERIFY2(release.size() < 2 || shown["OSLabel"].contains(release[0] + QLatin1Char('.') +
+                                                           release[1].section(QLatin1Char('-'), 0, 0)),
+           qPrintable(shown["OSLabel"]));
+  QVERIFY(shown["PhysicalMemoryLabel"].startsWith(
+      QStringLiteral("Memory available to ") + kernel + QStringLiteral(": "), Qt::CaseInsensitive));
   QVERIFY(shown["PhysicalMemoryLabel"].endsWith(QStringLiteral(" KB")));
   QVERIFY(!shown["hint"].isEmpty());
 }
@@ -109,10 +112,14 @@ void TestAboutForm::closing_stopsAnimationAndFreesWindow() {
     opened = form;
     playedWhileOpen = QTest::qWaitFor([form] { return Die(form)->CurrentFrame() > 1; }, 5000);
     frames = Die(form)->FrameCount();
-    if (how == QLatin1String("button")) form->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
-    else if (how == QLatin1String("enter")) QTest::keyClick(form, Qt::Key_Return);
-    else if (how == QLatin1String("escape")) QTest::keyClick(form, Qt::Key_Escape);
-    else form->close();
+    if (how == QLatin1String("button"))
+      form->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
+    else if (how == QLatin1String("enter"))
+      QTest::keyClick(form, Qt::Key_Return);
+    else if (how == QLatin1String("escape"))
+      QTest::keyClick(form, Qt::Key_Escape);
+    else
+      form->close();
     playingAfterClose = Die(form)->IsPlaying();
   });
   ShowAbout(*session_);

@@ -10,14 +10,13 @@
 #include <QTest>
 #include <memory>
 
-#include "ui/accessory/edit_form.h"
-#include "ui/shell/session.h"
-#include "ui/shell/session.h"
-#include "ui/shell/main_form.h"
-#include "ui/shell/texts.h"
-#include "ui/shell/tool_slots.h"
 #include "support/modal_answer.h"
 #include "support/test_environment.h"
+#include "ui/accessory/edit_form.h"
+#include "ui/shell/main_form.h"
+#include "ui/shell/session.h"
+#include "ui/shell/texts.h"
+#include "ui/shell/tool_slots.h"
 
 using namespace tavu;
 using tavu::test::AnswerModal;
@@ -25,7 +24,8 @@ using tavu::test::AnswerModal;
 namespace {
 
 QSettings Store() {
-  return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tavu"), QStringLiteral("Tavu"));
+  return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tavu"),
+                   QStringLiteral("Tavu"));
 }
 
 QString StoredDice() { return Store().value(QStringLiteral("Preferences/Dice")).toString(); }
@@ -94,12 +94,17 @@ void TestEditForm::ok_storesTextAndFillsBothLists_data() {
   QTest::addColumn<QString>("memo");
   QTest::addColumn<QString>("stored");
   QTest::addColumn<QStringList>("lines");
-  QTest::newRow("two lines") << "1d+1\n3d-2" << "1d+1\r\n3d-2" << QStringList{"1d+1", "3d-2"};
-  QTest::newRow("final line break adds no entry")
-      << "1d\n2d\n" << "1d\r\n2d\r\n" << QStringList{"1d", "2d"};
-  QTest::newRow("blank middle line stays") << "1d\n\n3d" << "1d\r\n\r\n3d" << QStringList{"1d", "", "3d"};
-  QTest::newRow("not validated") << "fireball\n2d" << "fireball\r\n2d" << QStringList{"fireball", "2d"};
-  QTest::newRow("empty field") << "" << "" << QStringList{};
+  QTest::newRow("two lines") << "1d+1\n3d-2"
+                             << "1d+1\r\n3d-2" << QStringList{"1d+1", "3d-2"};
+  QTest::newRow("final line break adds no entry") << "1d\n2d\n"
+                                                  << "1d\r\n2d\r\n"
+                                                  << QStringList{"1d", "2d"};
+  QTest::newRow("blank middle line stays") << "1d\n\n3d"
+                                           << "1d\r\n\r\n3d" << QStringList{"1d", "", "3d"};
+  QTest::newRow("not validated") << "fireball\n2d"
+                                 << "fireball\r\n2d" << QStringList{"fireball", "2d"};
+  QTest::newRow("empty field") << ""
+                               << "" << QStringList{};
 }
 
 void TestEditForm::ok_storesTextAndFillsBothLists() {
@@ -108,7 +113,9 @@ void TestEditForm::ok_storesTextAndFillsBothLists() {
   QFETCH(QStringList, lines);
   // Show the damage window so its list is on screen with its selection.
   app_->session->Tools().Click(Tool::Damage);
-  auto* damageList = app_->session->Tools().Of(Tool::Damage).window->findChild<QAbstractItemView*>(QStringLiteral("DiceListBox2"));
+  auto* damageList = app_->session->Tools()
+                         .Of(Tool::Damage)
+                         .window->findChild<QAbstractItemView*>(QStringLiteral("DiceListBox2"));
   QVERIFY(damageList != nullptr);
   damageList->setCurrentIndex(damageList->model()->index(1, 0));
 
@@ -127,16 +134,20 @@ void TestEditForm::ok_storesTextAndFillsBothLists() {
 void TestEditForm::show_fillsMemoFromStore_data() {
   QTest::addColumn<QString>("stored");
   QTest::addColumn<QString>("memo");
-  QTest::newRow("CR LF") << "1d\r\n2d+2" << "1d\n2d+2";
-  QTest::newRow("lone LF and lone CR") << "1d\n2d\r3d\r\n" << "1d\n2d\n3d\n";
+  QTest::newRow("CR LF") << "1d\r\n2d+2"
+                         << "1d\n2d+2";
+  QTest::newRow("lone LF and lone CR") << "1d\n2d\r3d\r\n"
+                                       << "1d\n2d\n3d\n";
   QTest::newRow("nothing stored") << QString() << "";
 }
 
 void TestEditForm::show_fillsMemoFromStore() {
   QFETCH(QString, stored);
   QFETCH(QString, memo);
-  if (stored.isNull()) Store().remove(QStringLiteral("Preferences/Dice"));
-  else StoreDice(stored);
+  if (stored.isNull())
+    Store().remove(QStringLiteral("Preferences/Dice"));
+  else
+    StoreDice(stored);
   QString shown;
   QString caption;
   AnswerModal<TEditForm>([&shown, &caption](TEditForm* form) {
@@ -182,8 +193,10 @@ void TestEditForm::placement_surviveEveryWayOfClosing() {
   AnswerModal<TEditForm>([how, moved](TEditForm* form) {
     form->move(moved.topLeft());
     form->resize(moved.size());
-    if (how == QLatin1String("ok")) Button(form, "OkButton")->click();
-    else CloseWithoutOk(form, how);
+    if (how == QLatin1String("ok"))
+      Button(form, "OkButton")->click();
+    else
+      CloseWithoutOk(form, how);
   });
   EditDiceList(*app_->session);
   QSettings store = Store();
@@ -258,7 +271,8 @@ void TestEditForm::shortcuts_actInsideTheMemo() {
     memo->clear();
     memo->setFocus();
     QTest::keyClick(memo, Qt::Key_2);
-    checkOpened = app_->session->Tools().Of(Tool::Check).window->isVisible() && app_->session->Tools().Of(Tool::Check).button->isChecked();
+    checkOpened = app_->session->Tools().Of(Tool::Check).window->isVisible() &&
+                  app_->session->Tools().Of(Tool::Check).button->isChecked();
     QTest::keyClick(memo, Qt::Key_D);
     QTest::keyClick(memo, Qt::Key_H, Qt::ShiftModifier);
     checkHiddenAgain = !app_->session->Tools().Of(Tool::Check).window->isVisible();

@@ -1,5 +1,6 @@
 // The attack window: rolls on opening, near-miss shift, critical tables, marks, the
 // random location button and the quick-mode report.
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -7,18 +8,17 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
-#include <QAbstractButton>
 
 #include "core/rules/attack_rules.h"
+#include "core/rules/skill_scale_rules.h"
+#include "support/scripted_dice.h"
+#include "support/test_environment.h"
 #include "textlib/text_library.h"
 #include "ui/combat/attack_form.h"
 #include "ui/shell/quick_form.h"
 #include "ui/shell/session.h"
 #include "ui/shell/texts.h"
 #include "ui/shell/tool_slots.h"
-#include "support/scripted_dice.h"
-#include "support/test_environment.h"
-#include "core/rules/skill_scale_rules.h"
 
 using namespace tavu;
 using tavu::test::FacesFor3d6;
@@ -37,7 +37,8 @@ QString TableText(int heading, const std::string& text) {
 }
 
 QString RollLine(int roll, int skill, bool shifted) {
-  return QString::number(roll) + QLatin1Char('\n') + QString::fromStdString(AttackVerdictText(test::BuiltTexts(), skill, roll, shifted));
+  return QString::number(roll) + QLatin1Char('\n') +
+         QString::fromStdString(AttackVerdictText(test::BuiltTexts(), skill, roll, shifted));
 }
 
 }  // namespace
@@ -58,8 +59,10 @@ class TestAttackForm : public QObject {
   QString QuickText(const char* name) const {
     T* control = app_->windows->Quick()->findChild<T*>(QString::fromLatin1(name));
     if (control == nullptr) qFatal("no quick control %s", name);
-    if constexpr (std::is_same_v<T, QPlainTextEdit>) return control->toPlainText();
-    else return control->text();
+    if constexpr (std::is_same_v<T, QPlainTextEdit>)
+      return control->toPlainText();
+    else
+      return control->text();
   }
   QString Memo() const { return Child<QPlainTextEdit>("AttackResultMemo")->toPlainText(); }
 
@@ -96,9 +99,7 @@ class TestAttackForm : public QObject {
     QVERIFY(app_->session->Tools().Of(Tool::Attack).button != nullptr);
   }
 
-  void cleanup() {
-    app_.reset();
-  }
+  void cleanup() { app_.reset(); }
 
   void createdWithDefaultsAndSizes() {
     QCOMPARE(form_->SelectedLocation(), kDefaultHitLocation);
@@ -117,7 +118,8 @@ class TestAttackForm : public QObject {
     QCOMPARE(form_->minimumHeight(), 240);
     QCOMPARE(form_->maximumHeight(), 240);
     QVERIFY(form_->maximumWidth() > 400);
-    for (const char* name : {"Attack30Label", "Attack18Label", "Attack3Label"}) QVERIFY(Label(name) != nullptr);
+    for (const char* name : {"Attack30Label", "Attack18Label", "Attack3Label"})
+      QVERIFY(Label(name) != nullptr);
   }
 
   void openingRollsAPlainAttack() {
@@ -154,7 +156,8 @@ class TestAttackForm : public QObject {
     Choose("LocationComboBox", 0);
     Roll(Faces({FacesFor3d6(4), FacesFor3d6(3)}));
     QCOMPARE(form_->SelectedLocation(), 5);
-    const std::string table = app_->session->Texts().Text(10805) + app_->session->Texts().Text(10301) + app_->session->Texts().Text(11000);
+    const std::string table = app_->session->Texts().Text(10805) + app_->session->Texts().Text(10301) +
+                              app_->session->Texts().Text(11000);
     QCOMPARE(Memo(), TableText(10303, table));
     QCOMPARE(Label("AttackResultLabel")->text(), RollLine(4, 3, true));
   }
@@ -197,7 +200,9 @@ class TestAttackForm : public QObject {
     Choose("LocationComboBox", 1);
     ScriptedDice dice(*app_->session, FacesFor3d6(15));
     Child<QPushButton>("HitButton")->click();
-    QCOMPARE(Memo(), TableText(10303, app_->session->Texts().Text(10801) + app_->session->Texts().Text(10301) + app_->session->Texts().Text(10909)));
+    QCOMPARE(Memo(),
+             TableText(10303, app_->session->Texts().Text(10801) + app_->session->Texts().Text(10301) +
+                                  app_->session->Texts().Text(10909)));
   }
 
   void enterRollsFromTheLists() {
@@ -268,7 +273,8 @@ class TestAttackForm : public QObject {
     QCOMPARE(quick->windowTitle(), CaptionOf(app_->session->Text(11435)));
     QCOMPARE(QuickText<QLabel>("RollLabel"), QStringLiteral("18"));
     QCOMPARE(QuickText<QLabel>("ResultLabel"), RollLine(18, 10, false));
-    QCOMPARE(QuickText<QPlainTextEdit>("ResultMemo"), TableText(10302, app_->session->Texts().Text(CriticalMissTextNumber(6))));
+    QCOMPARE(QuickText<QPlainTextEdit>("ResultMemo"),
+             TableText(10302, app_->session->Texts().Text(CriticalMissTextNumber(6))));
   }
 
   void quickModeReportsTheCriticalHitTable() {
@@ -281,7 +287,8 @@ class TestAttackForm : public QObject {
     QCOMPARE(QuickText<QLabel>("RollLabel"), QStringLiteral("7"));
     QCOMPARE(QuickText<QLabel>("ResultLabel"), app_->session->Text(10303));
     QCOMPARE(QuickText<QPlainTextEdit>("ResultMemo"),
-             TableText(10303, app_->session->Texts().Text(10805) + app_->session->Texts().Text(10301) + app_->session->Texts().Text(11004)));
+             TableText(10303, app_->session->Texts().Text(10805) + app_->session->Texts().Text(10301) +
+                                  app_->session->Texts().Text(11004)));
   }
 
   void openingRollIsNeverReported() {

@@ -16,17 +16,15 @@
 #include <QToolButton>
 
 #include "core/rules/attack_rules.h"
-#include "ui/combat/damage_form.h"
-#include "ui/shell/session.h"
-#include "ui/widgets/colour_qt.h"
-#include "ui/shell/session.h"
-#include "ui/shell/quick_form.h"
-#include "ui/shell/session.h"
-#include "textlib/text_library.h"
-#include "ui/shell/texts.h"
-#include "ui/shell/tool_slots.h"
 #include "support/scripted_dice.h"
 #include "support/test_environment.h"
+#include "textlib/text_library.h"
+#include "ui/combat/damage_form.h"
+#include "ui/shell/quick_form.h"
+#include "ui/shell/session.h"
+#include "ui/shell/texts.h"
+#include "ui/shell/tool_slots.h"
+#include "ui/widgets/colour_qt.h"
 #include "ui/widgets/spin_edit.h"
 
 using namespace tavu;
@@ -45,7 +43,8 @@ QString Excess(int points) { return test::BuiltText(10305) + QString::number(poi
 
 // The memo as it reads: heading, an empty line, then the notes.
 QString Memo(const QString& notes) {
-  return QString(test::BuiltText(10304) + "\r\n\r\n" + notes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return QString(test::BuiltText(10304) + "\r\n\r\n" + notes)
+      .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 QColor LabelColour(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
@@ -76,7 +75,9 @@ class TestDamageForm : public QObject {
   QPlainTextEdit* Notes() const { return Child<QPlainTextEdit>("DamageResultMemo"); }
   QListView* DiceList() const { return Child<QListView>("DiceListBox2"); }
 
-  void SelectDiceLine(int row) { DiceList()->setCurrentIndex(app_->session->DiceLines().Model()->index(row, 0)); }
+  void SelectDiceLine(int row) {
+    DiceList()->setCurrentIndex(app_->session->DiceLines().Model()->index(row, 0));
+  }
 
   // Opens the window with a 1d roll of 3 at the default settings.
   void Open() {
@@ -156,26 +157,33 @@ class TestDamageForm : public QObject {
     QTest::addColumn<bool>("stopped");
     QTest::addColumn<QString>("notes");
     using L = QList<int>;
-    QTest::newRow("cutting through DR") << 5 << 0 << 10 << 3 << false << kTwoDice << L{4, 5} << L{}
-                                        << " (9 - 3) x 1.5 = 9" << "9" << false << Note(5) + Knockback(1);
+    QTest::newRow("cutting through DR")
+        << 5 << 0 << 10 << 3 << false << kTwoDice << L{4, 5} << L{} << " (9 - 3) x 1.5 = 9"
+        << "9" << false << Note(5) + Knockback(1);
     QTest::newRow("flaming") << 5 << 0 << 10 << 3 << true << kTwoDice << L{4, 5} << L{}
-                             << " (9 - 3) x 1.5 + 2 = 11" << "11" << false << Note(5) + Knockback(1);
+                             << " (9 - 3) x 1.5 + 2 = 11"
+                             << "11" << false << Note(5) + Knockback(1);
     QTest::newRow("capped impaling") << 5 << 1 << 10 << 2 << false << kTwoDice << L{6, 6} << L{}
-                                     << " (12 - 2) x 2 = 10 + 10" << "10" << false << Note(5) + Excess(10);
-    QTest::newRow("flaming then capped") << 2 << 2 << 10 << 0 << true << kTwoDice << L{4, 4} << L{}
-                                         << " 8 x 1 + 2 = 5 + 5" << "5" << false
-                                         << Note(2) + Knockback(1) + Excess(5) + test::BuiltText(10308);
-    QTest::newRow("stopped by DR, no roll") << 0 << 0 << 10 << 5 << true << kOneDie << L{3} << L{}
-                                            << " 3 - 5 = -2" << "-2" << true << Note(0);
-    QTest::newRow("DR takes it all, still rolls HT") << 0 << 0 << 10 << 5 << false << kOneDie << L{5} << L{11}
-                                                    << " 5 - 5 = 0" << "0" << false << Note(0) + test::BuiltText(10306);
-    QTest::newRow("no damage of that type") << 16 << 1 << 10 << 0 << false << kTwoDice << L{3, 4} << L{}
-                                            << " 7 x 0 = 0" << "0" << false << Note(16);
-    QTest::newRow("x1.5 drops the fraction") << 5 << 0 << 10 << 0 << false << kOneDie << L{5} << L{}
-                                             << " 5 x 1.5 = 7" << "7" << false << Note(5);
-    QTest::newRow("follow-up HT rolls") << 13 << 1 << 10 << 0 << false << kOneDie << L{6}
-                                                   << L{10, 10, 14, 3} << " 6 x 2 = 12" << "12" << false
-                                                   << Note(13) + test::BuiltText(10307);
+                                     << " (12 - 2) x 2 = 10 + 10"
+                                     << "10" << false << Note(5) + Excess(10);
+    QTest::newRow("flaming then capped")
+        << 2 << 2 << 10 << 0 << true << kTwoDice << L{4, 4} << L{} << " 8 x 1 + 2 = 5 + 5"
+        << "5" << false << Note(2) + Knockback(1) + Excess(5) + test::BuiltText(10308);
+    QTest::newRow("stopped by DR, no roll")
+        << 0 << 0 << 10 << 5 << true << kOneDie << L{3} << L{} << " 3 - 5 = -2"
+        << "-2" << true << Note(0);
+    QTest::newRow("DR takes it all, still rolls HT")
+        << 0 << 0 << 10 << 5 << false << kOneDie << L{5} << L{11} << " 5 - 5 = 0"
+        << "0" << false << Note(0) + test::BuiltText(10306);
+    QTest::newRow("no damage of that type")
+        << 16 << 1 << 10 << 0 << false << kTwoDice << L{3, 4} << L{} << " 7 x 0 = 0"
+        << "0" << false << Note(16);
+    QTest::newRow("x1.5 drops the fraction")
+        << 5 << 0 << 10 << 0 << false << kOneDie << L{5} << L{} << " 5 x 1.5 = 7"
+        << "7" << false << Note(5);
+    QTest::newRow("follow-up HT rolls")
+        << 13 << 1 << 10 << 0 << false << kOneDie << L{6} << L{10, 10, 14, 3} << " 6 x 2 = 12"
+        << "12" << false << Note(13) + test::BuiltText(10307);
   }
 
   void roll() {
@@ -200,7 +208,8 @@ class TestDamageForm : public QObject {
     QCOMPARE(Line()->text(), line);
     QCOMPARE(Number()->text(), number);
     QCOMPARE(LabelColour(Number()),
-             ToQColor(ColourOf(app_->session->Colours(), stopped ? ResultCategory::CriticalFailure : ResultCategory::Normal)));
+             ToQColor(ColourOf(app_->session->Colours(),
+                               stopped ? ResultCategory::CriticalFailure : ResultCategory::Normal)));
     QCOMPARE(Notes()->toPlainText(), Memo(notes));
     QVERIFY(form_->isVisible());
   }
@@ -298,7 +307,8 @@ class TestDamageForm : public QObject {
   }
 
   void show_takesOverTheAttackWindowsLocation() {
-    auto* attackLocations = app_->windows->Window(Tool::Attack)->findChild<QComboBox*>(QStringLiteral("LocationComboBox"));
+    auto* attackLocations =
+        app_->windows->Window(Tool::Attack)->findChild<QComboBox*>(QStringLiteral("LocationComboBox"));
     QVERIFY(attackLocations != nullptr);
     attackLocations->setCurrentIndex(18);
     Open();

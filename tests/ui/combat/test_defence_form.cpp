@@ -8,6 +8,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "core/rules/skill_scale_rules.h"
+#include "support/scripted_dice.h"
+#include "support/test_environment.h"
 #include "textlib/text_format.h"
 #include "textlib/text_library.h"
 #include "ui/combat/defence_form.h"
@@ -15,9 +18,6 @@
 #include "ui/shell/quick_form.h"
 #include "ui/shell/session.h"
 #include "ui/shell/texts.h"
-#include "support/scripted_dice.h"
-#include "support/test_environment.h"
-#include "core/rules/skill_scale_rules.h"
 #include "ui/widgets/column_popup.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/widgets/track_bar.h"
@@ -84,7 +84,8 @@ class TestDefenceForm : public QObject {
     QCOMPARE(form_->RetreatCheckBox->text(), app_->session->Text(11417));
     QVERIFY(!form_->RetreatCheckBox->isChecked());
     QCOMPARE(form_->DefencePosComboBox->count(), 6);
-    for (int row = 0; row < 6; ++row) QCOMPARE(form_->DefencePosComboBox->itemText(row), app_->session->Text(10500 + row));
+    for (int row = 0; row < 6; ++row)
+      QCOMPARE(form_->DefencePosComboBox->itemText(row), app_->session->Text(10500 + row));
     QCOMPARE(form_->DefencePosComboBox->currentIndex(), 0);
     QVERIFY(!form_->DefencePosComboBox->isEditable());
     for (SpinEdit* field : {form_->ShieldPDSpinEdit, form_->DBPSpinEdit, form_->ArmorPDSpinEdit}) {
@@ -119,7 +120,8 @@ class TestDefenceForm : public QObject {
 
   void show_rollsOncePlacesMarksAndBand() {
     Open(10);
-    QCOMPARE(form_->DefenceResultLabel->text(), QStringLiteral("10\n") + Formatted(11102, 0) + app_->session->Text(11104));
+    QCOMPARE(form_->DefenceResultLabel->text(),
+             QStringLiteral("10\n") + Formatted(11102, 0) + app_->session->Text(11104));
     QCOMPARE(form_->DefenceTrackBar->SelectionStart(), 11);
     QCOMPARE(form_->DefenceTrackBar->SelectionEnd(), 18);
     CheckMark(form_->DBPMarkLabel, true, 10, 10);
@@ -141,22 +143,27 @@ class TestDefenceForm : public QObject {
                                    << "0" << 0 << false << 11 << Formatted(11101, -1);
     QTest::newRow("armour 12 vs 11") << "12"
                                      << "10"
-                                     << "3" << 0 << false << 11 << Formatted(11102, 14) + test::BuiltText(11103);
-    QTest::newRow("retreat saves 12") << "0"
-                                      << "10"
-                                      << "0" << 0 << true << 12 << Formatted(11102, -2) + test::BuiltText(11107);
+                                     << "3" << 0 << false << 11
+                                     << Formatted(11102, 14) + test::BuiltText(11103);
+    QTest::newRow("retreat saves 12")
+        << "0"
+        << "10"
+        << "0" << 0 << true << 12 << Formatted(11102, -2) + test::BuiltText(11107);
     QTest::newRow("retreat fails 14") << "0"
                                       << "10"
                                       << "0" << 0 << true << 14 << Formatted(11101, -4);
-    QTest::newRow("posture empties dbp") << "0"
-                                         << "2"
-                                         << "5" << 3 << false << 5 << Formatted(11102, 0) + test::BuiltText(11105);
-    QTest::newRow("posture lowers dbp") << "0"
-                                        << "12"
-                                        << "0" << 2 << false << 10 << Formatted(11102, 0) + test::BuiltText(11104);
-    QTest::newRow("picked 21 used unchanged") << "0"
-                                              << "21"
-                                              << "0" << 0 << false << 16 << Formatted(11102, 5) + test::BuiltText(11104);
+    QTest::newRow("posture empties dbp")
+        << "0"
+        << "2"
+        << "5" << 3 << false << 5 << Formatted(11102, 0) + test::BuiltText(11105);
+    QTest::newRow("posture lowers dbp")
+        << "0"
+        << "12"
+        << "0" << 2 << false << 10 << Formatted(11102, 0) + test::BuiltText(11104);
+    QTest::newRow("picked 21 used unchanged")
+        << "0"
+        << "21"
+        << "0" << 0 << false << 16 << Formatted(11102, 5) + test::BuiltText(11104);
     QTest::newRow("total 20 fails on 17") << "10"
                                           << "10"
                                           << "0" << 0 << false << 17 << test::BuiltText(11100);
@@ -260,7 +267,8 @@ class TestDefenceForm : public QObject {
     QCOMPARE(form_->DBPSpinEdit->Text(), QStringLiteral("21"));
     CheckMark(form_->DBPMarkLabel, true, 21, 21);
     Roll(16);
-    QCOMPARE(form_->DefenceResultLabel->text(), QStringLiteral("16\n") + Formatted(11102, 5) + app_->session->Text(11104));
+    QCOMPARE(form_->DefenceResultLabel->text(),
+             QStringLiteral("16\n") + Formatted(11102, 5) + app_->session->Text(11104));
   }
 
   void rightPress_opensThePickerWithoutNegatives_data() {

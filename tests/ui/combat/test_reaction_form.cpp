@@ -7,14 +7,14 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "support/scripted_dice.h"
+#include "support/test_environment.h"
 #include "ui/combat/reaction_form.h"
-#include "ui/widgets/colour_qt.h"
 #include "ui/shell/main_form.h"
 #include "ui/shell/quick_form.h"
 #include "ui/shell/session.h"
 #include "ui/shell/texts.h"
-#include "support/scripted_dice.h"
-#include "support/test_environment.h"
+#include "ui/widgets/colour_qt.h"
 #include "ui/widgets/column_popup.h"
 #include "ui/widgets/spin_edit.h"
 
@@ -26,7 +26,9 @@ Q_DECLARE_METATYPE(tavu::ResultCategory)
 
 namespace {
 
-QString Expected(int verdictText, int n) { return test::BuiltText(verdictText) + QStringLiteral(" (%1)").arg(n); }
+QString Expected(int verdictText, int n) {
+  return test::BuiltText(verdictText) + QStringLiteral(" (%1)").arg(n);
+}
 
 QColor LabelColour(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
 
@@ -74,7 +76,8 @@ class TestReactionForm : public QObject {
     Open(10);
     QCOMPARE(form_->ReactionResultLabel->text(), Expected(11303, 10));
     QCOMPARE(form_->ReactionResultMemo->toPlainText(), app_->session->Text(11203));
-    QCOMPARE(LabelColour(form_->ReactionResultLabel), ToQColor(ColourOf(app_->session->Colours(), ResultCategory::Success)));
+    QCOMPARE(LabelColour(form_->ReactionResultLabel),
+             ToQColor(ColourOf(app_->session->Colours(), ResultCategory::Success)));
     QCOMPARE(form_->focusWidget(), form_->ReactionButton);
   }
 
@@ -195,7 +198,8 @@ class TestReactionForm : public QObject {
     QCOMPARE(quick->windowTitle(), CaptionOf(app_->session->Text(11438)));
     QCOMPARE(quick->findChild<QLabel*>(QStringLiteral("RollLabel"))->text(), QStringLiteral("5"));
     QCOMPARE(quick->findChild<QLabel*>(QStringLiteral("ResultLabel"))->text(), Expected(11301, 5));
-    QCOMPARE(quick->findChild<QPlainTextEdit*>(QStringLiteral("ResultMemo"))->toPlainText(), app_->session->Text(11201));
+    QCOMPARE(quick->findChild<QPlainTextEdit*>(QStringLiteral("ResultMemo"))->toPlainText(),
+             app_->session->Text(11201));
   }
 
   void showInQuickMode_isNotReported() {

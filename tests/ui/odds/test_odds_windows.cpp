@@ -13,25 +13,25 @@
 #include <QStringListModel>
 #include <QTest>
 
-#include "core/rules/attack_rules.h"
-#include "core/rules/damage_rules.h"
-#include "core/rules/reaction_rules.h"
+#include "app/startup_windows.h"
 #include "core/odds/attack_odds.h"
 #include "core/odds/check_odds.h"
 #include "core/odds/contest_odds.h"
 #include "core/odds/defence_odds.h"
 #include "core/odds/line_odds.h"
 #include "core/odds/reaction_odds.h"
-#include "ui/widgets/colour_qt.h"
-#include "ui/shell/session.h"
-#include "ui/shell/main_form.h"
-#include "ui/shell/odds_display.h"
-#include "ui/shell/texts.h"
+#include "core/rules/attack_rules.h"
+#include "core/rules/damage_rules.h"
+#include "core/rules/reaction_rules.h"
 #include "core/tool_table.h"
-#include "app/startup_windows.h"
 #include "support/scripted_dice.h"
 #include "support/test_environment.h"
+#include "ui/shell/main_form.h"
+#include "ui/shell/odds_display.h"
+#include "ui/shell/session.h"
+#include "ui/shell/texts.h"
 #include "ui/widgets/band_bar.h"
+#include "ui/widgets/colour_qt.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/widgets/track_bar.h"
 
@@ -138,7 +138,8 @@ class TestOddsWindows : public QObject {
       int count = 0;
       for (const ToolInfo& info : kTools)
         for (const char* name : lines)
-          if (auto* line = app_->session->Tools().Of(info.tool).window->findChild<QWidget*>(QString::fromLatin1(name)))
+          if (auto* line =
+                  app_->session->Tools().Of(info.tool).window->findChild<QWidget*>(QString::fromLatin1(name)))
             count += line->isVisible() ? 1 : 0;
       return count;
     };
@@ -157,22 +158,27 @@ class TestOddsWindows : public QObject {
 
   void contest_followsBothSlidersAndTheKind() {
     QWidget* window = Open(Tool::Contest);
-    QCOMPARE(Shown(window, "ContestOddsLabel"), Q(QuickContestOddsText(test::BuiltTexts(), OddsOfQuickContest(10, 10))));
+    QCOMPARE(Shown(window, "ContestOddsLabel"),
+             Q(QuickContestOddsText(test::BuiltTexts(), OddsOfQuickContest(10, 10))));
     test::Control<TrackBar>(window, "ContestTrackBar1")->setValue(33 - 14);
     test::Control<TrackBar>(window, "ContestTrackBar2")->setValue(33 - 8);
-    QCOMPARE(Shown(window, "ContestOddsLabel"), Q(QuickContestOddsText(test::BuiltTexts(), OddsOfQuickContest(14, 8))));
+    QCOMPARE(Shown(window, "ContestOddsLabel"),
+             Q(QuickContestOddsText(test::BuiltTexts(), OddsOfQuickContest(14, 8))));
     test::Control<QCheckBox>(window, "QuickCheckBox")->click();
-    QCOMPARE(Shown(window, "ContestOddsLabel"), Q(RegularContestOddsText(test::BuiltTexts(), OddsOfRegularContest(14, 8))));
+    QCOMPARE(Shown(window, "ContestOddsLabel"),
+             Q(RegularContestOddsText(test::BuiltTexts(), OddsOfRegularContest(14, 8))));
   }
 
   void other_followsTheSelectedLineWithoutRolling() {
     QWidget* window = Open(Tool::Other);
-    QCOMPARE(Shown(window, "OtherOddsLabel"), Q(ExpressionOddsText(test::BuiltTexts(), *OddsOfExpression("2d+1"))));
+    QCOMPARE(Shown(window, "OtherOddsLabel"),
+             Q(ExpressionOddsText(test::BuiltTexts(), *OddsOfExpression("2d+1"))));
     auto* list = test::Control<QListView>(window, "DiceListBox");
     const QString total = Shown(window, "RollResultLabel");
     QTest::keyClick(list, Qt::Key_Down);  // selects without rolling
     QCOMPARE(Shown(window, "RollResultLabel"), total);
-    QCOMPARE(Shown(window, "OtherOddsLabel"), Q(ExpressionOddsText(test::BuiltTexts(), *OddsOfExpression("1d-5"))));
+    QCOMPARE(Shown(window, "OtherOddsLabel"),
+             Q(ExpressionOddsText(test::BuiltTexts(), *OddsOfExpression("1d-5"))));
     for (const char* noDice : {"2x+1", "d6"}) {
       QTest::keyClick(list, Qt::Key_Down);
       QVERIFY2(Shown(window, "OtherOddsLabel").isEmpty(), noDice);
@@ -181,7 +187,9 @@ class TestOddsWindows : public QObject {
 
   void attack_followsEveryInputAndTheLocationARollMovedTo() {
     QWidget* window = Open(Tool::Attack);
-    const auto expected = [](int aimed, int skill) { return Q(AttackOddsText(test::BuiltTexts(), OddsOfAttack(aimed, skill))); };
+    const auto expected = [](int aimed, int skill) {
+      return Q(AttackOddsText(test::BuiltTexts(), OddsOfAttack(aimed, skill)));
+    };
     QCOMPARE(Shown(window, "AttackOddsLabel"), expected(5, 10));
     test::Control<TrackBar>(window, "AttackTrackBar")->setValue(33 - 12);
     auto* locations = test::Control<QComboBox>(window, "LocationComboBox");
@@ -209,15 +217,18 @@ class TestOddsWindows : public QObject {
   void defence_followsTheTotalWithRetreat() {
     QWidget* window = Open(Tool::Defence);
     DefenceInputs inputs;
-    QCOMPARE(Shown(window, "DefenceOddsLabel"), Q(DefenceOddsText(test::BuiltTexts(), OddsOfDefence(inputs))));
+    QCOMPARE(Shown(window, "DefenceOddsLabel"),
+             Q(DefenceOddsText(test::BuiltTexts(), OddsOfDefence(inputs))));
     test::Control<SpinEdit>(window, "DBPSpinEdit")->SetText(QStringLiteral("21"));  // as the picker sets it
     test::Control<QCheckBox>(window, "RetreatCheckBox")->click();
     inputs.dbp = 21;
     inputs.retreatBonus = RetreatBonus(true);
-    QCOMPARE(Shown(window, "DefenceOddsLabel"), Q(DefenceOddsText(test::BuiltTexts(), OddsOfDefence(inputs))));
+    QCOMPARE(Shown(window, "DefenceOddsLabel"),
+             Q(DefenceOddsText(test::BuiltTexts(), OddsOfDefence(inputs))));
     test::Control<QComboBox>(window, "DefencePosComboBox")->setCurrentIndex(3);
     inputs.positionModifier = PositionModifier(3);
-    QCOMPARE(Shown(window, "DefenceOddsLabel"), Q(DefenceOddsText(test::BuiltTexts(), OddsOfDefence(inputs))));
+    QCOMPARE(Shown(window, "DefenceOddsLabel"),
+             Q(DefenceOddsText(test::BuiltTexts(), OddsOfDefence(inputs))));
   }
 
   void damage_followsTheLineAndEveryInput() {
@@ -238,7 +249,8 @@ class TestOddsWindows : public QObject {
     test::Control<QCheckBox>(window, "FlamingIcyCheckBox")->click();
     QCOMPARE(Shown(window, "DamageOddsLabel"), expected("2d+1", 2, 1, 8, 2, true));
     auto* list = test::Control<QListView>(window, "DiceListBox2");
-    list->setCurrentIndex(app_->session->DiceLines().Model()->index(2, 0));  // "2x+1": no odds, and no message
+    list->setCurrentIndex(
+        app_->session->DiceLines().Model()->index(2, 0));  // "2x+1": no odds, and no message
     QVERIFY(Shown(window, "DamageOddsLabel").isEmpty());
     QVERIFY(QApplication::activeModalWidget() == nullptr);
   }
@@ -254,7 +266,8 @@ class TestOddsWindows : public QObject {
     const ReactionOdds none = OddsOfReaction(0);
     QCOMPARE(shares(), QList<double>(none.begin(), none.end()));
     QCOMPARE(bar->Marked(), ReactionBandIndex(9));
-    QCOMPARE(bar->Segments()[6].colour, ToQColor(ColourOf(app_->session->Colours(), ResultCategory::CriticalSuccess)));
+    QCOMPARE(bar->Segments()[6].colour,
+             ToQColor(ColourOf(app_->session->Colours(), ResultCategory::CriticalSuccess)));
     QCOMPARE(Shown(window, "ReactionOddsLabel"), Q(ReactionBandOddsText(test::BuiltTexts(), none, 9)));
     // A new adjustment changes the bar and the chance of the same band at once, without a roll.
     test::Control<SpinEdit>(window, "ReactionAdjSpinEdit")->SetText(QStringLiteral("-7"));
@@ -296,7 +309,7 @@ class TestOddsWindows : public QObject {
     {
       const auto session = test::MakeSession();
       StartupWindows first(*session);
-      first.Main()->show();          // reads the settings
+      first.Main()->show();           // reads the settings
       QVERIFY(session->Odds().On());  // the default
       first.Main()->findChild<QAction*>(QStringLiteral("ShowOddsMenuItem"))->trigger();
       first.Main()->findChild<QAction*>(QStringLiteral("ExitMenuItem"))->trigger();

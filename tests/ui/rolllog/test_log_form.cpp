@@ -16,13 +16,13 @@
 #include <QTest>
 
 #include "core/rolllog/roll_log_csv.h"
+#include "support/modal_answer.h"
+#include "support/test_environment.h"
 #include "ui/rolllog/log_form.h"
 #include "ui/rolllog/roll_log_model.h"
 #include "ui/rolllog/roll_log_texts.h"
 #include "ui/rolllog/roll_record_qt.h"
 #include "ui/shell/texts.h"
-#include "support/modal_answer.h"
-#include "support/test_environment.h"
 
 using namespace tavu;
 
@@ -87,7 +87,8 @@ class TestLogForm : public QObject {
     QCOMPARE(form_->windowTitle(), CaptionOf(test::BuiltText(text::kRollLog)));
     QCOMPARE(form_->toolTip(), test::BuiltText(text::kRollLogCopyHint));
     QVERIFY(!test::BuiltText(text::kRollLogCopyHint).isEmpty());
-    QCOMPARE(View()->model()->headerData(0, Qt::Horizontal).toString(), test::BuiltText(text::kRollLogFirstColumn));
+    QCOMPARE(View()->model()->headerData(0, Qt::Horizontal).toString(),
+             test::BuiltText(text::kRollLogFirstColumn));
     QCOMPARE(Child<QPushButton>("SaveAsButton")->text(), test::BuiltText(text::kRollLogSaveAs));
   }
 
@@ -253,5 +254,5 @@ class TestLogForm : public QObject {
 };
 
 QTEST_MAIN(TestLogForm)
-#include "test_log_form.moc"
 #include "core/text_ids.h"
+#include "test_log_form.moc"

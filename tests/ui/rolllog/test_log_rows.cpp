@@ -9,14 +9,14 @@
 #include <QTest>
 #include <functional>
 
+#include "core/rules/skill_scale_rules.h"
+#include "support/scripted_dice.h"
+#include "support/test_environment.h"
 #include "ui/rolllog/roll_log_model.h"
 #include "ui/rolllog/shared_roll_log.h"
 #include "ui/shell/main_form.h"
 #include "ui/shell/quick_form.h"
 #include "ui/shell/session.h"
-#include "support/scripted_dice.h"
-#include "support/test_environment.h"
-#include "core/rules/skill_scale_rules.h"
 #include "ui/widgets/spin_edit.h"
 
 using namespace tavu;
@@ -115,13 +115,13 @@ class TestLogRows : public QObject {
         << Rows{{"Roll", "3d", "9", "9", "", ResultCategory::Normal}};
     QTest::newRow("roll: one die") << Step(open(Tool::Roll)) << Step(click(Tool::Roll, "Roll1Button"))
                                    << Faces{5} << Rows{{"Roll", "1d", "5", "5", "", ResultCategory::Normal}};
-    QTest::newRow("check: button")
-        << Step([](Steps& s) {
-             s.Open(Tool::Check);
-             s.SetSkill(Tool::Check, "CheckTrackBar", 12);
-           })
-        << Step(click(Tool::Check, "CheckButton")) << FacesFor3d6(9)
-        << Rows{{"Check", "Skill 12", "9", "Success (+3)", "", ResultCategory::Success}};
+    QTest::newRow("check: button") << Step([](Steps& s) {
+      s.Open(Tool::Check);
+      s.SetSkill(Tool::Check, "CheckTrackBar", 12);
+    }) << Step(click(Tool::Check, "CheckButton"))
+                                   << FacesFor3d6(9)
+                                   << Rows{{"Check", "Skill 12", "9", "Success (+3)", "",
+                                            ResultCategory::Success}};
     QTest::newRow("check: button in quick mode")
         << Step([](Steps& s) {
              s.QuickModeOn();
@@ -268,12 +268,13 @@ class TestLogRows : public QObject {
         << Step([](Steps& s) {
              s.Open(Tool::Damage);
              s.SelectLine(Tool::Damage, "DiceListBox2", kLine2dPlus1);
-             s.Choose(Tool::Damage, "LocationComboBox2", 0);    // brain
+             s.Choose(Tool::Damage, "LocationComboBox2", 0);   // brain
              s.Choose(Tool::Damage, "DamageTypeComboBox", 2);  // crushing
            })
         << Step(click(Tool::Damage, "DamageButton")) << Join({Faces{1, 2}, FacesFor3d6(15)})
         << Rows{{"Damage", "2d+1; Location: Brain (-7); Type: Crushing; HT: 10; DR: 0", "4",
-                 "16\nBrain: damage x4. Roll HT or be knocked out; more than HT/3 stuns.\nKnockback in yards: 2"
+                 "16\nBrain: damage x4. Roll HT or be knocked out; more than HT/3 stuns.\nKnockback in "
+                 "yards: 2"
                  "\nKnocked out!",
                  "4 x 4 = 16", ResultCategory::Normal}};
     QTest::newRow("damage: opening takes the attack's location; stopped by DR")

@@ -7,19 +7,18 @@
 #include <QTest>
 #include <memory>
 
-#include "ui/shell/session.h"
-#include "ui/shell/caption_strip.h"
-#include "ui/widgets/colour_qt.h"
-#include "ui/shell/main_form.h"
 #include "core/colour_settings.h"
+#include "support/modal_answer.h"
+#include "support/test_environment.h"
+#include "ui/shell/caption_strip.h"
 #include "ui/shell/config_form.h"
+#include "ui/shell/main_form.h"
 #include "ui/shell/quick_form.h"
 #include "ui/shell/session.h"
 #include "ui/shell/texts.h"
 #include "ui/shell/tool_slots.h"
-#include "support/modal_answer.h"
-#include "support/test_environment.h"
 #include "ui/widgets/colour_combo_box.h"
+#include "ui/widgets/colour_qt.h"
 
 using namespace tavu;
 using tavu::test::AnswerModal;
@@ -45,9 +44,9 @@ void Choose(TConfigForm* form, const char* selector, const char* colourName) {
 }
 
 bool SameColours(const ColourSettings& a, const ColourSettings& b) {
-  return a.CaptionColor == b.CaptionColor && a.NormalColor == b.NormalColor && a.SuccessColor == b.SuccessColor &&
-         a.CriticalSuccessColor == b.CriticalSuccessColor && a.FailureColor == b.FailureColor &&
-         a.CriticalFailureColor == b.CriticalFailureColor;
+  return a.CaptionColor == b.CaptionColor && a.NormalColor == b.NormalColor &&
+         a.SuccessColor == b.SuccessColor && a.CriticalSuccessColor == b.CriticalSuccessColor &&
+         a.FailureColor == b.FailureColor && a.CriticalFailureColor == b.CriticalFailureColor;
 }
 
 ColourSettings Customised() {
@@ -89,9 +88,7 @@ void TestConfigForm::init() {
   app_->session->Colours() = ColourSettings{};
 }
 
-void TestConfigForm::cleanup() {
-  app_.reset();
-}
+void TestConfigForm::cleanup() { app_.reset(); }
 
 void TestConfigForm::show_fillsSelectorsAndTexts() {
   app_->session->Colours() = Customised();
@@ -149,8 +146,10 @@ void TestConfigForm::cancel_copiesNothing() {
   AnswerModal<TConfigForm>([byEscape](TConfigForm* form) {
     Choose(form, "CaptionColorComboBox", "Black");
     Choose(form, "FailureColorComboBox", "White");
-    if (byEscape) QTest::keyClick(form, Qt::Key_Escape);
-    else Button(form, "CancelButton")->click();
+    if (byEscape)
+      QTest::keyClick(form, Qt::Key_Escape);
+    else
+      Button(form, "CancelButton")->click();
   });
   ShowPreferences(*app_->session);
   QVERIFY(SameColours(app_->session->Colours(), Customised()));
@@ -196,12 +195,14 @@ void TestConfigForm::colourOutsideTheSixteen_isKept() {
 void TestConfigForm::opening_hidesEveryToolWindow() {
   app_->session->Tools().Click(Tool::Roll);
   app_->session->Tools().Click(Tool::Damage);
-  app_->session->Quick().ShowResult(QStringLiteral("caption"), QStringLiteral("7"), QStringLiteral("result"), QString());
+  app_->session->Quick().ShowResult(QStringLiteral("caption"), QStringLiteral("7"), QStringLiteral("result"),
+                                    QString());
   QVERIFY(app_->session->Quick().Window()->isVisible());
   bool anyVisibleWhileOpen = true;
   AnswerModal<TConfigForm>([this, &anyVisibleWhileOpen](TConfigForm* form) {
     anyVisibleWhileOpen = app_->session->Quick().Window()->isVisible();
-    for (const ToolInfo& info : kTools) anyVisibleWhileOpen |= app_->session->Tools().Of(info.tool).window->isVisible();
+    for (const ToolInfo& info : kTools)
+      anyVisibleWhileOpen |= app_->session->Tools().Of(info.tool).window->isVisible();
     Button(form, "CancelButton")->click();
   });
   ShowPreferences(*app_->session);

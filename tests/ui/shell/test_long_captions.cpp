@@ -3,13 +3,13 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "ui/shell/main_form.h"
-#include "ui/shell/quick_form.h"
-#include "ui/shell/library_file.h"
-#include "ui/shell/session.h"
-#include "ui/shell/texts.h"
 #include "app/startup_windows.h"
 #include "support/test_environment.h"
+#include "ui/shell/library_file.h"
+#include "ui/shell/main_form.h"
+#include "ui/shell/quick_form.h"
+#include "ui/shell/session.h"
+#include "ui/shell/texts.h"
 
 using namespace tavu;
 

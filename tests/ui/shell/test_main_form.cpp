@@ -11,14 +11,14 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "core/text_ids.h"
+#include "support/test_environment.h"
 #include "ui/rolllog/log_form.h"
 #include "ui/shell/caption_strip.h"
 #include "ui/shell/main_form.h"
 #include "ui/shell/quick_form.h"
 #include "ui/shell/session.h"
 #include "ui/shell/texts.h"
-#include "core/text_ids.h"
-#include "support/test_environment.h"
 
 using namespace tavu;
 
@@ -45,9 +45,7 @@ class TestMainForm : public QObject {
     main_->show();
     QVERIFY(QTest::qWaitForWindowExposed(main_));
   }
-  void cleanup() {
-    app_.reset();
-  }
+  void cleanup() { app_.reset(); }
 
   void buttonsToggleWindowsAndKeepTheirState() {
     for (const ToolInfo& info : kTools) {
@@ -175,7 +173,8 @@ class TestMainForm : public QObject {
     captions->trigger();  // both would be off: icons return
     QVERIFY(main_->ShowIcons() && !main_->ShowCaptions());
     QVERIFY(main_->ToolbarHintsShown());
-    for (const ToolInfo& info : kTools) QCOMPARE(ButtonOf(info.tool)->toolTip(), app_->session->Text(info.captionText));
+    for (const ToolInfo& info : kTools)
+      QCOMPARE(ButtonOf(info.tool)->toolTip(), app_->session->Text(info.captionText));
   }
 
   void verticalModeMakesAColumn() {
@@ -312,7 +311,7 @@ class TestMainForm : public QObject {
     ButtonOf(Tool::Check)->click();
     main_->CascadeMenuItemClick();
     const QRect bar = main_->frameGeometry();
-    const QPoint start = !snapLeft ? area.topLeft()
+    const QPoint start = !snapLeft  ? area.topLeft()
                          : vertical ? QPoint(bar.left() + bar.width(), bar.top())
                                     : QPoint(bar.left(), bar.top() + bar.height());
     const int step = main_->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, main_);

@@ -2,8 +2,8 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "ui/shell/main_form.h"
 #include "support/test_environment.h"
+#include "ui/shell/main_form.h"
 #include "ui/widgets/column_popup.h"
 #include "ui/widgets/spin_edit.h"
 

@@ -6,13 +6,13 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "ui/widgets/colour_qt.h"
+#include "support/scripted_dice.h"
+#include "support/test_environment.h"
 #include "ui/shell/main_form.h"
 #include "ui/shell/quick_form.h"
 #include "ui/shell/session.h"
 #include "ui/shell/texts.h"
-#include "support/scripted_dice.h"
-#include "support/test_environment.h"
+#include "ui/widgets/colour_qt.h"
 
 using namespace tavu;
 
@@ -28,9 +28,7 @@ class TestQuickForm : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(main_));
     quickModeItem_ = main_->findChild<QAction*>(QStringLiteral("QuickModeMenuItem"));
   }
-  void cleanup() {
-    app_.reset();
-  }
+  void cleanup() { app_.reset(); }
 
   void checkResultGoesToTheStrip() {
     quickModeItem_->trigger();
@@ -67,7 +65,8 @@ class TestQuickForm : public QObject {
   }
 
   void heightsFollowTheLogText() {
-    quick_->ShowResult(app_->session->Text(11437), QStringLiteral("9"), QStringLiteral("9 - 2 = 7"), QStringLiteral("note"));
+    quick_->ShowResult(app_->session->Text(11437), QStringLiteral("9"), QStringLiteral("9 - 2 = 7"),
+                       QStringLiteral("note"));
     QCOMPARE(quick_->height(), 329);
     auto* memo = quick_->findChild<QPlainTextEdit*>(QStringLiteral("ResultMemo"));
     QVERIFY(memo->isVisible());
@@ -80,7 +79,8 @@ class TestQuickForm : public QObject {
     quick_->ShowResult(app_->session->Text(11431), QStringLiteral("4"), QString(), QString());
     QCOMPARE(quick_->RememberedHeight(), 400);
     QVERIFY(!quick_->findChild<QLabel*>(QStringLiteral("ResultLabel"))->isVisible());
-    quick_->ShowResult(app_->session->Text(11438), QStringLiteral("12"), QStringLiteral("good"), QStringLiteral("log"));
+    quick_->ShowResult(app_->session->Text(11438), QStringLiteral("12"), QStringLiteral("good"),
+                       QStringLiteral("log"));
     QCOMPARE(quick_->height(), 400);
     QCOMPARE(quick_->maximumHeight(), QWIDGETSIZE_MAX);
   }

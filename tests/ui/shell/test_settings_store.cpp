@@ -4,8 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSettings>
 #include <QStringListModel>
 #include <QTest>
@@ -14,23 +14,24 @@
 #include "app/startup_windows.h"
 #include "core/colour_settings.h"
 #include "core/engine/dice_expression.h"
+#include "support/test_environment.h"
 #include "ui/rolllog/log_form.h"
 #include "ui/shell/main_form.h"
 #include "ui/shell/quick_form.h"
 #include "ui/shell/session.h"
 #include "ui/shell/settings_store.h"
-#include "support/test_environment.h"
 
 using namespace tavu;
 
 namespace {
 
-const QStringList kPreferenceValues{"Dice",        "CaptionColor", "NormalColor",  "SuccessColor",
-                                    "CriticalSuccessColor", "FailureColor", "CriticalFailureColor",
-                                    "QuickMode",   "ShowIcons",    "ShowCaptions", "VerticalMode"};
-const QStringList kWindowSections{"MainForm",    "RollForm",   "CheckForm",   "ContestForm",  "OtherForm",
-                                  "AttackForm",  "DefenceForm", "DamageForm", "ReactionForm", "QuickForm",
-                                  "LogForm"};
+const QStringList kPreferenceValues{
+    "Dice",         "CaptionColor",         "NormalColor", "SuccessColor", "CriticalSuccessColor",
+    "FailureColor", "CriticalFailureColor", "QuickMode",   "ShowIcons",    "ShowCaptions",
+    "VerticalMode"};
+const QStringList kWindowSections{"MainForm",     "RollForm",   "CheckForm",   "ContestForm",
+                                  "OtherForm",    "AttackForm", "DefenceForm", "DamageForm",
+                                  "ReactionForm", "QuickForm",  "LogForm"};
 const QStringList kPlacementValues{"Visible", "Top", "Left", "Height", "Width"};
 
 // The program's run from start-up to the main window's first show, in whatever
@@ -78,7 +79,8 @@ class TestSettingsStore : public QObject {
 
     windows->Main()->findChild<QAction*>(QStringLiteral("ExitMenuItem"))->trigger();
     QSettings stored(config.SettingsFile(), QSettings::IniFormat);
-    for (const QString& name : kPreferenceValues) QVERIFY2(stored.contains("Preferences/" + name), qPrintable(name));
+    for (const QString& name : kPreferenceValues)
+      QVERIFY2(stored.contains("Preferences/" + name), qPrintable(name));
     for (const QString& section : kWindowSections) {
       for (const QString& name : kPlacementValues) {
         QVERIFY2(stored.contains(section + '/' + name), qPrintable(section + '/' + name));
@@ -127,7 +129,7 @@ class TestSettingsStore : public QObject {
     QVERIFY(!windows->session->Tools().Of(Tool::Attack).window->isVisible());
     QCOMPARE(windows->session->Tools().Of(Tool::Attack).window->size(), attackSize);
     QVERIFY(!windows->Quick()->isVisible());  // never reopened
-    QVERIFY(windows->Log()->isVisible());      // open at exit, so open again
+    QVERIFY(windows->Log()->isVisible());     // open at exit, so open again
     QCOMPARE(windows->Log()->pos(), logPlace.topLeft());
     QCOMPARE(windows->Log()->size(), logPlace.size());
     QCOMPARE(windows->Quick()->height(), 250);
@@ -180,11 +182,13 @@ class TestSettingsStore : public QObject {
 
   void windowBeyondEveryScreenComesBack() {
     test::TemporaryConfig config;
-    WriteRaw(config, "[MainForm]\nLeft=-6000\nTop=-4000\n[CheckForm]\nLeft=20000\nTop=50\nVisible=1\n"
-                     "[RollForm]\nLeft=40\nTop=60\n");
+    WriteRaw(config,
+             "[MainForm]\nLeft=-6000\nTop=-4000\n[CheckForm]\nLeft=20000\nTop=50\nVisible=1\n"
+             "[RollForm]\nLeft=40\nTop=60\n");
     auto windows = Start();
     QCOMPARE(windows->Main()->pos(), QPoint(221, 233));
-    QVERIFY(QGuiApplication::primaryScreen()->geometry().intersects(windows->session->Tools().Of(Tool::Check).window->frameGeometry()));
+    QVERIFY(QGuiApplication::primaryScreen()->geometry().intersects(
+        windows->session->Tools().Of(Tool::Check).window->frameGeometry()));
     QVERIFY(windows->session->Tools().Of(Tool::Check).window->isVisible());
     QCOMPARE(windows->session->Tools().Of(Tool::Roll).window->pos(), QPoint(40, 60));
   }

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <QToolBar>
 
-#include "ui/shell/main_form.h"
 #include "support/test_environment.h"
+#include "ui/shell/main_form.h"
 #include "ui/widgets/toolbar_button.h"
 
 using namespace tavu;

@@ -3,11 +3,11 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "support/scripted_dice.h"
-#include "ui/tools/check_form.h"
 #include "core/rules/skill_scale_rules.h"
 #include "core/rules/success_rules.h"
+#include "support/scripted_dice.h"
 #include "support/tool_window_checks.h"
+#include "ui/tools/check_form.h"
 #include "ui/widgets/track_bar.h"
 
 using namespace tavu;
@@ -37,9 +37,7 @@ class TestCheckForm : public QObject {
     app_ = std::make_unique<StartedApp>();
     window_ = app_->windows->Window(Tool::Check);
   }
-  void cleanup() {
-    app_.reset();
-  }
+  void cleanup() { app_.reset(); }
 
   void controls_matchTheLayout() {
     QVERIFY(window_->inherits("tavu::TCheckForm"));
@@ -74,7 +72,8 @@ class TestCheckForm : public QObject {
     }
     QCOMPARE(Child<QLabel>("CheckRollLabel")->text(), QString::number(roll));
     QCOMPARE(TextColour(Child<QLabel>("CheckRollLabel")), CategoryColour(*app_->session, category));
-    QCOMPARE(Child<QLabel>("CheckResultLabel")->text(), QString::fromStdString(VerdictText(app_->session->Texts(), skill, roll)));
+    QCOMPARE(Child<QLabel>("CheckResultLabel")->text(),
+             QString::fromStdString(VerdictText(app_->session->Texts(), skill, roll)));
     QCOMPARE(Child<TrackBar>("CheckTrackBar")->SelectionStart(), 33 - roll);
     QCOMPARE(Child<TrackBar>("CheckTrackBar")->SelectionEnd(), 30);
     QVERIFY(window_->isVisible());  // quick mode off: the result stays here

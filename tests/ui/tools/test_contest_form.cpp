@@ -4,11 +4,11 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/shell/odds_display.h"
-#include "support/scripted_dice.h"
 #include "core/rules/contest_rules.h"
 #include "core/rules/skill_scale_rules.h"
+#include "support/scripted_dice.h"
 #include "support/tool_window_checks.h"
+#include "ui/shell/odds_display.h"
 #include "ui/widgets/track_bar.h"
 
 using namespace tavu;
@@ -51,9 +51,7 @@ class TestContestForm : public QObject {
     app_ = std::make_unique<StartedApp>();
     window_ = app_->windows->Window(Tool::Contest);
   }
-  void cleanup() {
-    app_.reset();
-  }
+  void cleanup() { app_.reset(); }
 
   void layout_startsAtTenAndTen() {
     app_->session->Odds().SetOn(false);  // the design size, without the odds line
@@ -98,7 +96,8 @@ class TestContestForm : public QObject {
     Press(roll1, roll2);
     const ContestOutcome outcome =
         quick ? QuickContest(skill1, roll1, skill2, roll2) : RegularContest(skill1, roll1, skill2, roll2);
-    QCOMPARE(Shown(), QString::fromStdString(ContestHeader(roll1, roll2) + ContestText(app_->session->Texts(), outcome)));
+    QCOMPARE(Shown(), QString::fromStdString(ContestHeader(roll1, roll2) +
+                                             ContestText(app_->session->Texts(), outcome)));
     QVERIFY(Shown().startsWith(QStringLiteral("%1:%2\n").arg(roll1).arg(roll2)));
     QCOMPARE(Child<QLabel>("WinnerImage1")->isVisible(), crown1);
     QCOMPARE(Child<QLabel>("WinnerImage2")->isVisible(), crown2);

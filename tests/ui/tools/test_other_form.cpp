@@ -10,12 +10,11 @@
 #include <QStringListModel>
 #include <QTimer>
 
-#include "ui/shell/session.h"
-#include "ui/shell/session.h"
-#include "textlib/text_format.h"
-#include "textlib/text_library.h"
 #include "support/scripted_dice.h"
 #include "support/tool_window_checks.h"
+#include "textlib/text_format.h"
+#include "textlib/text_library.h"
+#include "ui/shell/session.h"
 
 using namespace tavu;
 using namespace tavu::test;
@@ -37,7 +36,9 @@ class TestOtherForm : public QObject {
     const QModelIndexList rows = List()->selectionModel()->selectedIndexes();
     return rows.isEmpty() ? -1 : rows.first().row();
   }
-  QPoint RowCentre(int row) const { return List()->visualRect(app_->session->DiceLines().Model()->index(row, 0)).center(); }
+  QPoint RowCentre(int row) const {
+    return List()->visualRect(app_->session->DiceLines().Model()->index(row, 0)).center();
+  }
   // Fills the list, then opens the window with the faces its opening roll needs.
   void Open(const QString& lines, std::initializer_list<std::int32_t> openingFaces) {
     app_->session->DiceLines().Fill(lines);
@@ -51,9 +52,7 @@ class TestOtherForm : public QObject {
     app_ = std::make_unique<StartedApp>();
     window_ = app_->windows->Window(Tool::Other);
   }
-  void cleanup() {
-    app_.reset();
-  }
+  void cleanup() { app_.reset(); }
 
   void layout_fixedWidthResizableHeight() {
     QCOMPARE(window_->windowTitle(), app_->session->Caption(11410));
@@ -99,7 +98,8 @@ class TestOtherForm : public QObject {
     ScriptedDice none(*app_->session, {});
     Child<QPushButton>("OtherButton")->click();
     QVERIFY(answered);
-    QCOMPARE(message, QString::fromStdString(FormatText(app_->session->Texts().Text(10300), {std::string("3q")})));
+    QCOMPARE(message,
+             QString::fromStdString(FormatText(app_->session->Texts().Text(10300), {std::string("3q")})));
     QCOMPARE(Total()->text(), QStringLiteral("0"));
     QCOMPARE(TextColour(Total()), CategoryColour(*app_->session, ResultCategory::CriticalFailure));
   }

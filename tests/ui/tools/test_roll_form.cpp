@@ -31,9 +31,7 @@ class TestRollForm : public QObject {
     app_ = std::make_unique<StartedApp>();
     window_ = app_->windows->Window(Tool::Roll);
   }
-  void cleanup() {
-    app_.reset();
-  }
+  void cleanup() { app_.reset(); }
 
   void layout_isTheFixedSizeWithThreePictureButtons() {
     QCOMPARE(window_->size(), QSize(180, 110));
