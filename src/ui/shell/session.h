@@ -48,6 +48,7 @@ class Session {
   // Sets the text colour of a label or other widget to the category's current colour.
   void PaintResult(QWidget* widget, ResultCategory category) const;
 
+  // The one dice list, shown by the other-dice and damage windows.
   DiceList& DiceLines() { return diceList_; }
   // Whether the tool windows show the odds of their next roll.
   OddsSwitch& Odds() { return odds_; }
