@@ -12,7 +12,6 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <memory>
-#include <vector>
 
 #include "core/system/system_info.h"
 #include "core/system/system_query.h"
@@ -22,6 +21,7 @@
 #include "ui/shell/texts.h"
 #include "ui/widgets/frame_animation.h"
 #include "ui/widgets/large_digits.h"
+#include "ui/widgets/spinning_die.h"
 #include "ui/widgets/svg_icon.h"
 
 namespace tavu {
@@ -31,13 +31,8 @@ namespace {
 constexpr int kFrameCount = 51;
 constexpr int kFramesPerSecond = 30;
 
-std::vector<QPixmap> DieFrames() {
-  std::vector<QPixmap> frames;
-  frames.reserve(kFrameCount);
-  for (int i = 0; i < kFrameCount; ++i) {
-    frames.emplace_back(QStringLiteral(":/animation/die_%1.png").arg(i, 2, 10, QLatin1Char('0')));
-  }
-  return frames;
+void PaintDieFrame(QPainter& painter, const QRectF& area, int frame) {
+  PaintSpinningDie(painter, area, static_cast<double>(frame) / kFrameCount);
 }
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
@@ -68,7 +63,7 @@ TAboutForm::TAboutForm(const Session& session, QWidget* parent)
   DieAnimate->setObjectName(QStringLiteral("DieAnimate"));
   DieAnimate->setGeometry(1, 1, 40, 40);
   DieAnimate->setToolTip(QStringLiteral("Spinning die drawn by the Tavu developers"));
-  DieAnimate->SetFrames(DieFrames());
+  DieAnimate->SetFrames(kFrameCount, PaintDieFrame);
 
   VersionLabel = AddLine("VersionLabel", 1, Qt::AlignHCenter);
   DescriptionLabel = AddLine("DescriptionLabel", 1, Qt::AlignHCenter);

@@ -31,7 +31,9 @@
 #include "ui/rolllog/roll_log_texts.h"
 #include "ui/shell/shortcut_table.h"
 #include "ui/shell/texts.h"
+#include "ui/widgets/light_palette.h"
 #include "ui/widgets/named.h"
+#include "ui/widgets/readable_item_delegate.h"
 
 namespace tavu {
 namespace {
@@ -56,6 +58,7 @@ bool HasLogFileSuffix(const QString& path) {
 TLogForm::TLogForm(const TextSource& texts, RollLogModel* model, QWidget* parent)
     : QWidget(parent, Qt::Tool), texts_(texts), model_(model), shown_(new RollLogFilterModel(model, this)) {
   setObjectName(QStringLiteral("LogForm"));
+  UseLightPalette(this);
   setWindowTitle(CaptionOf(Text(text::kRollLog)));
   setToolTip(Text(text::kRollLogCopyHint));
   auto* layout = new QVBoxLayout(this);
@@ -100,6 +103,7 @@ void TLogForm::CreateTopRow() {
 void TLogForm::CreateView() {
   LogView = Named(new QTableView(this), "LogView");
   LogView->setModel(shown_);
+  LogView->setItemDelegate(new ReadableItemDelegate(LogView));
   LogView->setSelectionBehavior(QAbstractItemView::SelectRows);
   LogView->setSelectionMode(QAbstractItemView::ExtendedSelection);
   LogView->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "core/colour_contrast.h"
+#include "ui/widgets/colour_qt.h"
+
 namespace tavu {
 namespace {
 
@@ -33,6 +36,8 @@ void CaptionStrip::SetTitle(const QString& title) {
   update();
 }
 
+QColor CaptionStrip::TextColour() const { return ToQColor(BlackOrWhiteOn(FromQColor(fill_))); }
+
 QSize CaptionStrip::sizeHint() const {
   return {1, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this)};
 }
@@ -40,7 +45,7 @@ QSize CaptionStrip::sizeHint() const {
 void CaptionStrip::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), fill_);
-  painter.setPen(palette().color(QPalette::Active, QPalette::HighlightedText));
+  painter.setPen(TextColour());
   painter.setFont(font());
   const QRect textArea = rect().adjusted(3, 0, -1, 0);
   const QString shown = fontMetrics().elidedText(title_, Qt::ElideRight, textArea.width());

@@ -17,6 +17,8 @@ class CaptionStrip : public QWidget {
 
   void SetFill(const QColor& colour);
   QColor Fill() const { return fill_; }
+  // Black or white, whichever reads better on the fill the user chose.
+  QColor TextColour() const;
   void SetTitle(const QString& title);
   QString Title() const { return title_; }
   QSize sizeHint() const override;

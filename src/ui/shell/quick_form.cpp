@@ -9,6 +9,7 @@
 #include "ui/shell/texts.h"
 #include "ui/widgets/colour_qt.h"
 #include "ui/widgets/large_digits.h"
+#include "ui/widgets/light_palette.h"
 
 namespace tavu {
 namespace {
@@ -33,6 +34,7 @@ QPlainTextEdit* MakeMemo(QWidget* parent) {
 TQuickForm::TQuickForm(const Session& session, QWidget* parent)
     : QWidget(parent, Qt::Tool), session_(session) {
   setObjectName(QStringLiteral("QuickForm"));
+  UseLightPalette(this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);

@@ -4,11 +4,13 @@
 #include <QShowEvent>
 
 #include "ui/shell/session.h"
+#include "ui/widgets/light_palette.h"
 
 namespace tavu {
 
 TToolForm::TToolForm(Tool tool, Session& session, QWidget* parent)
     : QWidget(parent, Qt::Tool), session_(session), tool_(tool) {
+  UseLightPalette(this);
   const ToolInfo& info = InfoOf(tool);
   setObjectName(QString::fromLatin1(info.formName));
   setWindowTitle(session_.Caption(info.captionText));

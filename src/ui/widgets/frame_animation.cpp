@@ -1,6 +1,7 @@
 #include "ui/widgets/frame_animation.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace tavu {
 
@@ -9,9 +10,10 @@ FrameAnimation::FrameAnimation(QWidget* parent) : QWidget(parent) {
   connect(&timer_, &QTimer::timeout, this, &FrameAnimation::NextFrame);
 }
 
-void FrameAnimation::SetFrames(std::vector<QPixmap> frames) {
+void FrameAnimation::SetFrames(int count, FramePainter painter) {
   Stop();
-  frames_ = std::move(frames);
+  count_ = painter ? std::max(count, 0) : 0;
+  painter_ = std::move(painter);
   current_ = 0;
   update();
 }
@@ -19,24 +21,22 @@ void FrameAnimation::SetFrames(std::vector<QPixmap> frames) {
 void FrameAnimation::Play(int framesPerSecond) {
   current_ = 0;
   update();
-  if (frames_.empty() || framesPerSecond <= 0) return;
+  if (count_ == 0 || framesPerSecond <= 0) return;
   timer_.start(1000 / framesPerSecond);
 }
 
 void FrameAnimation::Stop() { timer_.stop(); }
 
 void FrameAnimation::NextFrame() {
-  if (frames_.empty()) return;
-  current_ = (current_ + 1) % FrameCount();
+  if (count_ == 0) return;
+  current_ = (current_ + 1) % count_;
   update();
 }
 
 void FrameAnimation::paintEvent(QPaintEvent*) {
+  if (count_ == 0) return;
   QPainter painter(this);
-  painter.fillRect(rect(), Qt::black);
-  if (frames_.empty()) return;
-  const QPixmap& frame = frames_[static_cast<std::size_t>(current_)];
-  painter.drawPixmap((width() - frame.width()) / 2, (height() - frame.height()) / 2, frame);
+  painter_(painter, QRectF(rect()), current_);
 }
 
 }  // namespace tavu

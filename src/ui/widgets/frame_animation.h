@@ -1,10 +1,13 @@
-// A small looping picture animation: a row of frames played by a timer.
+// A small looping animation: numbered frames painted on demand, advanced by a timer.
+// Each frame is drawn at the size and pixel density it is shown, on whatever lies
+// behind the widget.
 #pragma once
 
-#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
-#include <vector>
+#include <functional>
+
+class QPainter;
 
 namespace tavu {
 
@@ -13,16 +16,19 @@ class FrameAnimation : public QWidget {
   Q_DISABLE_COPY_MOVE(FrameAnimation)
 
  public:
+  // Paints frame `frame` (0 .. count - 1) into the area.
+  using FramePainter = std::function<void(QPainter& painter, const QRectF& area, int frame)>;
+
   explicit FrameAnimation(QWidget* parent = nullptr);
 
-  void SetFrames(std::vector<QPixmap> frames);
+  void SetFrames(int count, FramePainter painter);
   // Starts from the first frame and repeats without end.
   void Play(int framesPerSecond);
   void Stop();
 
   bool IsPlaying() const { return timer_.isActive(); }
   int CurrentFrame() const { return current_; }
-  int FrameCount() const { return static_cast<int>(frames_.size()); }
+  int FrameCount() const { return count_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -30,7 +36,8 @@ class FrameAnimation : public QWidget {
  private:
   void NextFrame();
 
-  std::vector<QPixmap> frames_;
+  int count_ = 0;
+  FramePainter painter_;
   int current_ = 0;
   QTimer timer_;
 };
