@@ -1,5 +1,7 @@
-// The About window: what its lines say, and the die animation's life with the window.
+// The About window: what its lines say, the die animation's life with the window, and
+// the die drawn sharp at the screen's scale on the window's own background.
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -39,6 +41,8 @@ class TestAboutForm : public QObject {
   void closing_stopsAnimationAndFreesWindow_data();
   void closing_stopsAnimationAndFreesWindow();
   void reopening_restartsFromFirstFrame();
+  void die_isSharpAtAnyScaleOnTheWindowsBackground_data();
+  void die_isSharpAtAnyScaleOnTheWindowsBackground();
 
  private:
   test::TemporaryConfig config_;
@@ -147,6 +151,52 @@ void TestAboutForm::reopening_restartsFromFirstFrame() {
   ShowAbout(*session_);
   QCOMPARE(firstFrame, 0);
   QVERIFY(playing);
+}
+
+void TestAboutForm::die_isSharpAtAnyScaleOnTheWindowsBackground_data() {
+  QTest::addColumn<int>("scale");
+  QTest::newRow("scale 1") << 1;
+  QTest::newRow("scale 2") << 2;
+  QTest::newRow("scale 3") << 3;
+}
+
+void TestAboutForm::die_isSharpAtAnyScaleOnTheWindowsBackground() {
+  QFETCH(int, scale);
+  TAboutForm form(*session_);
+  form.show();
+  QImage picture(form.size() * scale, QImage::Format_RGB32);
+  picture.setDevicePixelRatio(scale);
+  form.render(&picture);
+  const FrameAnimation* die = Die(&form);
+  const QRect area(die->mapTo(&form, QPoint(0, 0)) * scale, die->size() * scale);
+  const QRgb background = form.palette().color(QPalette::Window).rgb();
+
+  // No square of its own: the die's corners show the window (a pixel in from the panel's
+  // sunken edge, which the style draws as it likes at each scale).
+  const QRect inside = area.adjusted(scale, scale, -scale, -scale);
+  for (const QPoint corner : {inside.topLeft(), inside.topRight(), inside.bottomLeft(), inside.bottomRight()})
+    QCOMPARE(QColor(picture.pixel(corner)), QColor(background));
+  // A die fills a good part of the area.
+  int drawn = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) drawn += picture.pixel(x, y) != background ? 1 : 0;
+  QVERIFY2(drawn > area.width() * area.height() / 5, qPrintable(QString::number(drawn)));
+  // Drawn at the device's pixels, not blown up from a smaller picture: many blocks of
+  // scale x scale pixels hold more than one colour.
+  if (scale == 1) return;
+  int blocks = 0;
+  int detailed = 0;
+  for (int y = area.top(); y + scale <= area.bottom(); y += scale) {
+    for (int x = area.left(); x + scale <= area.right(); x += scale) {
+      const QRgb first = picture.pixel(x, y);
+      bool uniform = true;
+      for (int dy = 0; dy < scale && uniform; ++dy)
+        for (int dx = 0; dx < scale && uniform; ++dx) uniform = picture.pixel(x + dx, y + dy) == first;
+      ++blocks;
+      detailed += uniform ? 0 : 1;
+    }
+  }
+  QVERIFY2(detailed * 10 > blocks, qPrintable(QStringLiteral("%1 of %2").arg(detailed).arg(blocks)));
 }
 
 QTEST_MAIN(TestAboutForm)
