@@ -220,10 +220,12 @@ class TestWindowContrast : public QObject {
  private slots:
   void init() {
     QFETCH_GLOBAL(QString, desktop);
+    QFETCH_GLOBAL(QString, turnedTo);
     QApplication::setPalette(::test::DesktopPalette(desktop));
     app_ = std::make_unique<tavu::test::StartedApp>();
     app_->windows->Main()->show();
-    desktop_ = desktop;
+    if (!turnedTo.isEmpty()) QApplication::setPalette(::test::DesktopPalette(turnedTo));
+    desktop_ = turnedTo.isEmpty() ? desktop : desktop + QStringLiteral(" turned ") + turnedTo;
   }
   void cleanup() {
     app_.reset();
@@ -232,8 +234,10 @@ class TestWindowContrast : public QObject {
 
   void initTestCase_data() {
     QTest::addColumn<QString>("desktop");
-    QTest::newRow("light desktop") << QStringLiteral("light");
-    QTest::newRow("dark desktop") << QStringLiteral("dark");
+    QTest::addColumn<QString>("turnedTo");  // the desktop's palette changed while Tavu runs
+    QTest::newRow("light desktop") << QStringLiteral("light") << QString();
+    QTest::newRow("dark desktop") << QStringLiteral("dark") << QString();
+    QTest::newRow("light desktop turned dark") << QStringLiteral("light") << QStringLiteral("dark");
   }
 
   // The rolling tools, the quick window and the roll log, with every standard colour as
