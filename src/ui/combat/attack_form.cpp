@@ -23,6 +23,7 @@
 #include "ui/shell/session.h"
 #include "ui/tools/skill_slider.h"
 #include "ui/widgets/colour_qt.h"
+#include "ui/widgets/combo_width.h"
 #include "ui/widgets/odds_label.h"
 #include "ui/widgets/picture_button.h"
 #include "ui/widgets/track_bar.h"
@@ -96,14 +97,18 @@ TAttackForm::TAttackForm(Session& session, QWidget* parent) : TToolForm(Tool::At
   RefreshAttackMarks();
 }
 
-// The design size, grown where a text needs more: the column widens to its widest caption,
-// the window widens to the odds line and grows taller for a verdict of more lines.
+// The design size, grown where a text needs more: the column widens to its widest caption
+// or the list entry chosen, the window widens to the odds line and grows taller for a
+// verdict of more lines.
 void TAttackForm::FitToTexts() {
   int columnWidth = kChoiceWidth;
   for (const QWidget* widget : {static_cast<QWidget*>(LocationLabel), static_cast<QWidget*>(SpeedRangeLabel),
                                 static_cast<QWidget*>(SizeLabel), static_cast<QWidget*>(InanimatedCheckBox),
                                 AttackButton->parentWidget()})
     columnWidth = std::max(columnWidth, widget->sizeHint().width());
+  // A list keeps its design width until the entry it shows needs more.
+  for (const QComboBox* list : {LocationComboBox, SpeedRangeComboBox, SizeComboBox})
+    columnWidth = std::max(columnWidth, ComboWidthShowing(list, list->currentText()));
   choicePanel_->setFixedWidth(columnWidth);
   const int columnHeight = choicePanel_->layout()->totalHeightForWidth(columnWidth);
   const int height = std::max(kWindowHeight, columnHeight);
@@ -243,6 +248,8 @@ void TAttackForm::FillLists() {
 // Lists and the check box report only the user's choices (activated, clicked), so that
 // selecting a row from code raises no change.
 void TAttackForm::ConnectHandlers() {
+  for (const QComboBox* list : {LocationComboBox, SpeedRangeComboBox, SizeComboBox})
+    connect(list, &QComboBox::currentIndexChanged, this, &TAttackForm::FitToTexts);
   connect(skillSlider_, &SkillSlider::Changed, this, &TAttackForm::AttackTrackBarChange);
   connect(LocationComboBox, &QComboBox::activated, this, &TAttackForm::LocationComboBoxChange);
   connect(SpeedRangeComboBox, &QComboBox::activated, this, &TAttackForm::SpeedRangeComboBoxChange);

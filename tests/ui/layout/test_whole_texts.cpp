@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTextLayout>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "app/startup_windows.h"
 #include "support/test_environment.h"
 #include "support/tool_window_checks.h"
+#include "textlib/text_library.h"
 #include "ui/accessory/about_form.h"
 #include "ui/accessory/edit_form.h"
 #include "ui/rolllog/log_form.h"
@@ -156,6 +158,22 @@ QString ButtonProblem(const QAbstractButton* button) {
   return {};
 }
 
+// A closed list shows its chosen entry whole.
+QString ListProblem(const QComboBox* list) {
+  QStyleOptionComboBox option;
+  option.initFrom(list);
+  option.currentText = list->currentText();
+  const QRect field =
+      list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+  const int needed = list->fontMetrics().horizontalAdvance(list->currentText());
+  if (needed > field.width())
+    return QStringLiteral("shows \"%1\" in %2 pixels, needs %3")
+        .arg(list->currentText())
+        .arg(field.width())
+        .arg(needed);
+  return {};
+}
+
 QString MemoProblem(const QPlainTextEdit* memo) {
   const qreal width = memo->viewport()->width() - 2 * memo->document()->documentMargin();
   return BadBreak(memo->toPlainText(), memo->font(), width);
@@ -199,6 +217,7 @@ QStringList Problems(const QWidget* window) {
         button != nullptr && !button->text().isEmpty())
       report(widget, ButtonProblem(button));
     if (const auto* memo = qobject_cast<const QPlainTextEdit*>(widget)) report(widget, MemoProblem(memo));
+    if (const auto* list = qobject_cast<const QComboBox*>(widget)) report(widget, ListProblem(list));
     if (!IsPlacedControl(widget)) continue;
     if (!InsideEveryParent(widget)) report(widget, QStringLiteral("reaches outside its window or panel"));
     placed << widget;
@@ -234,8 +253,11 @@ class TestWholeTexts : public QObject {
  private slots:
   void init();
   void cleanup();
+  void paddedLibraryKeepsTemplatesAndGrows();
   void toolWindows_data();
   void toolWindows();
+  void everyListEntry_data();
+  void everyListEntry();
   void quickWindow_data();
   void quickWindow();
   void toolbar_data();
@@ -290,6 +312,30 @@ void TestWholeTexts::VerifyNoProblems() {
   QVERIFY2(problems_.isEmpty(), qPrintable(problems_.join(QLatin1Char('\n'))));
 }
 
+// Every text of the padded library is the English one with 40% more words, its
+// placeholders and line breaks the same and in the same order; texts with no words of
+// their own to pad ("%s: %s") stay as they are.
+void TestWholeTexts::paddedLibraryKeepsTemplatesAndGrows() {
+  const std::unique_ptr<TextLibrary> padded = ReadTextLibraryFile(kPaddedLibrary);
+  QVERIFY(padded != nullptr && !padded->HasNoTexts());
+  static const QRegularExpression kFixed(QStringLiteral("%[-+ 0#]*\\d*[ds]|%%|\n"));
+  const auto fixedParts = [](const QString& text) {
+    QStringList parts;
+    for (auto match = kFixed.globalMatch(text); match.hasNext();) parts << match.next().captured();
+    return parts;
+  };
+  int checked = 0;
+  for (int number = 0; number < 0x10000; ++number) {
+    const QString english = test::BuiltText(number);
+    if (english.isEmpty()) continue;
+    const QString text = QString::fromStdString(padded->Text(number));
+    QVERIFY2(fixedParts(text) == fixedParts(english), qPrintable(text));
+    QVERIFY2(text == english || text.size() * 10 >= english.size() * 14, qPrintable(text));
+    checked += text == english ? 0 : 1;
+  }
+  QVERIFY(checked > 300);
+}
+
 void TestWholeTexts::toolWindows_data() { AddLibraryRows(); }
 
 // Each tool window opened, then rolled again and again (Enter presses its roll button), with the odds line
@@ -310,6 +356,27 @@ void TestWholeTexts::toolWindows() {
       }
       Expect(problems);
       session_->Tools().Click(info.tool);
+    }
+  }
+  VerifyNoProblems();
+}
+
+void TestWholeTexts::everyListEntry_data() { AddLibraryRows(); }
+
+// Each entry of each drop-down list of the tool windows, chosen in turn, shows whole.
+void TestWholeTexts::everyListEntry() {
+  Start();
+  for (const ToolInfo& info : kTools) {
+    test::OpenTool(*session_, info.tool);
+    QWidget* window = session_->Tools().Window(info.tool);
+    for (QComboBox* list : window->findChildren<QComboBox*>()) {
+      const int chosen = list->currentIndex();
+      for (int i = 0; i < list->count(); ++i) {
+        list->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        Expect(Problems(window));
+      }
+      list->setCurrentIndex(chosen);
     }
   }
   VerifyNoProblems();
