@@ -102,10 +102,9 @@ TAttackForm::TAttackForm(Session& session, QWidget* parent) : TToolForm(Tool::At
 // verdict of more lines.
 void TAttackForm::FitToTexts() {
   int columnWidth = kChoiceWidth;
-  for (const QWidget* widget : {static_cast<QWidget*>(LocationLabel), static_cast<QWidget*>(SpeedRangeLabel),
-                                static_cast<QWidget*>(SizeLabel), static_cast<QWidget*>(InanimatedCheckBox),
-                                AttackButton->parentWidget()})
-    columnWidth = std::max(columnWidth, widget->sizeHint().width());
+  const std::initializer_list<const QWidget*> captioned{LocationLabel, SpeedRangeLabel, SizeLabel,
+                                                        InanimatedCheckBox, AttackButton->parentWidget()};
+  for (const QWidget* widget : captioned) columnWidth = std::max(columnWidth, widget->sizeHint().width());
   // A list keeps its design width until the entry it shows needs more.
   for (const QComboBox* list : {LocationComboBox, SpeedRangeComboBox, SizeComboBox})
     columnWidth = std::max(columnWidth, ComboWidthShowing(list, list->currentText()));
