@@ -15,6 +15,10 @@
 
 namespace tavu::test {
 
+// A label's text as a person reads it: the no-break spaces that keep phrases on one line
+// read as spaces.
+inline QString ReadText(const QLabel* label) { return label->text().replace(QChar::Nbsp, QLatin1Char(' ')); }
+
 inline QColor TextColour(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
 inline QColor CategoryColour(const Session& session, ResultCategory category) {
   return ToQColor(ColourOf(session.Colours(), category));
@@ -38,7 +42,7 @@ inline QuickWindowText QuickWindowShows(const Session& session) {
   auto* result = quick->findChild<QLabel*>(QStringLiteral("ResultLabel"));
   auto* log = quick->findChild<QPlainTextEdit*>(QStringLiteral("ResultMemo"));
   if (roll == nullptr || result == nullptr || log == nullptr) qFatal("the quick window lacks its controls");
-  return {roll->text(), result->text(), log->toPlainText()};
+  return {ReadText(roll), ReadText(result), log->toPlainText()};
 }
 
 }  // namespace tavu::test

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -22,9 +23,11 @@
 #include "ui/shell/session.h"
 #include "ui/tools/skill_slider.h"
 #include "ui/widgets/colour_qt.h"
+#include "ui/widgets/combo_width.h"
 #include "ui/widgets/odds_label.h"
 #include "ui/widgets/picture_button.h"
 #include "ui/widgets/track_bar.h"
+#include "ui/widgets/whole_phrases.h"
 
 namespace tavu {
 namespace {
@@ -32,10 +35,11 @@ namespace {
 constexpr int kWindowWidth = 400;
 constexpr int kWindowHeight = 240;
 constexpr int kSliderLeft = 2;
-constexpr int kMarkWidth = 26;
+constexpr int kMarkWidth = 26;  // grown to the widest mark, "<88", in the mark's font
 constexpr int kMarkFontPixels = 13;
 constexpr int kChoiceWidth = 152;
 constexpr int kPictureButtonSize = 34;
+constexpr int kPictureButtonGap = 5;  // four buttons and their gaps fill the column's width
 constexpr int kPictureSize = 26;
 constexpr int kListHeight = 23;
 
@@ -48,6 +52,10 @@ constexpr int kSkillMarkShownUpTo = 28;
 const QString kBlankLine = QStringLiteral("\n\n");
 
 QString MarkText(int value) { return QStringLiteral("<") + QString::number(value); }
+
+int MarkWidth(const QFont& font) {
+  return std::max(kMarkWidth, QFontMetrics(font).horizontalAdvance(MarkText(88)) + 1);
+}
 
 QPushButton* PictureButton(const char* name, const char* picture, QWidget* parent) {
   QPushButton* button =
@@ -89,6 +97,28 @@ TAttackForm::TAttackForm(Session& session, QWidget* parent) : TToolForm(Tool::At
   RefreshAttackMarks();
 }
 
+// The design size, grown where a text needs more: the column widens to its widest caption
+// or the list entry chosen, the window widens to the odds line and grows taller for a
+// verdict of more lines.
+void TAttackForm::FitToTexts() {
+  int columnWidth = kChoiceWidth;
+  const std::initializer_list<const QWidget*> captioned{LocationLabel, SpeedRangeLabel, SizeLabel,
+                                                        InanimatedCheckBox, AttackButton->parentWidget()};
+  for (const QWidget* widget : captioned) columnWidth = std::max(columnWidth, widget->sizeHint().width());
+  // A list keeps its design width until the entry it shows needs more.
+  for (const QComboBox* list : {LocationComboBox, SpeedRangeComboBox, SizeComboBox})
+    columnWidth = std::max(columnWidth, ComboWidthShowing(list, list->currentText()));
+  choicePanel_->setFixedWidth(columnWidth);
+  const int columnHeight = choicePanel_->layout()->totalHeightForWidth(columnWidth);
+  const int height = std::max(kWindowHeight, columnHeight);
+  const int oddsHeight = AttackOddsLabel->isVisibleTo(this) ? AttackOddsLabel->height() : 0;
+  int width = std::max(kWindowWidth, layout()->totalMinimumSize().width());
+  if (oddsHeight > 0) width = std::max(width, AttackOddsLabel->sizeHint().width());
+  setMinimumSize(width, height + oddsHeight);
+  setMaximumHeight(height + oddsHeight);
+  resize(std::max(this->width(), width), height + oddsHeight);
+}
+
 void TAttackForm::CreateControls() {
   // The odds line runs under everything; hidden, it takes no room.
   auto* rows = new QVBoxLayout(this);
@@ -103,7 +133,8 @@ void TAttackForm::CreateControls() {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(6);
   layout->addWidget(CreateSliderPanel());
-  layout->addWidget(CreateChoicePanel());
+  choicePanel_ = CreateChoicePanel();
+  layout->addWidget(choicePanel_);
   AttackResultMemo = new QPlainTextEdit(this);
   AttackResultMemo->setObjectName(QStringLiteral("AttackResultMemo"));
   AttackResultMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -133,16 +164,18 @@ QWidget* TAttackForm::CreateSliderPanel() {
   AttackMarkLabel->setObjectName(QStringLiteral("AttackMarkLabel"));
   AttackMarkLabel->setFont(markFont);
   SetTextColour(AttackMarkLabel, ToQColor(kNavy));
-  AttackMarkLabel->setGeometry(skillSlider_->BarRight(), SkillMarkTop(kSkillMinimum), kMarkWidth,
+  const int markWidth = MarkWidth(markFont);
+  AttackMarkLabel->setGeometry(skillSlider_->BarRight(), SkillMarkTop(kSkillMinimum), markWidth,
                                SkillSlider::kMarkLabelHeight);
 
   AttackSkillLabel = new QLabel(panel);
   AttackSkillLabel->setObjectName(QStringLiteral("AttackSkillLabel"));
-  AttackSkillLabel->setGeometry(skillSlider_->BarRight() + kMarkWidth, SkillMarkTop(kSkillMinimum),
-                                kMarkWidth, SkillSlider::kMarkLabelHeight);
+  const int skillWidth = MarkWidth(AttackSkillLabel->font());
+  AttackSkillLabel->setGeometry(skillSlider_->BarRight() + markWidth, SkillMarkTop(kSkillMinimum), skillWidth,
+                                SkillSlider::kMarkLabelHeight);
   AttackSkillLabel->hide();
 
-  panel->setFixedSize(skillSlider_->BarRight() + 2 * kMarkWidth, kWindowHeight);
+  panel->setFixedSize(skillSlider_->BarRight() + markWidth + skillWidth, kWindowHeight);
   return panel;
 }
 
@@ -186,6 +219,7 @@ QWidget* TAttackForm::CreateButtonRow() {
   auto* row = new QWidget(this);
   auto* buttons = new QHBoxLayout(row);
   buttons->setContentsMargins(0, 0, 0, 0);
+  buttons->setSpacing(kPictureButtonGap);
   AttackButton = PictureButton("AttackButton", "attack_roll", row);
   MakeDefaultButton(this, AttackButton);
   HitButton = PictureButton("HitButton", "critical_hit", row);
@@ -213,6 +247,8 @@ void TAttackForm::FillLists() {
 // Lists and the check box report only the user's choices (activated, clicked), so that
 // selecting a row from code raises no change.
 void TAttackForm::ConnectHandlers() {
+  for (const QComboBox* list : {LocationComboBox, SpeedRangeComboBox, SizeComboBox})
+    connect(list, &QComboBox::currentIndexChanged, this, &TAttackForm::FitToTexts);
   connect(skillSlider_, &SkillSlider::Changed, this, &TAttackForm::AttackTrackBarChange);
   connect(LocationComboBox, &QComboBox::activated, this, &TAttackForm::LocationComboBoxChange);
   connect(SpeedRangeComboBox, &QComboBox::activated, this, &TAttackForm::SpeedRangeComboBoxChange);
@@ -231,14 +267,11 @@ int TAttackForm::AttackModifierNow() const {
                         InanimatedCheckBox->isChecked());
 }
 
-// The height stays fixed: the design height, and the odds line's height on top when shown.
+// The height stays fixed: the window's height, and the odds line's height on top when shown.
 void TAttackForm::ApplyOddsDisplay(bool on) {
   AttackOddsLabel->setVisible(on);
-  const int height = kWindowHeight + (on ? AttackOddsLabel->height() : 0);
-  setMinimumHeight(height);
-  setMaximumHeight(height);
-  resize(width(), height);
   RefreshOdds();
+  FitToTexts();
 }
 
 // The location selected now and the unclamped effective skill, as the next roll uses them.
@@ -246,7 +279,8 @@ void TAttackForm::RefreshOdds() {
   if (!session_.Odds().On()) return;
   const int effectiveSkill = skillSlider_->Value() + AttackModifierNow();
   const AttackOdds odds = OddsOfAttack(SelectedLocation(), effectiveSkill);
-  AttackOddsLabel->setText(QString::fromStdString(AttackOddsText(session_.Texts(), odds)));
+  SetOddsText(AttackOddsLabel, QString::fromStdString(AttackOddsText(session_.Texts(), odds)));
+  FitToTexts();
 }
 
 void TAttackForm::RefreshAttackMarks() {
@@ -273,7 +307,8 @@ int TAttackForm::AttackRoll() {
   const int struck = MissByOneLocation(session_.Dice(), aimed, effectiveSkill, roll);
   const QString verdict =
       QString::fromStdString(AttackVerdictText(session_.Texts(), effectiveSkill, roll, struck != aimed));
-  AttackResultLabel->setText(QString::number(roll) + QLatin1Char('\n') + verdict);
+  AttackResultLabel->setText(KeepPhrasesWhole(QString::number(roll) + QLatin1Char('\n') + verdict));
+  FitToTexts();
   LocationComboBox->setCurrentIndex(struck);
   RefreshOdds();  // a miss by 1 changed the location the next roll aims at
   session_.RollLog().Add(

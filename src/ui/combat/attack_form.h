@@ -60,8 +60,10 @@ class TAttackForm : public TToolForm {
   // The odds line: shown with the odds setting, for what the next roll will judge.
   void ApplyOddsDisplay(bool on);
   void RefreshOdds();
+  void FitToTexts();
 
   SkillSlider* skillSlider_ = nullptr;
+  QWidget* choicePanel_ = nullptr;
   QLabel* AttackMarkLabel = nullptr;
   QLabel* AttackSkillLabel = nullptr;
   QLabel* LocationLabel = nullptr;

@@ -30,6 +30,7 @@
 #include "ui/widgets/picture_button.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/widgets/svg_icon.h"
+#include "ui/widgets/whole_phrases.h"
 
 namespace tavu {
 namespace {
@@ -123,8 +124,9 @@ void TDamageForm::FormCreate() {
   layout->setSpacing(4);
   layout->addLayout(left, 1);
   layout->addWidget(DamageResultMemo);
-  setMinimumSize(400, 350);
-  resize(420, 380);
+  // The design sizes, or what longer captions need.
+  setMinimumSize(QSize(400, 350).expandedTo(layout->totalMinimumSize()));
+  resize(QSize(420, 380).expandedTo(minimumSize()));
 
   connect(DamageButton, &QPushButton::clicked, this, &TDamageForm::DamageButtonClick);
   connect(EditButton, &QToolButton::clicked, this, &TDamageForm::EditButtonClick);
@@ -162,8 +164,8 @@ void TDamageForm::RefreshOdds() {
   const QModelIndexList selected = DiceListBox2->selectionModel()->selectedIndexes();
   std::optional<DamageOdds> odds;
   if (!selected.isEmpty()) odds = OddsOfDamage(selected.first().data().toString().toStdString(), ReadInput());
-  DamageOddsLabel->setText(odds ? QString::fromStdString(DamageOddsText(session_.Texts(), *odds))
-                                : QString());
+  SetOddsText(DamageOddsLabel,
+              odds ? QString::fromStdString(DamageOddsText(session_.Texts(), *odds)) : QString());
 }
 
 // Everything a roll reads from the window but the rolled number.
@@ -295,8 +297,8 @@ bool TDamageForm::RollDamage() {
 }
 
 void TDamageForm::ShowNotes(const QString& notes) {
-  DamageResultMemo->setPlainText(
-      MemoDisplay(session_.Text(text::kWoundNotesHeading) + QStringLiteral("\r\n\r\n") + notes));
+  DamageResultMemo->setPlainText(KeepPhrasesWhole(
+      MemoDisplay(session_.Text(text::kWoundNotesHeading) + QStringLiteral("\r\n\r\n") + notes)));
 }
 
 void TDamageForm::SelectFirstDiceLine() {

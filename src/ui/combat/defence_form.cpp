@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
+#include <utility>
 
 #include "core/odds/defence_odds.h"
 #include "core/rules/skill_scale_rules.h"
@@ -18,6 +20,7 @@
 #include "ui/widgets/spin_edit.h"
 #include "ui/widgets/svg_icon.h"
 #include "ui/widgets/track_bar.h"
+#include "ui/widgets/whole_phrases.h"
 
 namespace tavu {
 namespace {
@@ -44,6 +47,22 @@ constexpr int kFieldMaximum = 20;
 constexpr int kWidth = 269;
 constexpr int kHeight = 215;
 constexpr int kOddsTop = 213;  // under the scale
+constexpr int kOddsMargin = 8;
+constexpr int kBottomMargin = 4;
+// The column's design rows, from the top: posture caption and list, the three fields,
+// the retreat box, then the result with the button beside it.
+constexpr int kPostureTop = 4;
+constexpr int kPostureLabelHeight = 16;
+constexpr int kPostureListTop = 21;
+constexpr int kFieldTops[] = {50, 76, 102};
+constexpr int kRetreatTop = 129;
+constexpr int kRetreatHeight = 20;
+constexpr int kResultTop = 151;
+constexpr int kResultLeftShift = 6;  // the result reaches a little left of the column
+constexpr int kResultWidth = kInputsWidth - 40;
+constexpr int kResultHeight = 62;
+constexpr int kButtonSize = 44;
+constexpr int kButtonDrop = 9;  // below the result's top
 
 const QColor kTeal(0, 128, 128);
 const QColor kBlue(0, 0, 255);
@@ -53,7 +72,6 @@ int PositionOfValue(int value) { return kScaleTop + kScaleBottom - value; }
 }  // namespace
 
 TDefenceForm::TDefenceForm(Session& session, QWidget* parent) : TToolForm(Tool::Defence, session, parent) {
-  setFixedSize(kWidth, kHeight);
   // The compact dialog font keeps the labels beside the fields on the fixed window.
   QFont compact = font();
   compact.setPixelSize(11);
@@ -63,7 +81,7 @@ TDefenceForm::TDefenceForm(Session& session, QWidget* parent) : TToolForm(Tool::
   CreateInputs();
   CreateResult();
   DefenceOddsLabel = MakeOddsLabel(this, "DefenceOddsLabel");
-  DefenceOddsLabel->setGeometry(8, kOddsTop, kWidth - 16, OddsRowsHeight(DefenceOddsLabel, 1));
+  DefenceOddsLabel->setWordWrap(true);
   connect(&session_.Odds(), &OddsSwitch::Changed, this, &TDefenceForm::ApplyOddsDisplay);
   ApplyOddsDisplay(session_.Odds().On());
 }
@@ -71,14 +89,57 @@ TDefenceForm::TDefenceForm(Session& session, QWidget* parent) : TToolForm(Tool::
 // With the odds off the window keeps its design size; with them on it grows by the line.
 void TDefenceForm::ApplyOddsDisplay(bool on) {
   DefenceOddsLabel->setVisible(on);
-  setFixedSize(kWidth, on ? DefenceOddsLabel->geometry().bottom() + 5 : kHeight);
   RefreshOdds();
+  LayOutColumn();
 }
 
 void TDefenceForm::RefreshOdds() {
   if (!session_.Odds().On()) return;
-  DefenceOddsLabel->setText(
-      QString::fromStdString(DefenceOddsText(session_.Texts(), OddsOfDefence(ReadInputs()))));
+  SetOddsText(DefenceOddsLabel,
+              QString::fromStdString(DefenceOddsText(session_.Texts(), OddsOfDefence(ReadInputs()))));
+  LayOutColumn();
+}
+
+// The design places of the column beside the scale, grown where a text needs more room:
+// the column widens to its widest caption, a caption or verdict of more lines pushes the
+// rows below it down, and the odds wrap into more lines; the window grows to hold them.
+void TDefenceForm::LayOutColumn() {
+  const int width =
+      std::max({kInputsWidth, DefencePosLabel->sizeHint().width(), RetreatCheckBox->sizeHint().width()});
+  DefencePosLabel->setGeometry(kInputsLeft, kPostureTop, width, kPostureLabelHeight);
+  DefencePosComboBox->setGeometry(kInputsLeft, kPostureListTop, width, kFieldHeight);
+  int shift = 0;
+  const std::array<std::pair<QLabel*, SpinEdit*>, 3> fields{
+      {{ShieldPDLabel, ShieldPDSpinEdit}, {DBPLabel, DBPSpinEdit}, {ArmorPDLabel, ArmorPDSpinEdit}}};
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const auto [label, field] = fields[i];
+    const int labelWidth = width - kFieldWidth - 4;
+    const int height = std::max(kFieldHeight, label->heightForWidth(labelWidth));
+    const int top = kFieldTops[i] + shift;
+    label->setGeometry(kInputsLeft, top, labelWidth, height);
+    field->setGeometry(kInputsLeft + width - kFieldWidth, top + (height - kFieldHeight) / 2, kFieldWidth,
+                       kFieldHeight);
+    shift += height - kFieldHeight;
+  }
+  RetreatCheckBox->setGeometry(kInputsLeft, kRetreatTop + shift, width, kRetreatHeight);
+  const int resultWidth = width - (kInputsWidth - kResultWidth);
+  const int resultTop = kResultTop + shift;
+  const int resultHeight = std::max(kResultHeight, DefenceResultLabel->heightForWidth(resultWidth));
+  DefenceResultLabel->setGeometry(kInputsLeft - kResultLeftShift, resultTop, resultWidth, resultHeight);
+  DefenceButton->setGeometry(kInputsLeft + width - kButtonSize, resultTop + kButtonDrop, kButtonSize,
+                             kButtonSize);
+  const int windowWidth = kWidth + width - kInputsWidth;
+  const int contentBottom = resultTop + resultHeight;
+  if (!DefenceOddsLabel->isVisibleTo(this)) {
+    setFixedSize(windowWidth, std::max(kHeight, contentBottom + kHeight - kResultTop - kResultHeight));
+    return;
+  }
+  const int oddsTop = std::max(kOddsTop, contentBottom);
+  const int oddsWidth = windowWidth - 2 * kOddsMargin;
+  const int oddsHeight =
+      std::max(OddsRowsHeight(DefenceOddsLabel, 1), DefenceOddsLabel->heightForWidth(oddsWidth));
+  DefenceOddsLabel->setGeometry(kOddsMargin, oddsTop, oddsWidth, oddsHeight);
+  setFixedSize(windowWidth, oddsTop + oddsHeight + kBottomMargin);
 }
 
 void TDefenceForm::CreateScale() {
@@ -213,7 +274,8 @@ int TDefenceForm::DefenceRoll() {
   DefenceTrackBar->SetSelection(PositionOfValue(roll), kScaleBottom);
   RefreshDefenceMarks();
   const QString verdict = QString::fromStdString(DefenceVerdictText(session_.Texts(), inputs, roll));
-  DefenceResultLabel->setText(QString::number(roll) + QStringLiteral("\n") + verdict);
+  DefenceResultLabel->setText(KeepPhrasesWhole(QString::number(roll) + QStringLiteral("\n") + verdict));
+  LayOutColumn();
   session_.RollLog().Add({session_.Text(InfoOf(ToolId()).captionText),
                           InputsOfDefence(session_.Texts(), inputs.armourPD, inputs.dbp, inputs.shieldPD,
                                           DefencePosComboBox->currentIndex(), RetreatCheckBox->isChecked()),

@@ -70,6 +70,8 @@ class TDefenceForm : public TToolForm {
   // The odds line: shown with the odds setting, at the defence total.
   void ApplyOddsDisplay(bool on);
   void RefreshOdds();
+  // Places the column beside the scale and sizes the window to it.
+  void LayOutColumn();
 };
 
 }  // namespace tavu

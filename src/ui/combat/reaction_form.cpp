@@ -39,8 +39,9 @@ TReactionForm::TReactionForm(Session& session, QWidget* parent) : TToolForm(Tool
   layout->addWidget(ReactionPanel);
   layout->addWidget(ReactionOddsPanel);  // hidden, it takes no room
   layout->addWidget(ReactionResultMemo, 1);
-  setMinimumSize(320, 200);
-  resize(320, 200);
+  // The design size, or what longer captions need.
+  setMinimumSize(QSize(320, 200).expandedTo(layout->totalMinimumSize()));
+  resize(minimumSize());
   connect(ReactionAdjSpinEdit, &SpinEdit::Changed, this, &TReactionForm::RefreshOdds);
   connect(&session_.Odds(), &OddsSwitch::Changed, this, &TReactionForm::ApplyOddsDisplay);
   ApplyOddsDisplay(session_.Odds().On());
@@ -51,6 +52,7 @@ void TReactionForm::CreateOddsPanel() {
   ReactionOddsBar = Named(new BandBar(ReactionOddsPanel), "ReactionOddsBar");
   ReactionOddsLabel = MakeOddsLabel(ReactionOddsPanel, "ReactionOddsLabel");
   ReactionOddsLabel->setFixedWidth(kResultWidth);
+  ReactionOddsLabel->setMinimumHeight(OddsRowsHeight(ReactionOddsLabel, 1));
   auto* row = new QHBoxLayout(ReactionOddsPanel);
   row->setContentsMargins(8, 2, 4, 4);
   row->setSpacing(6);
@@ -74,7 +76,7 @@ void TReactionForm::RefreshOdds() {
   }
   ReactionOddsBar->SetSegments(std::move(segments), rolled_ ? ReactionBandIndex(lastRoll_) : -1);
   const std::string words = rolled_ ? ReactionBandOddsText(session_.Texts(), odds, lastRoll_) : std::string();
-  ReactionOddsLabel->setText(QString::fromStdString(words));
+  SetOddsText(ReactionOddsLabel, QString::fromStdString(words));
 }
 
 void TReactionForm::CreatePanel() {

@@ -4,12 +4,14 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/shell/session.h"
 #include "ui/shell/texts.h"
 #include "ui/widgets/colour_qt.h"
 #include "ui/widgets/large_digits.h"
 #include "ui/widgets/light_palette.h"
+#include "ui/widgets/whole_phrases.h"
 
 namespace tavu {
 namespace {
@@ -51,7 +53,7 @@ TQuickForm::TQuickForm(const Session& session, QWidget* parent)
   RollLabel->setAlignment(Qt::AlignCenter);
   ResultLabel = new QLabel(ResultPanel);
   ResultLabel->setObjectName(QStringLiteral("ResultLabel"));
-  ResultLabel->setFixedSize(122, kPanelHeight);
+  ResultLabel->setFixedSize(kResultWidth, kPanelHeight);
   ResultLabel->setAlignment(Qt::AlignCenter);
   ResultLabel->setWordWrap(true);
   panelLayout->addWidget(RollLabel, 1);
@@ -73,20 +75,34 @@ void TQuickForm::ShowResult(const QString& caption, const QString& roll, const Q
   setWindowTitle(CaptionOf(caption));
   session_.PaintResult(RollLabel, ResultCategory::Normal);
   RollLabel->setText(roll);
-  ResultLabel->setText(result);
+  ResultLabel->setText(KeepPhrasesWhole(result));
   ResultLabel->setVisible(!result.isEmpty());
   ResultMemo->setPlainText(log);
   ResultMemo->setVisible(!log.isEmpty());
+  FitPanel(!result.isEmpty());
   if (log.isEmpty()) {
-    if (height() > kPanelHeight) rememberedHeight_ = height();
+    // At strip height already, the remembered height stays.
+    if (!stripOnly_) rememberedHeight_ = height();
+    stripOnly_ = true;
     setMaximumHeight(minimumHeight());
-    resize(width(), kPanelHeight);
+    resize(width(), panelHeight_);
   } else {
+    stripOnly_ = false;
     setMaximumHeight(QWIDGETSIZE_MAX);
     resize(width(), rememberedHeight_);
   }
   show();
   raise();
+}
+
+// The design strip, wider for a roll too wide for it (a contest's "12:14") and taller for
+// a result that wraps into more lines than it holds.
+void TQuickForm::FitPanel(bool withResult) {
+  panelHeight_ = std::max(kPanelHeight, withResult ? ResultLabel->heightForWidth(kResultWidth) : 0);
+  ResultLabel->setFixedSize(kResultWidth, panelHeight_);
+  ResultPanel->setFixedHeight(panelHeight_);
+  setMinimumHeight(panelHeight_);
+  setFixedWidth(std::max(kWidth, RollLabel->sizeHint().width() + (withResult ? kResultWidth : 0)));
 }
 
 }  // namespace tavu

@@ -23,14 +23,19 @@ class TQuickForm : public QWidget {
 
   static constexpr int kWidth = 310;
   static constexpr int kPanelHeight = 75;
+  static constexpr int kResultWidth = 122;
 
  private:
+  void FitPanel(bool withResult);
+
   const Session& session_;
   QWidget* ResultPanel = nullptr;
   QLabel* RollLabel = nullptr;
   QLabel* ResultLabel = nullptr;
   QPlainTextEdit* ResultMemo = nullptr;
   int rememberedHeight_ = 0;
+  int panelHeight_ = kPanelHeight;
+  bool stripOnly_ = false;
 };
 
 }  // namespace tavu

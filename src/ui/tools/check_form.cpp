@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "core/odds/check_odds.h"
 #include "core/rules/success_rules.h"
@@ -15,6 +16,7 @@
 #include "ui/widgets/odds_label.h"
 #include "ui/widgets/picture_button.h"
 #include "ui/widgets/track_bar.h"
+#include "ui/widgets/whole_phrases.h"
 
 namespace tavu {
 namespace {
@@ -24,6 +26,8 @@ constexpr int kColumnLeft = 86;
 constexpr int kColumnWidth = kWidth - kColumnLeft - 8;
 constexpr int kOddsTop = 213;  // under the slider
 constexpr int kOddsRows = 2;
+constexpr int kOddsMargin = 8;
+constexpr int kBottomMargin = 4;
 }  // namespace
 
 TCheckForm::TCheckForm(Session& session, QWidget* parent) : TToolForm(Tool::Check, session, parent) {
@@ -52,22 +56,28 @@ TCheckForm::TCheckForm(Session& session, QWidget* parent) : TToolForm(Tool::Chec
   connect(slider_, &SkillSlider::Changed, this, &TCheckForm::CheckTrackBarChange);
 
   CheckOddsLabel = MakeOddsLabel(this, "CheckOddsLabel");
-  CheckOddsLabel->setGeometry(8, kOddsTop, kWidth - 16, OddsRowsHeight(CheckOddsLabel, kOddsRows));
+  CheckOddsLabel->setWordWrap(true);
   connect(&session_.Odds(), &OddsSwitch::Changed, this, &TCheckForm::ApplyOddsDisplay);
   ApplyOddsDisplay(session_.Odds().On());
 }
 
-// With the odds off the window keeps its design size; with them on it grows by the line.
+// With the odds off the window keeps its design size; with them on it grows by the
+// lines, two of them or as many as a longer text wraps into.
 void TCheckForm::ApplyOddsDisplay(bool on) {
   CheckOddsLabel->setVisible(on);
-  setFixedSize(kWidth, on ? CheckOddsLabel->geometry().bottom() + 5 : kHeight);
   RefreshOdds();
+  if (!on) setFixedSize(kWidth, kHeight);
 }
 
 void TCheckForm::RefreshOdds() {
   if (!session_.Odds().On()) return;
-  CheckOddsLabel->setText(
-      QString::fromStdString(CheckOddsText(session_.Texts(), OddsOfCheck(slider_->Value()))));
+  SetOddsText(CheckOddsLabel,
+              QString::fromStdString(CheckOddsText(session_.Texts(), OddsOfCheck(slider_->Value()))));
+  const int width = kWidth - 2 * kOddsMargin;
+  const int height =
+      std::max(OddsRowsHeight(CheckOddsLabel, kOddsRows), CheckOddsLabel->heightForWidth(width));
+  CheckOddsLabel->setGeometry(kOddsMargin, kOddsTop, width, height);
+  setFixedSize(kWidth, kOddsTop + height + kBottomMargin);
 }
 
 void TCheckForm::RunCheck() {
@@ -77,7 +87,7 @@ void TCheckForm::RunCheck() {
   CheckRollLabel->setText(QString::number(roll));
   session_.PaintResult(CheckRollLabel, VerdictCategory(skill, roll));
   const QString verdict = QString::fromStdString(VerdictText(session_.Texts(), skill, roll));
-  CheckResultLabel->setText(verdict);
+  CheckResultLabel->setText(KeepPhrasesWhole(verdict));
   session_.RollLog().Add({session_.Text(InfoOf(ToolId()).captionText),
                           InputsOfCheck(session_.Texts(), skill),
                           QString::number(roll),

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "core/odds/contest_odds.h"
 #include "core/rules/contest_rules.h"
@@ -15,6 +16,7 @@
 #include "ui/widgets/odds_label.h"
 #include "ui/widgets/picture_button.h"
 #include "ui/widgets/track_bar.h"
+#include "ui/widgets/whole_phrases.h"
 
 namespace tavu {
 namespace {
@@ -26,8 +28,17 @@ constexpr int kSliderWidth =
 constexpr int kCentreLeft = kEdge + kSliderWidth + 2;
 constexpr int kCentreWidth = kWidth - 2 * kCentreLeft;
 constexpr QSize kCrownSize(28, 8);
+constexpr int kCrownTop = 3;  // clear of the window's edge, above the track's first tick
+constexpr int kCheckTop = 6;
+constexpr int kResultTop = 32;
+constexpr int kResultHeight = 130;
+constexpr int kButtonGap = 6;  // between the result and the button
+constexpr QSize kButtonSize(80, 35);
 constexpr int kOddsTop = 213;  // under the sliders
+constexpr int kOddsGap = 10;   // between the button and the odds
 constexpr int kOddsRows = 2;
+constexpr int kOddsMargin = 8;
+constexpr int kBottomMargin = 4;
 
 SkillSliderNames SideNames(int side) {
   const QString number = QString::number(side);
@@ -51,19 +62,15 @@ TContestForm::TContestForm(Session& session, QWidget* parent) : TToolForm(Tool::
   QuickCheckBox->setObjectName(QStringLiteral("QuickCheckBox"));
   QuickCheckBox->setChecked(true);
   QuickCheckBox->setCursor(Qt::PointingHandCursor);
-  const QSize box = QuickCheckBox->sizeHint().boundedTo(QSize(kCentreWidth, 24));
-  QuickCheckBox->setGeometry((kWidth - box.width()) / 2, 6, box.width(), box.height());
 
   ContestResultLabel = new QLabel(this);
   ContestResultLabel->setObjectName(QStringLiteral("ContestResultLabel"));
   ContestResultLabel->setAlignment(Qt::AlignCenter);
   ContestResultLabel->setWordWrap(true);
   SetTextColour(ContestResultLabel, Qt::black);
-  ContestResultLabel->setGeometry(kCentreLeft, 32, kCentreWidth, 130);
 
   ContestButton = MakePictureButton(this, QStringLiteral("ContestButton"),
                                     QStringLiteral(":/icons/dice_three.svg"), QSize(66, 20));
-  ContestButton->setGeometry((kWidth - 80) / 2, 168, 80, 35);
   MakeDefaultButton(this, ContestButton);
 
   connect(ContestButton, &QPushButton::clicked, this, &TContestForm::ContestButtonClick);
@@ -71,7 +78,7 @@ TContestForm::TContestForm(Session& session, QWidget* parent) : TToolForm(Tool::
   connect(slider2_, &SkillSlider::Changed, this, &TContestForm::ContestTrackBar2Change);
 
   ContestOddsLabel = MakeOddsLabel(this, "ContestOddsLabel");
-  ContestOddsLabel->setGeometry(8, kOddsTop, kWidth - 16, OddsRowsHeight(ContestOddsLabel, kOddsRows));
+  ContestOddsLabel->setWordWrap(true);
   connect(QuickCheckBox, &QCheckBox::toggled, this, &TContestForm::RefreshOdds);
   connect(&session_.Odds(), &OddsSwitch::Changed, this, &TContestForm::ApplyOddsDisplay);
   ApplyOddsDisplay(session_.Odds().On());
@@ -80,8 +87,37 @@ TContestForm::TContestForm(Session& session, QWidget* parent) : TToolForm(Tool::
 // With the odds off the window keeps its design size; with them on it grows by the line.
 void TContestForm::ApplyOddsDisplay(bool on) {
   ContestOddsLabel->setVisible(on);
-  setFixedSize(kWidth, on ? ContestOddsLabel->geometry().bottom() + 5 : kHeight);
   RefreshOdds();
+  LayOutControls();
+}
+
+// The design places, grown where a text needs more room: a wider caption of the check
+// box widens the centre column and the window, a longer outcome or odds text wraps into
+// more lines and makes the window taller.
+void TContestForm::LayOutControls() {
+  const int centreWidth = std::max(kCentreWidth, QuickCheckBox->sizeHint().width());
+  const int width = 2 * kCentreLeft + centreWidth;
+  slider2_->MoveTo(width - kEdge - kSliderWidth);
+  PlaceCrown(WinnerImage1, ContestTrackBar1);
+  PlaceCrown(WinnerImage2, ContestTrackBar2);
+  const int checkHeight = std::min(QuickCheckBox->sizeHint().height(), 24);
+  QuickCheckBox->setGeometry((width - QuickCheckBox->sizeHint().width()) / 2, kCheckTop,
+                             QuickCheckBox->sizeHint().width(), checkHeight);
+  const int resultHeight = std::max(kResultHeight, ContestResultLabel->heightForWidth(centreWidth));
+  ContestResultLabel->setGeometry(kCentreLeft, kResultTop, centreWidth, resultHeight);
+  const int buttonTop = kResultTop + resultHeight + kButtonGap;
+  ContestButton->setGeometry((width - kButtonSize.width()) / 2, buttonTop, kButtonSize.width(),
+                             kButtonSize.height());
+  int bottom = std::max(kHeight, buttonTop + kButtonSize.height() + kOddsGap);
+  if (ContestOddsLabel->isVisibleTo(this)) {
+    const int oddsTop = std::max(kOddsTop, buttonTop + kButtonSize.height() + kOddsGap);
+    const int oddsWidth = width - 2 * kOddsMargin;
+    const int oddsHeight =
+        std::max(OddsRowsHeight(ContestOddsLabel, kOddsRows), ContestOddsLabel->heightForWidth(oddsWidth));
+    ContestOddsLabel->setGeometry(kOddsMargin, oddsTop, oddsWidth, oddsHeight);
+    bottom = oddsTop + oddsHeight + kBottomMargin;
+  }
+  setFixedSize(width, bottom);
 }
 
 void TContestForm::RefreshOdds() {
@@ -92,17 +128,22 @@ void TContestForm::RefreshOdds() {
       QuickCheckBox->isChecked()
           ? QuickContestOddsText(session_.Texts(), OddsOfQuickContest(skill1, skill2))
           : RegularContestOddsText(session_.Texts(), OddsOfRegularContest(skill1, skill2));
-  ContestOddsLabel->setText(QString::fromStdString(text));
+  SetOddsText(ContestOddsLabel, QString::fromStdString(text));
+  LayOutControls();
 }
 
 QLabel* TContestForm::MakeCrown(const QString& name, const TrackBar* over) {
   auto* crown = new QLabel(this);
   crown->setObjectName(name);
-  crown->setGeometry(over->geometry().center().x() - kCrownSize.width() / 2 + 1, 0, kCrownSize.width(),
-                     kCrownSize.height());
+  PlaceCrown(crown, over);
   ShowPicture(crown, QStringLiteral(":/icons/crown.svg"));
   crown->hide();
   return crown;
+}
+
+void TContestForm::PlaceCrown(QLabel* crown, const TrackBar* over) {
+  crown->setGeometry(over->geometry().center().x() - kCrownSize.width() / 2 + 1, kCrownTop,
+                     kCrownSize.width(), kCrownSize.height());
 }
 
 std::pair<int, int> TContestForm::RunContest() {
@@ -116,8 +157,9 @@ std::pair<int, int> TContestForm::RunContest() {
                                                             : RegularContest(skill1, roll1, skill2, roll2);
   WinnerImage1->setVisible(outcome.crown1);
   WinnerImage2->setVisible(outcome.crown2);
-  ContestResultLabel->setText(
-      QString::fromStdString(ContestHeader(roll1, roll2) + ContestText(session_.Texts(), outcome)));
+  ContestResultLabel->setText(KeepPhrasesWhole(
+      QString::fromStdString(ContestHeader(roll1, roll2) + ContestText(session_.Texts(), outcome))));
+  LayOutControls();
   session_.RollLog().Add({session_.Text(InfoOf(ToolId()).captionText),
                           InputsOfContest(session_.Texts(), QuickCheckBox->isChecked(), skill1, skill2),
                           QString::number(roll1) + QLatin1Char(':') + QString::number(roll2),

@@ -38,6 +38,9 @@ class TContestForm : public TToolForm {
 
  private:
   QLabel* MakeCrown(const QString& name, const TrackBar* over);
+  static void PlaceCrown(QLabel* crown, const TrackBar* over);
+  // Places every control at its design place, grown where its text needs more room.
+  void LayOutControls();
   // The odds line: shown with the odds setting, for both skills and the kind of contest.
   void ApplyOddsDisplay(bool on);
   void RefreshOdds();

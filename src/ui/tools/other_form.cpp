@@ -104,8 +104,8 @@ void TOtherForm::RefreshOdds() {
   if (!session_.Odds().On()) return;
   const QModelIndex line = SelectedLine();
   const auto odds = line.isValid() ? OddsOfExpression(line.data().toString().toStdString()) : std::nullopt;
-  OtherOddsLabel->setText(odds ? QString::fromStdString(ExpressionOddsText(session_.Texts(), *odds))
-                               : QString());
+  SetOddsText(OtherOddsLabel,
+              odds ? QString::fromStdString(ExpressionOddsText(session_.Texts(), *odds)) : QString());
 }
 
 void TOtherForm::SelectFirstLine() {

@@ -47,7 +47,17 @@ void SkillSlider::CreateTickLabels(QWidget* parent, const QString& prefix) {
     label->setFont(font);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setGeometry(left_, kTickLabelTops[i], kTickLabelWidth, kTickLabelHeight);
+    ticks_.push_back(label);
   }
+}
+
+void SkillSlider::MoveTo(int left) {
+  const int shift = left - left_;
+  if (shift == 0) return;
+  left_ = left;
+  bar_->move(bar_->x() + shift, bar_->y());
+  for (QLabel* tick : ticks_) tick->move(tick->x() + shift, tick->y());
+  if (mark_ != nullptr) mark_->move(mark_->x() + shift, mark_->y());
 }
 
 void SkillSlider::CreateMarkLabel(QWidget* parent, const QString& name) {

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <vector>
 
 class QLabel;
 class QWidget;
@@ -40,6 +41,9 @@ class SkillSlider : public QObject {
   // Names prefix + "TrackBar", prefix + "Label" + value and, if wanted, prefix + "MarkLabel".
   SkillSlider(QWidget* parent, const QString& prefix, int left, bool withMarkLabel = true);
 
+  // Moves the whole group so that its left edge is at `left`.
+  void MoveTo(int left);
+
   TrackBar* Bar() const { return bar_; }
   QLabel* MarkLabel() const { return mark_; }
   // The group's left edge, the track bar's right edge and the mark label's right edge.
@@ -70,6 +74,7 @@ class SkillSlider : public QObject {
   int left_;
   TrackBar* bar_ = nullptr;
   QLabel* mark_ = nullptr;
+  std::vector<QLabel*> ticks_;
 };
 
 }  // namespace tavu

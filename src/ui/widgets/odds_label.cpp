@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "ui/widgets/named.h"
+#include "ui/widgets/whole_phrases.h"
 
 namespace tavu {
 namespace {
@@ -22,6 +23,8 @@ QLabel* MakeOddsLabel(QWidget* parent, const char* name) {
   label->setPalette(palette);
   return label;
 }
+
+void SetOddsText(QLabel* label, const QString& text) { label->setText(KeepPhrasesWhole(text)); }
 
 int OddsRowsHeight(const QWidget* oddsLabel, int rows) {
   return QFontMetrics(oddsLabel->font()).lineSpacing() * rows + 2;

@@ -1,6 +1,7 @@
 // The damage window: calculation lines, colours and notes of a roll, the location
 // change, the attack window's location taken over on show, the picker, the editor
 // button, quick mode and the empty or unreadable dice list.
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QStringListModel>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
 
@@ -48,6 +51,14 @@ QString Memo(const QString& notes) {
 }
 
 QColor LabelColour(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
+
+// The line of the memo, as it wraps on screen, on which a character of its text stands.
+int ShownLine(QPlainTextEdit* memo, int position) {
+  const QTextBlock block = memo->document()->findBlock(position);
+  memo->document()->documentLayout()->blockBoundingRect(block);  // lays the block out
+  const QTextLayout* layout = block.layout();
+  return block.firstLineNumber() + layout->lineForTextPosition(position - block.position()).lineNumber();
+}
 
 std::vector<std::int32_t> Faces(const QList<int>& dice, const QList<int>& htRolls) {
   std::vector<std::int32_t> faces(dice.begin(), dice.end());
@@ -212,6 +223,12 @@ class TestDamageForm : public QObject {
                                stopped ? ResultCategory::CriticalFailure : ResultCategory::Normal)));
     QCOMPARE(Notes()->toPlainText(), Memo(notes));
     QVERIFY(form_->isVisible());
+    // The knockback's number wraps with its label, never onto a line of its own.
+    const qsizetype knockback = Notes()->toPlainText().indexOf(test::BuiltText(10315).trimmed());
+    if (knockback >= 0) {
+      const auto colon = static_cast<int>(Notes()->toPlainText().indexOf(QLatin1Char(':'), knockback));
+      QCOMPARE(ShownLine(Notes(), colon + 2), ShownLine(Notes(), colon));
+    }
   }
 
   void locationChange_showsTheNoteAloneAndKeepsTheRoll() {

@@ -26,6 +26,7 @@
 #include "core/tool_table.h"
 #include "support/scripted_dice.h"
 #include "support/test_environment.h"
+#include "support/tool_window_checks.h"
 #include "ui/shell/main_form.h"
 #include "ui/shell/odds_display.h"
 #include "ui/shell/session.h"
@@ -81,7 +82,9 @@ QWidget* OpenSteadily(Session& session, Tool tool) {
   return session.Tools().Window(tool);
 }
 
-QString Shown(const QWidget* window, const char* name) { return test::Control<QLabel>(window, name)->text(); }
+QString Shown(const QWidget* window, const char* name) {
+  return test::ReadText(test::Control<QLabel>(window, name));
+}
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 constexpr auto kDiceLines = "2d+1\r\n1d-5\r\n2x+1\r\nd6";

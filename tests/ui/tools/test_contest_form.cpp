@@ -44,7 +44,7 @@ class TestContestForm : public QObject {
     Child<QPushButton>("ContestButton")->click();
     QVERIFY(dice.AllDrawn());
   }
-  QString Shown() const { return Child<QLabel>("ContestResultLabel")->text(); }
+  QString Shown() const { return test::ReadText(Child<QLabel>("ContestResultLabel")); }
 
  private slots:
   void init() {
