@@ -12,6 +12,7 @@
 #include "ui/rolllog/shared_roll_log.h"
 #include "ui/shell/session.h"
 #include "ui/widgets/colour_qt.h"
+#include "ui/widgets/described.h"
 #include "ui/widgets/named.h"
 #include "ui/widgets/odds_label.h"
 #include "ui/widgets/picture_button.h"
@@ -88,6 +89,7 @@ void TDefenceForm::CreateScale() {
   DefenceTrackBar->setTickInterval(1);
   DefenceTrackBar->setTickPosition(QSlider::TicksBothSides);
   DefenceTrackBar->SetThumbVisible(false);
+  Describe(DefenceTrackBar, session_.Text(text::kDefenceScaleName));
   DefenceTrackBar->setGeometry(kScaleLabelLeft + kScaleLabelWidth, kBarTop, kBarWidth, kBarHeight);
 
   QFont font = this->font();
@@ -182,7 +184,7 @@ void TDefenceForm::CreateResult() {
   DefenceButton->setGeometry(kInputsLeft + kInputsWidth - 44, 160, 44, 44);
   MakeDefaultButton(this, DefenceButton);
   DefenceButton->setCursor(Qt::PointingHandCursor);
-  DefenceButton->setAccessibleName(session_.Text(InfoOf(Tool::Defence).captionText));
+  Describe(DefenceButton, session_.Text(text::kDefenceRollName), session_.Text(text::kDefenceRollHint));
   connect(DefenceButton, &QPushButton::clicked, this, &TDefenceForm::DefenceButtonClick);
 }
 

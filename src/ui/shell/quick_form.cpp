@@ -5,9 +5,11 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "core/text_ids.h"
 #include "ui/shell/session.h"
 #include "ui/shell/texts.h"
 #include "ui/widgets/colour_qt.h"
+#include "ui/widgets/described.h"
 #include "ui/widgets/large_digits.h"
 
 namespace tavu {
@@ -57,6 +59,7 @@ TQuickForm::TQuickForm(const Session& session, QWidget* parent)
   layout->addWidget(ResultPanel);
 
   ResultMemo = MakeMemo(this);
+  Describe(ResultMemo, session_.Text(text::kResultDetailsName));
   layout->addWidget(ResultMemo, 1);
 
   setFixedWidth(kWidth);

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QShowEvent>
 
+#include "ui/shell/first_place.h"
 #include "ui/shell/session.h"
 
 namespace tavu {
@@ -15,6 +16,8 @@ TToolForm::TToolForm(Tool tool, Session& session, QWidget* parent)
 }
 
 void TToolForm::showEvent(QShowEvent* event) {
+  // Before the window system maps it, so that it appears there at once.
+  if (!event->spontaneous()) TakeFirstPlace(session_, this);
   QWidget::showEvent(event);
   if (!event->spontaneous()) FormShow();
 }
