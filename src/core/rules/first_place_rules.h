@@ -18,13 +18,14 @@ struct PlaceSize {
 
 // The outer rectangle of window `slot` of the cascade whose windows, by slot, have the
 // outer sizes `windows`. Each slot stands `step` pixels right of and below the one
-// before. The cascade starts at the toolbar's left edge just below it, or beside it on
-// the right when the toolbar stands as a column (taller than wide); where that leaves
-// too little room it goes above (or left of) the toolbar, and it moves as a whole until
-// every window lies on the work area, so that no two slots share a place. On an area too
-// small for the whole cascade each window is then moved onto it by itself: it lies
-// wholly on the area if it can, and its top-left corner does in any case. A slot past
-// the end gets the work area's top-left corner.
+// before. The cascade starts at the toolbar's left edge just below it, or at its top
+// just right of it when the toolbar stands as a column (taller than wide); it goes above
+// (or left of) the toolbar instead when only there it has room. Where it has room on
+// neither side it moves along the toolbar until it fits that way. Each window that would
+// still stick out is then moved onto the work area by itself: it lies wholly on the
+// area if it can, its top-left corner does in any case, and no two slots share a place
+// on an area that holds the whole cascade. A slot past the end gets the work area's
+// top-left corner.
 PlaceRect CascadePlace(const PlaceRect& toolbar, std::span<const PlaceSize> windows, std::size_t slot,
                        std::int64_t step, const PlaceRect& workArea);
 

@@ -13,7 +13,9 @@
 namespace tavu {
 namespace {
 
-// The window the toolbar buttons stand on; none while a window is built alone.
+// The window the toolbar buttons stand on; none while a window is built alone. It has no
+// frame, so its geometry is all of it: the frame a reparenting window manager wraps
+// around it can be misreported for a while after it is shown.
 const QWidget* Toolbar(const Session& session) {
   for (const ToolInfo& info : kTools) {
     if (const QAbstractButton* button = session.Tools().Of(info.tool).button) return button->window();
@@ -23,7 +25,7 @@ const QWidget* Toolbar(const Session& session) {
 
 QRect WorkArea(const QWidget* toolbar) {
   const QScreen* screen = nullptr;
-  if (toolbar != nullptr) screen = QGuiApplication::screenAt(toolbar->frameGeometry().center());
+  if (toolbar != nullptr) screen = QGuiApplication::screenAt(toolbar->geometry().center());
   if (screen == nullptr && toolbar != nullptr) screen = toolbar->screen();
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
   return screen != nullptr ? screen->availableGeometry() : QRect();
@@ -87,7 +89,7 @@ void TakeFirstPlace(const Session& session, QWidget* window) {
   }
   if (slot == windows.size()) return;  // not a window of the cascade
   const PlaceRect bar =
-      toolbar != nullptr ? ToPlace(toolbar->frameGeometry()) : PlaceRect{area.left(), area.top()};
+      toolbar != nullptr ? ToPlace(toolbar->geometry()) : PlaceRect{area.left(), area.top()};
   const int step = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
   const PlaceRect place = CascadePlace(bar, sizes, slot, step, ToPlace(area));
   window->resize(FittedSize(window, area, frame));

@@ -15,9 +15,14 @@ TToolForm::TToolForm(Tool tool, Session& session, QWidget* parent)
   setWindowTitle(session_.Caption(info.captionText));
 }
 
+// The first place is given before the window system has the window at all: a place
+// given later is taken, by some window managers, as that of the inside of the frame.
+void TToolForm::setVisible(bool visible) {
+  if (visible) TakeFirstPlace(session_, this);
+  QWidget::setVisible(visible);
+}
+
 void TToolForm::showEvent(QShowEvent* event) {
-  // Before the window system maps it, so that it appears there at once.
-  if (!event->spontaneous()) TakeFirstPlace(session_, this);
   QWidget::showEvent(event);
   if (!event->spontaneous()) FormShow();
 }

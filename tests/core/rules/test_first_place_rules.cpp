@@ -45,18 +45,17 @@ class TestFirstPlaceRules : public QObject {
         << PlaceRect{221, 233, 750, 60} << kScreen << qint64{2} << qint64{261} << qint64{333};
     QTest::newRow("bar at the bottom: above it")
         << PlaceRect{221, 950, 750, 60} << kScreen << qint64{0} << qint64{221} << qint64{780};
-    QTest::newRow("bar at the right: moved left")
-        << PlaceRect{1000, 233, 750, 60} << kScreen << qint64{0} << qint64{960} << qint64{293};
+    QTest::newRow("bar at the right: the window pulled in")
+        << PlaceRect{1000, 233, 750, 60} << kScreen << qint64{1} << qint64{980} << qint64{313};
     QTest::newRow("column bar: on its right")
         << PlaceRect{0, 100, 40, 400} << kScreen << qint64{1} << qint64{60} << qint64{120};
     QTest::newRow("column bar at the right edge: on its left")
         << PlaceRect{1240, 100, 40, 400} << kScreen << qint64{0} << qint64{920} << qint64{100};
-    QTest::newRow("column bar low down: moved up")
-        << PlaceRect{0, 900, 40, 400} << kScreen << qint64{0} << qint64{40} << qint64{854};
-    QTest::newRow("no room either side: as low as fits")
-        << PlaceRect{0, 100, 600, 60} << PlaceRect{0, 0, 640, 300} << qint64{0} << qint64{0} << qint64{130};
-    QTest::newRow("area smaller than the cascade: its corner")
-        << PlaceRect{221, 10, 600, 60} << PlaceRect{0, 0, 300, 150} << qint64{0} << qint64{0} << qint64{0};
+    QTest::newRow("column bar low down: the window pulled up")
+        << PlaceRect{0, 900, 40, 400} << kScreen << qint64{1} << qint64{60} << qint64{874};
+    QTest::newRow("no room either side: moved along the bar, as low as fits")
+        << PlaceRect{100, 100, 600, 60} << PlaceRect{0, 0, 400, 300} << qint64{2} << qint64{120}
+        << qint64{180};
     QTest::newRow("area smaller than the cascade: each window pulled onto it")
         << PlaceRect{221, 10, 600, 60} << PlaceRect{0, 0, 300, 150} << qint64{2} << qint64{40} << qint64{30};
     QTest::newRow("second screen") << PlaceRect{1300, 10, 700, 60} << PlaceRect{1280, 0, 1024, 768}
