@@ -34,6 +34,7 @@ QRect WorkArea(const QWidget* toolbar) {
 // The tool windows in toolbar order, then the roll log: the cascade's slots.
 std::vector<QWidget*> CascadeWindows(const Session& session) {
   std::vector<QWidget*> windows;
+  windows.reserve(kTools.size() + 1);
   for (const ToolInfo& info : kTools) windows.push_back(session.Tools().Window(info.tool));
   windows.push_back(session.RollLog().Window());
   return windows;
@@ -81,6 +82,7 @@ void TakeFirstPlace(const Session& session, QWidget* window) {
   const std::vector<QWidget*> windows = CascadeWindows(session);
   const QSize frame = CascadeFrame(windows, window);
   std::vector<PlaceSize> sizes;
+  sizes.reserve(windows.size());
   std::size_t slot = windows.size();
   for (std::size_t i = 0; i < windows.size(); ++i) {
     if (windows[i] == window) slot = i;
