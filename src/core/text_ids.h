@@ -165,4 +165,51 @@ inline constexpr int kRollLogEffectiveSkill = 18032;
 inline constexpr int kRollLogQuickContest = 18033;
 inline constexpr int kRollLogRegularContest = 18034;
 
+// Words for controls that show none of their own: a picture button's name for screen
+// readers and its hint, and the names of sliders and text boxes.
+inline constexpr int kRoll1Name = 19000;
+inline constexpr int kRoll1Hint = 19001;
+inline constexpr int kRoll2Name = 19002;
+inline constexpr int kRoll2Hint = 19003;
+inline constexpr int kRoll3Name = 19004;
+inline constexpr int kRoll3Hint = 19005;
+inline constexpr int kCheckRollName = 19006;
+inline constexpr int kCheckRollHint = 19007;
+inline constexpr int kContestRollName = 19008;
+inline constexpr int kContestRollHint = 19009;
+inline constexpr int kAttackRollName = 19010;
+inline constexpr int kAttackRollHint = 19011;
+inline constexpr int kCriticalHitTableName = 19012;
+inline constexpr int kCriticalHitTableHint = 19013;
+inline constexpr int kCriticalMissTableName = 19014;
+inline constexpr int kCriticalMissTableHint = 19015;
+inline constexpr int kRandomLocationName = 19016;
+inline constexpr int kRandomLocationHint = 19017;
+inline constexpr int kDefenceRollName = 19018;
+inline constexpr int kDefenceRollHint = 19019;
+inline constexpr int kDamageRollName = 19020;
+inline constexpr int kDamageRollHint = 19021;
+inline constexpr int kEditDiceListName = 19022;
+inline constexpr int kEditDiceListHint = 19023;
+inline constexpr int kReactionRollName = 19024;
+inline constexpr int kReactionRollHint = 19025;
+inline constexpr int kDiceLineRollName = 19026;
+inline constexpr int kDiceLineRollHint = 19027;
+inline constexpr int kOkName = 19028;
+inline constexpr int kCancelName = 19029;
+inline constexpr int kEditorOkHint = 19030;
+inline constexpr int kEditorCancelHint = 19031;
+inline constexpr int kPreferencesOkHint = 19032;
+inline constexpr int kPreferencesCancelHint = 19033;
+inline constexpr int kAboutOkHint = 19034;
+inline constexpr int kSkillName = 19050;
+inline constexpr int kLeftSkillName = 19051;
+inline constexpr int kRightSkillName = 19052;
+inline constexpr int kDefenceScaleName = 19053;
+inline constexpr int kCriticalTableResultName = 19054;
+inline constexpr int kReactionDescriptionName = 19055;
+inline constexpr int kResultDetailsName = 19056;
+inline constexpr int kRollLogFilterName = 19057;
+inline constexpr int kRollLogClearFilterName = 19058;
+
 }  // namespace tavu::text

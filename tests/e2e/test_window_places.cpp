@@ -1,24 +1,46 @@
-// The toolbar's place under a real X server with a reparenting window manager (openbox):
-// every exit stores the place the window manager shows, and the first drag of the caption
-// strip after start moves the bar by exactly the mouse's movement.
+// Window places under a real X server with a reparenting window manager (openbox):
+// every exit stores the place the window manager shows the toolbar at, the first drag of
+// its caption strip after start moves the bar by exactly the mouse's movement, and at a
+// first start the tool windows cascade from just below the bar.
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/tool_table.h"
+#include "support/test_environment.h"
 #include "support/x_session.h"
+#include "ui/shell/texts.h"
 
 namespace {
 
 // Each run is one start of the program; the fault this guards against showed in about
 // half the starts.
 constexpr int kRuns = 20;
+// The tool windows' first places went wrong in about one start in five.
+constexpr int kCascadeRuns = 5;
+const QRect kScreen(0, 0, 1280, 1024);
 // On the caption strip: right of the title, inside the strip's height.
 const QPoint kGrab(100, 5);
 const QPoint kDrag(40, 60);
 
 QString PlaceText(const QPoint& place) { return QStringLiteral("%1,%2").arg(place.x()).arg(place.y()); }
+
+QString ToolTitle(const tavu::ToolInfo& info) {
+  return QStringLiteral("^") +
+         QRegularExpression::escape(tavu::CaptionOf(tavu::test::BuiltText(info.captionText))) +
+         QStringLiteral("$");
+}
+
+// A window's stored place and inside size.
+QRect StoredRect(const QSettings& stored, const char* section) {
+  const auto value = [&](const char* name) {
+    return stored.value(QString::fromLatin1(section) + QLatin1Char('/') + QLatin1String(name), -1).toInt();
+  };
+  return {value("Left"), value("Top"), value("Width"), value("Height")};
+}
 
 }  // namespace
 
@@ -49,6 +71,40 @@ class TestWindowPlaces : public QObject {
       QVERIFY2(StoredPlace() == shown, qPrintable(QStringLiteral("run %1: shown at %2, stored %3")
                                                       .arg(run)
                                                       .arg(PlaceText(shown), PlaceText(StoredPlace()))));
+    }
+  }
+
+  // Each tool opened by its key at a first start stands where it was asked to (so exit
+  // stores that place), a step right of and below the one before, the first just below
+  // the bar at its left edge, all on the screen.
+  void firstStartCascadesTheToolsJustBelowTheBar() {
+    for (int run = 1; run <= kCascadeRuns; ++run) {
+      const QString bar = StartTavu();
+      QVERIFY2(!bar.isEmpty(), "the toolbar appears");
+      for (const tavu::ToolInfo& info : tavu::kTools) {
+        x_.PressKey(bar, QString(QLatin1Char(info.key)));
+        QVERIFY2(!x_.WaitForWindow(ToolTitle(info)).isEmpty(), info.formName);
+      }
+      QVERIFY2(ExitTavu(bar), "X stores the settings");
+      const QSettings stored(SettingsFile(), QSettings::IniFormat);
+      const QRect main = StoredRect(stored, "MainForm");
+      const QPoint first = StoredRect(stored, "RollForm").topLeft();
+      const QPoint step = StoredRect(stored, "CheckForm").topLeft() - first;
+      const QString steps = QStringLiteral("run %1: roll at %2, check at %3")
+                                .arg(run)
+                                .arg(PlaceText(first), PlaceText(first + step));
+      QVERIFY2(first == QPoint(main.left(), main.top() + main.height()), qPrintable(steps));
+      QVERIFY2(step.x() > 0 && step.x() == step.y(), qPrintable(steps));
+      for (const tavu::ToolInfo& info : tavu::kTools) {
+        const QRect window = StoredRect(stored, info.formName);
+        const QPoint expected = first + step * static_cast<int>(info.tool);
+        const QString where =
+            QStringLiteral("run %1: %2 at %3, expected %4")
+                .arg(run)
+                .arg(QLatin1String(info.formName), PlaceText(window.topLeft()), PlaceText(expected));
+        QVERIFY2(window.topLeft() == expected, qPrintable(where));
+        QVERIFY2(kScreen.contains(window), qPrintable(where));
+      }
     }
   }
 

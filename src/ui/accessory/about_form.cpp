@@ -2,13 +2,11 @@
 
 #include <QFontMetrics>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <memory>
@@ -17,8 +15,10 @@
 #include "core/system/system_query.h"
 #include "core/text_ids.h"
 #include "textlib/text_library.h"
+#include "ui/shell/first_place.h"
 #include "ui/shell/session.h"
 #include "ui/shell/texts.h"
+#include "ui/widgets/described.h"
 #include "ui/widgets/frame_animation.h"
 #include "ui/widgets/large_digits.h"
 #include "ui/widgets/spinning_die.h"
@@ -87,14 +87,13 @@ TAboutForm::TAboutForm(const Session& session, QWidget* parent)
   OkButton->setFixedSize(75, 27);
   OkButton->setCursor(Qt::PointingHandCursor);
   OkButton->setDefault(true);
+  Describe(OkButton, session_.Text(text::kOkName), session_.Text(text::kAboutOkHint));
   layout->addWidget(OkButton, 0, Qt::AlignRight);
   connect(OkButton, &QPushButton::clicked, this, &TAboutForm::OkButtonClick);
 
   DiePanel->raise();
   setFixedSize(292, 283);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  CentreOnToolbarScreen(session_, this);
 }
 
 QLabel* TAboutForm::AddLine(const char* name, int lines, Qt::Alignment alignment) {

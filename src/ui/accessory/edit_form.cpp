@@ -13,8 +13,10 @@
 #include <memory>
 
 #include "core/text_ids.h"
+#include "ui/shell/first_place.h"
 #include "ui/shell/session.h"
 #include "ui/shell/settings_store.h"
+#include "ui/widgets/described.h"
 #include "ui/widgets/picture_button.h"
 
 namespace tavu {
@@ -69,6 +71,8 @@ TEditForm::TEditForm(Session& session, QWidget* parent)
   OkButton->setDefault(true);
   CancelButton = PictureButton(EditPanel, "CancelButton", QStringLiteral(":/icons/cross.svg"));
   CancelButton->setAutoDefault(false);
+  Describe(OkButton, session_.Text(text::kOkName), session_.Text(text::kEditorOkHint));
+  Describe(CancelButton, session_.Text(text::kCancelName), session_.Text(text::kEditorCancelHint));
   buttons->addWidget(OkButton);
   buttons->addWidget(CancelButton);
   buttons->addStretch(1);
@@ -79,6 +83,7 @@ TEditForm::TEditForm(Session& session, QWidget* parent)
   DiceMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
   DiceMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   DiceMemo->setTabChangesFocus(true);
+  Describe(DiceMemo, session_.Text(text::kDiceListCaption));
   layout->addWidget(DiceMemo);
 
   connect(OkButton, &QPushButton::clicked, this, &TEditForm::OkButtonClick);
@@ -86,9 +91,7 @@ TEditForm::TEditForm(Session& session, QWidget* parent)
 
   // The design place: the design size, centred on the screen.
   resize(kDesignWidth, kDesignHeight);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  CentreOnToolbarScreen(session_, this);
 }
 
 void TEditForm::showEvent(QShowEvent* event) {

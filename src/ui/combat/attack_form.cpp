@@ -24,6 +24,7 @@
 #include "ui/tools/skill_slider.h"
 #include "ui/widgets/colour_qt.h"
 #include "ui/widgets/combo_width.h"
+#include "ui/widgets/described.h"
 #include "ui/widgets/odds_label.h"
 #include "ui/widgets/picture_button.h"
 #include "ui/widgets/track_bar.h"
@@ -140,6 +141,7 @@ void TAttackForm::CreateControls() {
   AttackResultMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   AttackResultMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   SetTextColour(AttackResultMemo, ToQColor(kNavy));
+  Describe(AttackResultMemo, session_.Text(text::kCriticalTableResultName));
   layout->addWidget(AttackResultMemo, 1);
 }
 
@@ -157,6 +159,7 @@ QWidget* TAttackForm::CreateSliderPanel() {
       tick->setObjectName(name + QStringLiteral("Label"));
   }
   skillSlider_->Bar()->setCursor(Qt::PointingHandCursor);
+  Describe(skillSlider_->Bar(), session_.Text(text::kSkillName));
 
   QFont markFont = font();
   markFont.setPixelSize(kMarkFontPixels);
@@ -225,6 +228,11 @@ QWidget* TAttackForm::CreateButtonRow() {
   HitButton = PictureButton("HitButton", "critical_hit", row);
   MissButton = PictureButton("MissButton", "critical_miss", row);
   RndHitButton = PictureButton("RndHitButton", "random_location", row);
+  Describe(AttackButton, session_.Text(text::kAttackRollName), session_.Text(text::kAttackRollHint));
+  Describe(HitButton, session_.Text(text::kCriticalHitTableName), session_.Text(text::kCriticalHitTableHint));
+  Describe(MissButton, session_.Text(text::kCriticalMissTableName),
+           session_.Text(text::kCriticalMissTableHint));
+  Describe(RndHitButton, session_.Text(text::kRandomLocationName), session_.Text(text::kRandomLocationHint));
   for (QPushButton* button : {AttackButton, HitButton, MissButton, RndHitButton}) buttons->addWidget(button);
   return row;
 }

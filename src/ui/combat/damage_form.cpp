@@ -24,6 +24,7 @@
 #include "ui/shell/expression_message.h"
 #include "ui/shell/session.h"
 #include "ui/widgets/colour_qt.h"
+#include "ui/widgets/described.h"
 #include "ui/widgets/large_digits.h"
 #include "ui/widgets/named.h"
 #include "ui/widgets/odds_label.h"
@@ -109,6 +110,7 @@ void TDamageForm::FormCreate() {
   DiceListBox2->setCursor(Qt::PointingHandCursor);
   DiceListBox2->viewport()->setCursor(Qt::PointingHandCursor);
   DiceListBox2->installEventFilter(this);
+  Describe(DiceListBox2, session_.Text(text::kDiceListCaption));
   left->addWidget(DiceListBox2, 1);
 
   DamageResultMemo = Named(new QPlainTextEdit(this), "DamageResultMemo");
@@ -118,6 +120,7 @@ void TDamageForm::FormCreate() {
   memoPalette.setColor(QPalette::Base, memoPalette.color(QPalette::Button));
   memoPalette.setColor(QPalette::Text, ToQColor(kNavy));
   DamageResultMemo->setPalette(memoPalette);
+  Describe(DamageResultMemo, session_.Text(text::kWoundNotesHeading));
 
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
@@ -217,6 +220,8 @@ QWidget* TDamageForm::CreateInputPanel() {
   EditButton->setAutoRaise(true);
   EditButton->setFixedSize(36, 36);
   EditButton->setCursor(Qt::PointingHandCursor);
+  Describe(DamageButton, session_.Text(text::kDamageRollName), session_.Text(text::kDamageRollHint));
+  Describe(EditButton, session_.Text(text::kEditDiceListName), session_.Text(text::kEditDiceListHint));
 
   auto* grid = new QGridLayout(panel);
   grid->setContentsMargins(0, 0, 0, 0);

@@ -14,6 +14,7 @@
 #include "ui/rolllog/shared_roll_log.h"
 #include "ui/shell/session.h"
 #include "ui/widgets/colour_qt.h"
+#include "ui/widgets/described.h"
 #include "ui/widgets/named.h"
 #include "ui/widgets/odds_label.h"
 #include "ui/widgets/picture_button.h"
@@ -149,6 +150,7 @@ void TDefenceForm::CreateScale() {
   DefenceTrackBar->setTickInterval(1);
   DefenceTrackBar->setTickPosition(QSlider::TicksBothSides);
   DefenceTrackBar->SetThumbVisible(false);
+  Describe(DefenceTrackBar, session_.Text(text::kDefenceScaleName));
   DefenceTrackBar->setGeometry(kScaleLabelLeft + kScaleLabelWidth, kBarTop, kBarWidth, kBarHeight);
 
   QFont font = this->font();
@@ -243,7 +245,7 @@ void TDefenceForm::CreateResult() {
   DefenceButton->setGeometry(kInputsLeft + kInputsWidth - 44, 160, 44, 44);
   MakeDefaultButton(this, DefenceButton);
   DefenceButton->setCursor(Qt::PointingHandCursor);
-  DefenceButton->setAccessibleName(session_.Text(InfoOf(Tool::Defence).captionText));
+  Describe(DefenceButton, session_.Text(text::kDefenceRollName), session_.Text(text::kDefenceRollHint));
   connect(DefenceButton, &QPushButton::clicked, this, &TDefenceForm::DefenceButtonClick);
 }
 

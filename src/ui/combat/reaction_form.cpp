@@ -14,6 +14,7 @@
 #include "ui/shell/session.h"
 #include "ui/widgets/band_bar.h"
 #include "ui/widgets/colour_qt.h"
+#include "ui/widgets/described.h"
 #include "ui/widgets/named.h"
 #include "ui/widgets/odds_label.h"
 #include "ui/widgets/picture_button.h"
@@ -104,7 +105,7 @@ void TReactionForm::CreatePanel() {
   ReactionButton->setFixedSize(44, 44);
   MakeDefaultButton(this, ReactionButton);
   ReactionButton->setCursor(Qt::PointingHandCursor);
-  ReactionButton->setAccessibleName(session_.Text(InfoOf(Tool::Reaction).captionText));
+  Describe(ReactionButton, session_.Text(text::kReactionRollName), session_.Text(text::kReactionRollHint));
   connect(ReactionButton, &QPushButton::clicked, this, &TReactionForm::ReactionButtonClick);
 
   ReactionResultLabel = Named(new QLabel(ReactionPanel), "ReactionResultLabel");
@@ -132,6 +133,7 @@ void TReactionForm::CreateMemo() {
   ReactionResultMemo->setReadOnly(true);
   ReactionResultMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   ReactionResultMemo->setFocusPolicy(Qt::ClickFocus);
+  Describe(ReactionResultMemo, session_.Text(text::kReactionDescriptionName));
   SetTextColour(ReactionResultMemo, ToQColor(kNavy));
 }
 

@@ -32,6 +32,7 @@
 #include "ui/shell/shortcut_table.h"
 #include "ui/shell/texts.h"
 #include "ui/widgets/light_palette.h"
+#include "ui/widgets/described.h"
 #include "ui/widgets/named.h"
 #include "ui/widgets/readable_item_delegate.h"
 
@@ -68,7 +69,6 @@ TLogForm::TLogForm(const TextSource& texts, RollLogModel* model, QWidget* parent
   CreateView();
   setMinimumSize(420, 160);
   resize(900, 340);
-  move(221, 340);  // first opened just under the toolbar's first place
 
   // The filter model, connected first, has followed each change of the log by then.
   connect(model_, &QAbstractItemModel::rowsInserted, this, &TLogForm::RowsAdded);
@@ -84,6 +84,10 @@ void TLogForm::CreateTopRow() {
   FilterEdit = Named(new QLineEdit(this), "FilterEdit");
   FilterEdit->setPlaceholderText(Text(text::kRollLogFilterHint));
   FilterEdit->setClearButtonEnabled(true);
+  Describe(FilterEdit, Text(text::kRollLogFilterName));
+  // The field's own actions are its clear button's, which has no words otherwise.
+  for (QAction* action : FilterEdit->findChildren<QAction*>())
+    action->setText(Text(text::kRollLogClearFilterName));
   LetPlainTypingThrough(FilterEdit);
   connect(FilterEdit, &QLineEdit::textChanged, this, &TLogForm::FilterEditChange);
   CopyButton = MakeButton(this, "CopyButton", Text(text::kRollLogCopy));
@@ -111,6 +115,7 @@ void TLogForm::CreateView() {
   LogView->setShowGrid(false);
   LogView->setWordWrap(false);
   LogView->setCornerButtonEnabled(false);
+  Describe(LogView, Text(text::kRollLog));
   LogView->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   // Fixed row heights keep opening a full log cheap: no row is measured.
   QHeaderView* rows = LogView->verticalHeader();

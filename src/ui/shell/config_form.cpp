@@ -1,19 +1,19 @@
 #include "ui/shell/config_form.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <array>
 #include <memory>
 
 #include "core/colour_settings.h"
 #include "core/text_ids.h"
+#include "ui/shell/first_place.h"
 #include "ui/shell/session.h"
 #include "ui/widgets/colour_combo_box.h"
+#include "ui/widgets/described.h"
 #include "ui/widgets/picture_button.h"
 
 namespace tavu {
@@ -81,6 +81,8 @@ TConfigForm::TConfigForm(Session& session, QWidget* parent)
   OkButton->setDefault(true);
   CancelButton = MakePictureButton(this, "CancelButton", QStringLiteral(":/icons/cross.svg"), QSize(20, 20));
   CancelButton->setAutoDefault(false);
+  Describe(OkButton, session_.Text(text::kOkName), session_.Text(text::kPreferencesOkHint));
+  Describe(CancelButton, session_.Text(text::kCancelName), session_.Text(text::kPreferencesCancelHint));
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(8);
   buttons->addWidget(OkButton);
@@ -91,9 +93,7 @@ TConfigForm::TConfigForm(Session& session, QWidget* parent)
   connect(OkButton, &QPushButton::clicked, this, &TConfigForm::OkButtonClick);
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
   setFixedSize(166, 298);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  CentreOnToolbarScreen(session_, this);
 }
 
 void TConfigForm::showEvent(QShowEvent* event) {

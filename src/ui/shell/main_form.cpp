@@ -98,6 +98,8 @@ ToolbarButton* TMainForm::AddButton(const char* name, int captionText) {
   button->setObjectName(QString::fromLatin1(name));
   button->setText(ElideText(session_.Text(captionText), kMaxCaptionCharacters));
   button->setToolTip(button->text());
+  // Read out whole, even where the caption is cut.
+  button->setAccessibleName(session_.Text(captionText));
   button->installEventFilter(this);
   MainToolBar->addWidget(button);
   return button;

@@ -5,6 +5,7 @@
 #include <QToolBar>
 
 #include "core/text_ids.h"
+#include "ui/shell/first_place.h"
 #include "ui/shell/main_form.h"
 #include "ui/shell/session.h"
 #include "ui/widgets/svg_icon.h"
@@ -128,7 +129,10 @@ void TMainForm::EditDiceMenuItemClick() {
   if (session_.Commands().editDiceList) session_.Commands().editDiceList();
 }
 
-void TMainForm::RollLogMenuItemClick() { session_.RollLog().ShowWindow(); }
+void TMainForm::RollLogMenuItemClick() {
+  TakeFirstPlace(session_, session_.RollLog().Window());
+  session_.RollLog().ShowWindow();
+}
 
 void TMainForm::AboutMenuItemClick() {
   if (session_.Commands().showAbout) session_.Commands().showAbout();

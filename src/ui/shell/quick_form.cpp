@@ -6,9 +6,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/text_ids.h"
 #include "ui/shell/session.h"
 #include "ui/shell/texts.h"
 #include "ui/widgets/colour_qt.h"
+#include "ui/widgets/described.h"
 #include "ui/widgets/large_digits.h"
 #include "ui/widgets/light_palette.h"
 #include "ui/widgets/whole_phrases.h"
@@ -61,6 +63,7 @@ TQuickForm::TQuickForm(const Session& session, QWidget* parent)
   layout->addWidget(ResultPanel);
 
   ResultMemo = MakeMemo(this);
+  Describe(ResultMemo, session_.Text(text::kResultDetailsName));
   layout->addWidget(ResultMemo, 1);
 
   setFixedWidth(kWidth);

@@ -7,9 +7,11 @@
 #include <QStyle>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "core/rules/placement_rules.h"
+#include "ui/shell/first_place.h"
 #include "ui/shell/log_categories.h"
 #include "ui/shell/quick_form.h"
 #include "ui/shell/session.h"
@@ -70,12 +72,25 @@ QSize BoundedSize(const QWidget* window, const QSize& stored, const QPoint& plac
   return bounded.expandedTo(window->minimumSize());
 }
 
+// The place stored for the window, when both of its values are there. A value that
+// is not a number reads as the window's current one.
+std::optional<QPoint> StoredPlace(QSettings& store, const QWidget* window) {
+  const QString section = SectionOf(window);
+  for (const Setting value : {Setting::Top, Setting::Left}) {
+    if (!store.contains(Key(section, Latin1(SpecOf(value).name)))) return std::nullopt;
+  }
+  return QPoint(ReadSetting(store, Setting::Left, section, window->x()),
+                ReadSetting(store, Setting::Top, section, window->y()));
+}
+
 // The roll log window has no toolbar button to click: it is reopened directly.
-void RestoreRollLogWindow(QSettings& store, const RollLogLink& log) {
-  QWidget* window = log.Window();
+void RestoreRollLogWindow(const Session& session, QSettings& store) {
+  QWidget* window = session.RollLog().Window();
   if (window == nullptr) return;
   RestorePlacement(store, window, nullptr, true);
-  if (ReadSetting(store, Setting::Visible, SectionOf(window), 0) != 0) log.ShowWindow();
+  if (ReadSetting(store, Setting::Visible, SectionOf(window), 0) == 0) return;
+  TakeFirstPlace(session, window);
+  session.RollLog().ShowWindow();
 }
 
 }  // namespace
@@ -175,15 +190,15 @@ void WriteTextSetting(QSettings& store, Setting setting, const QString& value) {
 void RestorePlacement(QSettings& store, QWidget* window, QAbstractButton* button, bool sizeRestored) {
   if (window == nullptr) return;
   const QString section = SectionOf(window);
-  const int top = ReadSetting(store, Setting::Top, section, window->y());
-  const int left = ReadSetting(store, Setting::Left, section, window->x());
+  const std::optional<QPoint> place = StoredPlace(store, window);
   if (sizeRestored) {
     const int height = ReadSetting(store, Setting::Height, section, window->height());
     const int width = ReadSetting(store, Setting::Width, section, window->width());
-    window->resize(BoundedSize(window, QSize(width, height), QPoint(left, top)));
+    window->resize(BoundedSize(window, QSize(width, height), place.value_or(window->pos())));
   }
-  // An unreachable place is not taken: the window stays at its design place.
-  if (Reachable(window, left, top)) window->move(left, top);
+  // With no place stored, or an unreachable one, the window keeps its design place; a
+  // window without one takes its first place when it is first shown.
+  if (place && Reachable(window, place->x(), place->y())) window->move(*place);
   if (ReadSetting(store, Setting::Visible, section, 0) != 0 && button != nullptr) button->click();
 }
 
@@ -211,7 +226,7 @@ DisplayModes LoadSettings(Session& session, QWidget* main) {
     RestorePlacement(*store, slot.window, slot.button, info.sizeRestored);
   }
   RestorePlacement(*store, session.Quick().Window(), nullptr, true);
-  RestoreRollLogWindow(*store, session.RollLog());
+  RestoreRollLogWindow(session, *store);
 
   ColourSettings& colours = session.Colours();
   for (const ColourSetting& colour : kColourSettings) {
@@ -231,8 +246,13 @@ DisplayModes LoadSettings(Session& session, QWidget* main) {
 void SaveSettings(const Session& session, const QWidget* main, const DisplayModes& modes) {
   const std::unique_ptr<QSettings> store = OpenSettingsStore();
   SavePlacement(*store, main);
-  for (const ToolInfo& info : kTools) SavePlacement(*store, session.Tools().Window(info.tool));
+  // A window never shown is stored at the place it would have first taken.
+  for (const ToolInfo& info : kTools) {
+    TakeFirstPlace(session, session.Tools().Window(info.tool));
+    SavePlacement(*store, session.Tools().Window(info.tool));
+  }
   SavePlacement(*store, session.Quick().Window());
+  TakeFirstPlace(session, session.RollLog().Window());
   SavePlacement(*store, session.RollLog().Window());
 
   const ColourSettings& colours = session.Colours();

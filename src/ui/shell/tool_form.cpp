@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QShowEvent>
 
+#include "ui/shell/first_place.h"
 #include "ui/shell/session.h"
 #include "ui/widgets/light_palette.h"
 
@@ -14,6 +15,13 @@ TToolForm::TToolForm(Tool tool, Session& session, QWidget* parent)
   const ToolInfo& info = InfoOf(tool);
   setObjectName(QString::fromLatin1(info.formName));
   setWindowTitle(session_.Caption(info.captionText));
+}
+
+// The first place is given before the window system has the window at all: a place
+// given later is taken, by some window managers, as that of the inside of the frame.
+void TToolForm::setVisible(bool visible) {
+  if (visible) TakeFirstPlace(session_, this);
+  QWidget::setVisible(visible);
 }
 
 void TToolForm::showEvent(QShowEvent* event) {

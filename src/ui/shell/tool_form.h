@@ -17,6 +17,8 @@ class TToolForm : public QWidget {
  public:
   TToolForm(Tool tool, Session& session, QWidget* parent = nullptr);
   Tool ToolId() const { return tool_; }
+  // Showing a window that has no place yet gives it its first place.
+  void setVisible(bool visible) override;
 
  protected slots:
   // Runs each time the window becomes visible.

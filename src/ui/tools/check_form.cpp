@@ -12,6 +12,7 @@
 #include "ui/shell/session.h"
 #include "ui/tools/skill_slider.h"
 #include "ui/widgets/colour_qt.h"
+#include "ui/widgets/described.h"
 #include "ui/widgets/large_digits.h"
 #include "ui/widgets/odds_label.h"
 #include "ui/widgets/picture_button.h"
@@ -51,6 +52,8 @@ TCheckForm::TCheckForm(Session& session, QWidget* parent) : TToolForm(Tool::Chec
                                   QStringLiteral(":/icons/dice_three.svg"), QSize(66, 20));
   CheckButton->setGeometry(kColumnLeft + (kColumnWidth - 80) / 2, 168, 80, 35);
   MakeDefaultButton(this, CheckButton);
+  Describe(CheckButton, session_.Text(text::kCheckRollName), session_.Text(text::kCheckRollHint));
+  Describe(CheckTrackBar, session_.Text(text::kSkillName));
 
   connect(CheckButton, &QPushButton::clicked, this, &TCheckForm::CheckButtonClick);
   connect(slider_, &SkillSlider::Changed, this, &TCheckForm::CheckTrackBarChange);

@@ -13,6 +13,7 @@
 #include "ui/shell/session.h"
 #include "ui/tools/skill_slider.h"
 #include "ui/widgets/colour_qt.h"
+#include "ui/widgets/described.h"
 #include "ui/widgets/odds_label.h"
 #include "ui/widgets/picture_button.h"
 #include "ui/widgets/track_bar.h"
@@ -72,6 +73,9 @@ TContestForm::TContestForm(Session& session, QWidget* parent) : TToolForm(Tool::
   ContestButton = MakePictureButton(this, QStringLiteral("ContestButton"),
                                     QStringLiteral(":/icons/dice_three.svg"), QSize(66, 20));
   MakeDefaultButton(this, ContestButton);
+  Describe(ContestButton, session_.Text(text::kContestRollName), session_.Text(text::kContestRollHint));
+  Describe(ContestTrackBar1, session_.Text(text::kLeftSkillName));
+  Describe(ContestTrackBar2, session_.Text(text::kRightSkillName));
 
   connect(ContestButton, &QPushButton::clicked, this, &TContestForm::ContestButtonClick);
   connect(slider1_, &SkillSlider::Changed, this, &TContestForm::ContestTrackBar1Change);

@@ -17,6 +17,7 @@
 #include "ui/shell/expression_message.h"
 #include "ui/shell/session.h"
 #include "ui/widgets/colour_qt.h"
+#include "ui/widgets/described.h"
 #include "ui/widgets/large_digits.h"
 #include "ui/widgets/odds_label.h"
 #include "ui/widgets/picture_button.h"
@@ -74,6 +75,8 @@ void TOtherForm::CreateControls() {
                                  QStringLiteral(":/icons/edit_dice.svg"), QSize(24, 24));
   EditButton->setFlat(true);
   EditButton->setFixedSize(kPanelHeight, kPanelHeight);
+  Describe(OtherButton, session_.Text(text::kDiceLineRollName), session_.Text(text::kDiceLineRollHint));
+  Describe(EditButton, session_.Text(text::kEditDiceListName), session_.Text(text::kEditDiceListHint));
   panelLayout->addWidget(OtherButton);
   panelLayout->addWidget(EditButton);
   layout->addWidget(OtherPanel);
@@ -84,6 +87,7 @@ void TOtherForm::CreateControls() {
   DiceListBox->setSelectionMode(QAbstractItemView::SingleSelection);
   DiceListBox->setEditTriggers(QAbstractItemView::NoEditTriggers);
   DiceListBox->viewport()->setCursor(Qt::PointingHandCursor);
+  Describe(DiceListBox, session_.Text(text::kDiceListCaption));
   layout->addWidget(DiceListBox, 1);
   MakeDefaultButton(this, OtherButton);
 

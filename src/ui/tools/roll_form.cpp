@@ -8,6 +8,7 @@
 #include "ui/rolllog/shared_roll_log.h"
 #include "ui/shell/session.h"
 #include "ui/widgets/colour_qt.h"
+#include "ui/widgets/described.h"
 #include "ui/widgets/large_digits.h"
 #include "ui/widgets/picture_button.h"
 
@@ -38,6 +39,9 @@ TRollForm::TRollForm(Session& session, QWidget* parent) : TToolForm(Tool::Roll, 
                                   QStringLiteral(":/icons/dice_three.svg"), QSize(66, 20));
   Roll3Button->setGeometry(100, 0, 80, kButtonHeight);
   MakeDefaultButton(this, Roll3Button);
+  Describe(Roll1Button, session_.Text(text::kRoll1Name), session_.Text(text::kRoll1Hint));
+  Describe(Roll2Button, session_.Text(text::kRoll2Name), session_.Text(text::kRoll2Hint));
+  Describe(Roll3Button, session_.Text(text::kRoll3Name), session_.Text(text::kRoll3Hint));
 
   connect(Roll1Button, &QPushButton::clicked, this, &TRollForm::Roll1ButtonClick);
   connect(Roll2Button, &QPushButton::clicked, this, &TRollForm::Roll2ButtonClick);
