@@ -31,8 +31,8 @@
 #include "ui/rolllog/roll_log_texts.h"
 #include "ui/shell/shortcut_table.h"
 #include "ui/shell/texts.h"
-#include "ui/widgets/light_palette.h"
 #include "ui/widgets/described.h"
+#include "ui/widgets/light_palette.h"
 #include "ui/widgets/named.h"
 #include "ui/widgets/readable_item_delegate.h"
 
