@@ -1,5 +1,5 @@
-// Tavu's own start-up as the program makes it: every window, then the main one shown at
-// the event loop's first act. Prints "frame <ns>" when the toolbar's first frame is
+// Tavu's own start-up as the program makes it: the main window first, the other windows
+// right after its first frame. Prints "frame <ns>" when the toolbar's first frame is
 // done and "ready <ns>" when every start-up window exists and has read its settings
 // (monotonic clock), then quits.
 //   --tool N  then opens tool N (toolbar order, from 0) through its button and prints
@@ -68,11 +68,12 @@ int main(int argc, char** argv) {
   tavu::Session session(tavu::ReadTextLibraryFile(QStringLiteral(TAVU_BENCH_TEXT_LIBRARY)),
                         static_cast<std::int64_t>(std::time(nullptr)));
   if (!session.TextLibraryLoaded()) return 2;
-  tavu::StartupWindows windows(session);
+  tavu::StartupWindows windows(session, tavu::StartupWindows::Build::MainFirst);
 
   QTimer untilReady;
   untilReady.setInterval(0);
   QObject::connect(&untilReady, &QTimer::timeout, &app, [&] {
+    if (!windows.HiddenWindowsBuilt()) return;
     untilReady.stop();
     Report("ready", tavu::bench::MonotonicNanoseconds());
     if (options.tool >= 0)
@@ -87,6 +88,6 @@ int main(int argc, char** argv) {
     untilReady.start();
   });
   QTimer::singleShot(kLongestRunMs, &app, [] { QCoreApplication::exit(3); });
-  QTimer::singleShot(0, windows.Main(), [&windows] { windows.Main()->show(); });
+  windows.Start();
   return QApplication::exec();
 }

@@ -176,20 +176,31 @@ void TMainForm::showEvent(QShowEvent* event) {
   shown_ = true;
   qApp->installEventFilter(
       new ShortcutHook([this](const QKeyEvent& key) { return HandleShortcut(key); }, this));
-  ApplyStoredSettings(LoadSettings(session_, this));
+  ApplyToolbarModes(LoadToolbarSettings(session_, this));
+  if (hiddenWindowsReady_) LoadHiddenWindowSettings();
   if (windowHandle() != nullptr) windowHandle()->installEventFilter(this);
 }
 
-void TMainForm::ApplyStoredSettings(const DisplayModes& modes) {
+void TMainForm::HiddenWindowsReady() {
+  if (hiddenWindowsReady_) return;
+  hiddenWindowsReady_ = true;
+  if (shown_) LoadHiddenWindowSettings();
+}
+
+void TMainForm::LoadHiddenWindowSettings() {
+  const StoredSwitches switches = LoadWindowSettings(session_);
+  SetQuickModeCheck(switches.quickMode);
+  session_.Odds().SetOn(switches.showOdds);
+}
+
+void TMainForm::ApplyToolbarModes(const ToolbarModes& modes) {
   ApplyCaptionColour();
-  SetQuickModeCheck(modes.quickMode);
   SetVerticalModeCheck(modes.verticalMode);
   ApplyVerticalMode(VerticalMode());
   SetShowIconsCheck(modes.showIcons);
   ApplyIcons(ShowIcons());
   SetShowCaptionsCheck(modes.showCaptions);
   ApplyCaptionMode(ShowCaptions());
-  session_.Odds().SetOn(modes.showOdds);
   UpdateToolbarHints();
 }
 
