@@ -10,7 +10,8 @@
 //  - loading a crafted worst-case text library of the largest size allowed, and refusing
 //    larger ones.
 // A missed goal, or a side that fails to start, makes it exit with status 1.
-// Usage: tavu_bench [--rounds N] (21 by default)
+// Usage: tavu_bench [--rounds N] [--only dice|odds|start-up|roll-log|library]
+// (21 rounds and every section by default)
 #include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -257,10 +258,11 @@ void TextLibraryLoading(const std::string& dir, tavu::bench::Verdicts& verdicts)
       limit >> 20, atLimit.cpuMs, atLimit.ms, overLimit.cpuMs, huge.cpuMs, kGoalMs, verdicts.Goal(met));
 }
 
-int Rounds(int argc, char** argv) {
+// The value after `option` on the command line, or `fallback`.
+std::string OptionValue(int argc, char** argv, const std::string& option, const std::string& fallback) {
   for (int i = 1; i + 1 < argc; ++i)
-    if (std::string(argv[i]) == "--rounds") return std::max(3, std::atoi(argv[i + 1]));
-  return 21;
+    if (argv[i] == option) return argv[i + 1];
+  return fallback;
 }
 
 // A settings and data folder of its own, never the user's.
@@ -284,24 +286,29 @@ tavu::bench::Platform OnPlatform(const std::string& name, const std::string& qpa
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int rounds = Rounds(argc, argv);
+  const int rounds = std::max(3, std::atoi(OptionValue(argc, argv, "--rounds", "21").c_str()));
+  const std::string only = OptionValue(argc, argv, "--only", "");
+  const auto runs = [&only](const char* section) { return only.empty() || only == section; };
   char scratch[] = "/tmp/tavu-bench-XXXXXX";
   if (mkdtemp(scratch) == nullptr) return 1;
   const std::string dir = ProgramDir();
   tavu::bench::Verdicts verdicts;
-  DieCost(rounds, verdicts);
-  OddsCost(verdicts);
+  if (runs("dice")) DieCost(rounds, verdicts);
+  if (runs("odds")) OddsCost(verdicts);
   const tavu::bench::Platform offscreen =
       OnPlatform("offscreen", "offscreen", "", FreshFolder(scratch, "offscreen"));
-  tavu::bench::StartupBench(dir, offscreen, rounds, verdicts);
-  tavu::bench::VirtualDisplay display;
-  if (display.Start())
-    tavu::bench::StartupBench(
-        dir, OnPlatform("xcb (Xvfb)", "xcb", display.Name(), FreshFolder(scratch, "xcb")), rounds, verdicts);
-  else
-    verdicts.Failure("Xvfb did not start: nothing measured on xcb");
-  RollLog(dir, offscreen.environment, verdicts);
-  TextLibraryLoading(FreshFolder(scratch, "library"), verdicts);
+  if (runs("start-up")) {
+    tavu::bench::StartupBench(dir, offscreen, rounds, verdicts);
+    tavu::bench::VirtualDisplay display;
+    if (display.Start())
+      tavu::bench::StartupBench(dir,
+                                OnPlatform("xcb (Xvfb)", "xcb", display.Name(), FreshFolder(scratch, "xcb")),
+                                rounds, verdicts);
+    else
+      verdicts.Failure("Xvfb did not start: nothing measured on xcb");
+  }
+  if (runs("roll-log")) RollLog(dir, offscreen.environment, verdicts);
+  if (runs("library")) TextLibraryLoading(FreshFolder(scratch, "library"), verdicts);
   std::error_code ignored;
   std::filesystem::remove_all(scratch, ignored);
   return verdicts.Close();

@@ -22,6 +22,7 @@
 #include "ui/tools/other_form.h"
 #include "ui/tools/roll_form.h"
 #include "ui/widgets/colour_qt.h"
+#include "ui/widgets/first_show.h"
 
 namespace tavu {
 
@@ -93,6 +94,8 @@ void StartupWindows::BuildHiddenWindows() {
   commands.showPreferences = [&session] { ShowPreferences(session); };
   hiddenBuilt_ = true;
   w.main->HiddenWindowsReady();
+  // Still before any input: the tools open sooner the first time.
+  for (const ToolInfo& info : kTools) PrepareFirstShow(tools.Window(info.tool));
 }
 
 // The log of every result, read back from the last run; the store writes it at exit.

@@ -50,6 +50,7 @@ class SvgIconEngine : public QIconEngine {
   QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
   QIconEngine* clone() const override { return new SvgIconEngine(path_); }
   QString key() const override { return QStringLiteral("tavu-svg"); }
+  QString iconName() override { return path_; }
 
  private:
   // The build's prerendered picture when there is one at this size, else the SVG drawn.

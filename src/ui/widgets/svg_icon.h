@@ -7,6 +7,7 @@
 
 namespace tavu {
 
+// The icon's name() is `path`.
 QIcon SvgIcon(const QString& path);
 
 }  // namespace tavu
