@@ -1,18 +1,21 @@
 // Reference for the start-up benchmark: the smallest Qt Widgets program that shows one
-// window with a line of text (so that, like any real window, it loads its fonts), quit at
-// its first paint.
+// window with a line of text (so that, like any real window, it loads its fonts). It
+// prints "frame <ns>" when its first frame is done, and quits.
 #include <QApplication>
 #include <QLabel>
+#include <cstdio>
 
-#include "first_paint.h"
+#include "frame_watch.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  tavu::bench::FrameTimedApplication<QApplication> app(argc, argv);
   QLabel window(QStringLiteral("Tavu"));
   window.resize(300, 80);
-  auto quit = [] { QCoreApplication::quit(); };
-  tavu::bench::FirstPaintWatch<decltype(quit)> watch(quit);
-  window.installEventFilter(&watch);
+  app.WatchNextFrame(&window, [](long long end) {
+    std::printf("frame %lld\n", end);
+    std::fflush(stdout);
+    QCoreApplication::quit();
+  });
   window.show();
   return app.exec();
 }

@@ -1,75 +1,93 @@
-// Tavu's own start-up, stopped at the toolbar's first paint. With --tools it then opens
-// each tool window through its toolbar button and prints the time to its first paint.
+// Tavu's own start-up as the program makes it: the main window first, the other windows
+// right after its first frame. Prints "frame <ns>" when the toolbar's first frame is
+// done and "ready <ns>" when every start-up window exists and has read its settings
+// (monotonic clock), then quits.
+//   --tool N  then opens tool N (toolbar order, from 0) through its button and prints
+//             "tool <ns>": from the click to the end of that window's first frame
+//   --exit    then ends through the main window's Exit, which stores every setting
+// Exits with status 2 when the text library cannot be read, 3 when a step never ends.
 #include <QAbstractButton>
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QWidget>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
 #include "app/startup_windows.h"
 #include "app/tavu_application.h"
-#include "first_paint.h"
+#include "frame_watch.h"
 #include "ui/shell/library_file.h"
 #include "ui/shell/main_form.h"
 #include "ui/shell/session.h"
 
 namespace {
 
-// Opens and closes every tool `rounds` times, printing "tool <index> <ns>" per opening.
-class ToolOpenTimer : public QObject {
- public:
-  explicit ToolOpenTimer(const tavu::Session& session) : session_(session) {}
+using ProbeApplication = tavu::bench::FrameTimedApplication<tavu::TavuApplication>;
+constexpr int kLongestRunMs = 20000;
 
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && watched == waiting_) {
-      waiting_ = nullptr;
-      elapsed_ = timer_.nsecsElapsed();
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
-  void Run(int rounds) {
-    for (int round = 0; round < rounds; ++round) {
-      for (const tavu::ToolInfo& info : tavu::kTools) {
-        QWidget* window = session_.Tools().Window(info.tool);
-        if (window == nullptr) continue;
-        window->installEventFilter(this);
-        waiting_ = window;
-        timer_.start();
-        session_.Tools().Click(info.tool);
-        while (waiting_ != nullptr && timer_.elapsed() < 2000) QApplication::processEvents();
-        std::printf("tool %d %lld\n", static_cast<int>(info.tool), elapsed_);
-        session_.Tools().Click(info.tool);
-        QApplication::processEvents();
-      }
-    }
-  }
-
- private:
-  const tavu::Session& session_;
-  QElapsedTimer timer_;
-  QWidget* waiting_ = nullptr;
-  long long elapsed_ = 0;
+struct Options {
+  int tool = -1;
+  bool exitThroughMenu = false;
 };
+
+Options ReadOptions(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--tool") == 0 && i + 1 < argc) options.tool = std::atoi(argv[++i]);
+    if (std::strcmp(argv[i], "--exit") == 0) options.exitThroughMenu = true;
+  }
+  return options;
+}
+
+void Report(const char* what, long long ns) {
+  std::printf("%s %lld\n", what, ns);
+  std::fflush(stdout);
+}
+
+// Opens one tool the way a click on its button does, timing it to the end of its frame.
+void OpenTool(ProbeApplication& app, const tavu::Session& session, int index) {
+  if (index < 0 || index >= tavu::kToolCount) {
+    QCoreApplication::exit(3);
+    return;
+  }
+  const tavu::Tool tool = tavu::kTools[static_cast<std::size_t>(index)].tool;
+  const long long start = tavu::bench::MonotonicNanoseconds();
+  app.WatchNextFrame(session.Tools().Window(tool), [start](long long end) {
+    Report("tool", end - start);
+    QCoreApplication::exit(0);
+  });
+  session.Tools().Click(tool);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool tools = argc > 1 && std::strcmp(argv[1], "--tools") == 0;
-  tavu::TavuApplication app(argc, argv);
+  const Options options = ReadOptions(argc, argv);
+  ProbeApplication app(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
   tavu::Session session(tavu::ReadTextLibraryFile(QStringLiteral(TAVU_BENCH_TEXT_LIBRARY)),
-                        std::time(nullptr));
-  tavu::StartupWindows windows(session);
-  auto next = [tools, &session] {
-    if (tools) {
-      ToolOpenTimer timer(session);
-      timer.Run(11);
-    }
-    QCoreApplication::exit(0);
-  };
-  tavu::bench::FirstPaintWatch<decltype(next)> watch(next);
-  windows.Main()->installEventFilter(&watch);
-  windows.Main()->show();
-  return app.exec();
+                        static_cast<std::int64_t>(std::time(nullptr)));
+  if (!session.TextLibraryLoaded()) return 2;
+  tavu::StartupWindows windows(session, tavu::StartupWindows::Build::MainFirst);
+
+  QTimer untilReady;
+  untilReady.setInterval(0);
+  QObject::connect(&untilReady, &QTimer::timeout, &app, [&] {
+    if (!windows.HiddenWindowsBuilt()) return;
+    untilReady.stop();
+    Report("ready", tavu::bench::MonotonicNanoseconds());
+    if (options.tool >= 0)
+      OpenTool(app, session, options.tool);
+    else if (options.exitThroughMenu)
+      windows.Main()->ExitMenuItemClick();
+    else
+      QCoreApplication::exit(0);
+  });
+  app.WatchNextFrame(windows.Main(), [&untilReady](long long end) {
+    Report("frame", end);
+    untilReady.start();
+  });
+  QTimer::singleShot(kLongestRunMs, &app, [] { QCoreApplication::exit(3); });
+  windows.Start();
+  return QApplication::exec();
 }

@@ -1,18 +1,19 @@
-// Tavu's benchmarks, each a ratio measured in one run:
+// Tavu's benchmarks. Every ratio runs its two sides in turn over many rounds and shows
+// the smallest, median and largest of each; its goal is judged on the ratio of medians.
 //  - RollDie against the floor of its algorithm (1152 bare generator steps);
 //  - the largest dice count a line may ask for;
-//  - start-up to the toolbar's first paint, and peak memory, against a minimal Qt program;
-//  - opening a tool window through its button, including its roll and first paint;
-//  - computing the odds for one window's inputs, each window's slowest case.
-//  - the roll log on 10,000 rows: adding a row, and opening its window.
+//  - computing the odds for one window's inputs, each window's slowest case;
+//  - start-up to the end of the toolbar's first frame, and peak memory, against the
+//    smallest Qt window, offscreen and under Xvfb (xcb), each in a fresh settings folder;
+//  - the first opening of each tool to the end of its first frame;
+//  - the roll log on 10,000 rows: adding a row, and opening its window;
 //  - loading a crafted worst-case text library of the largest size allowed, and refusing
-//    larger ones (exits with status 1 when this goal is missed).
-// Run on a display or with QT_QPA_PLATFORM=offscreen.
-#include <fcntl.h>
+//    larger ones.
+// A missed goal, or a side that fails to start, makes it exit with status 1.
+// Usage: tavu_bench [--rounds N] [--only dice|odds|start-up|roll-log|library]
+// (21 rounds and every section by default)
 #include <malloc.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -28,6 +30,7 @@
 #include <utility>
 #include <vector>
 
+#include "child_process.h"
 #include "core/engine/dice_expression.h"
 #include "core/engine/dice_pool.h"
 #include "core/odds/attack_odds.h"
@@ -38,10 +41,12 @@
 #include "core/odds/reaction_odds.h"
 #include "core/rules/attack_rules.h"
 #include "core/rules/damage_rules.h"
+#include "spread.h"
+#include "startup_bench.h"
 #include "support/crowded_library.h"
 #include "ui/shell/library_file.h"
-
-extern char** environ;
+#include "verdicts.h"
+#include "virtual_display.h"
 
 namespace {
 
@@ -56,17 +61,7 @@ double NanosecondsPer(int repetitions, Work work) {
   return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / repetitions;
 }
 
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
-long long MonotonicNanoseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
+double Median(std::vector<double> values) { return tavu::bench::SpreadOf(std::move(values)).median; }
 
 std::string ProgramDir() {
   char path[4096] = {};
@@ -75,117 +70,62 @@ std::string ProgramDir() {
   return dir.substr(0, dir.find_last_of('/'));
 }
 
-struct ChildRun {
-  std::vector<std::string> lines;
-  long long startNs = 0;
-  long peakKb = 0;
-};
-
-// Starts a program, collects its stdout lines, and its peak resident memory.
-ChildRun RunChild(const std::string& program, const std::vector<std::string>& args) {
-  ChildRun run;
-  int pipeFds[2];
-  if (pipe(pipeFds) != 0) return run;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  std::vector<char*> argv{const_cast<char*>(program.c_str())};
-  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  run.startNs = MonotonicNanoseconds();
-  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) return run;
-  close(pipeFds[1]);
-  std::string output;
-  char buffer[4096];
-  for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
-    output.append(buffer, static_cast<std::size_t>(n));
-  close(pipeFds[0]);
-  int status = 0;
-  rusage usage{};
-  wait4(pid, &status, 0, &usage);
-  posix_spawn_file_actions_destroy(&actions);
-  run.peakKb = usage.ru_maxrss;
-  for (std::size_t start = 0, end; (end = output.find('\n', start)) != std::string::npos; start = end + 1)
-    run.lines.push_back(output.substr(start, end - start));
-  return run;
+void PrintSpread(const char* name, const tavu::bench::Spread& s, const char* unit) {
+  std::printf("  %-22s %8.0f / %8.0f / %8.0f %s\n", name, s.min, s.median, s.max, unit);
 }
 
-double PaintDelayMs(const ChildRun& run) {
-  for (const std::string& line : run.lines)
-    if (line.rfind("paint ", 0) == 0) return (std::atoll(line.c_str() + 6) - run.startNs) / 1e6;
-  return 0;
-}
-
-void DieCost() {
+// One RollDie against its floor, the same generator arithmetic and no-repeat draw 1152
+// times inline, in batches taken in turn.
+void DieCost(int rounds, tavu::bench::Verdicts& verdicts) {
+  constexpr double kGoal = 1.3;
+  constexpr int kBatch = 4000;
   tavu::DicePool pool;
   pool.Seed(1700000000);
-  constexpr int kDice = 20000;
-  // The floor: the same generator arithmetic and no-repeat draw, 1152 times, inline.
-  const double floorNs = NanosecondsPer(kDice, [] {
-    static std::uint64_t state = 1700000000;
-    std::int32_t last = 0;
-    for (int i = 0; i < 1152; ++i) {
-      std::int32_t r;
-      do {
-        state = state * kMultiplier + 1;
-        r = static_cast<std::int32_t>((state >> 32) & 0x7FFFFFFF) % 24;
-      } while (r == last);
-      last = r;
-    }
-    sink = last;
-  });
-  const double dieNs = NanosecondsPer(kDice, [&pool] { sink = pool.RollDie(); });
-  std::printf("RollDie: %.0f ns; 1152 bare generator steps: %.0f ns; ratio %.2f (goal <= 1.3)\n", dieNs,
-              floorNs, dieNs / floorNs);
+  std::uint64_t state = 1700000000;
+  const auto floorBatch = [&state] {
+    return NanosecondsPer(kBatch, [&state] {
+      std::int32_t last = 0;
+      for (int i = 0; i < 1152; ++i) {
+        std::int32_t r;
+        do {
+          state = state * kMultiplier + 1;
+          r = static_cast<std::int32_t>((state >> 32) & 0x7FFFFFFF) % 24;
+        } while (r == last);
+        last = r;
+      }
+      sink = last;
+    });
+  };
+  const auto dieBatch = [&pool] { return NanosecondsPer(kBatch, [&pool] { sink = pool.RollDie(); }); };
+  std::vector<double> floorNs, dieNs;
+  for (int round = 0; round < rounds; ++round) {
+    if (round % 2 == 0) floorNs.push_back(floorBatch());
+    dieNs.push_back(dieBatch());
+    if (round % 2 != 0) floorNs.push_back(floorBatch());
+  }
+  const tavu::bench::Spread die = tavu::bench::SpreadOf(dieNs), bare = tavu::bench::SpreadOf(floorNs);
+  const double ratio = die.median / bare.median;
+  std::printf("RollDie against 1152 bare generator steps, %d interleaved rounds (min / median / max):\n",
+              rounds);
+  PrintSpread("RollDie", die, "ns");
+  PrintSpread("bare generator steps", bare, "ns");
+  std::printf("  ratio of medians %.2f (goal <= %.1f)%s\n", ratio, kGoal, verdicts.Goal(ratio <= kGoal));
+
+  constexpr double kLargestGoalMs = 50;
   const std::string largest = std::to_string(tavu::kMaxDiceCount) + "d";
-  const double largestNs = NanosecondsPer(20, [&] { sink = tavu::RollExpression(pool, largest).total; });
-  std::printf("Largest allowed roll (%s): %.2f ms (goal well under 50 ms)\n", largest.c_str(),
-              largestNs / 1e6);
-}
-
-void StartupAndMemory(const std::string& dir) {
-  std::vector<double> tavuMs, referenceMs, tavuKb, referenceKb;
-  for (int i = 0; i < 15; ++i) {
-    const ChildRun reference = RunChild(dir + "/tavu_reference_window", {});
-    const ChildRun tavu = RunChild(dir + "/tavu_startup_probe", {});
-    referenceMs.push_back(PaintDelayMs(reference));
-    tavuMs.push_back(PaintDelayMs(tavu));
-    referenceKb.push_back(static_cast<double>(reference.peakKb));
-    tavuKb.push_back(static_cast<double>(tavu.peakKb));
-  }
-  const double t = Median(tavuMs), r = Median(referenceMs);
-  const double m = Median(tavuKb), rm = Median(referenceKb);
-  std::printf("Start to first paint: Tavu %.1f ms, minimal Qt window %.1f ms; ratio %.2f (goal <= 1.5)\n", t,
-              r, r > 0 ? t / r : 0);
-  std::printf("Peak memory: Tavu %.0f KB, minimal Qt window %.0f KB; ratio %.2f (goal <= 1.5)\n", m, rm,
-              rm > 0 ? m / rm : 0);
-}
-
-void ToolOpening(const std::string& dir) {
-  const ChildRun run = RunChild(dir + "/tavu_startup_probe", {"--tools"});
-  std::map<int, std::vector<double>> perTool;
-  std::vector<double> all;
-  for (const std::string& line : run.lines) {
-    int tool = 0;
-    long long ns = 0;
-    if (std::sscanf(line.c_str(), "tool %d %lld", &tool, &ns) == 2) {
-      perTool[tool].push_back(ns / 1e6);
-      all.push_back(ns / 1e6);
-    }
-  }
-  std::printf("Opening a tool window (roll and first paint), median: %.2f ms (goal < 16 ms)\n", Median(all));
-  static const char* names[] = {"roll",   "check",   "contest", "other",
-                                "attack", "defence", "damage",  "reaction"};
-  for (const auto& [tool, values] : perTool)
-    if (tool >= 0 && tool < 8) std::printf("  %-9s %.2f ms\n", names[tool], Median(values));
+  std::vector<double> largestMs;
+  for (int round = 0; round < rounds; ++round)
+    largestMs.push_back(NanosecondsPer(1, [&] { sink = tavu::RollExpression(pool, largest).total; }) / 1e6);
+  const double largestMedian = Median(largestMs);
+  std::printf("Largest allowed roll (%s), median of %d: %.2f ms (goal well under %.0f ms)%s\n",
+              largest.c_str(), rounds, largestMedian, kLargestGoalMs,
+              verdicts.Goal(largestMedian < kLargestGoalMs));
 }
 
 // Each window's slowest odds: the contests count 46,656 outcomes, the largest line
 // counts 5,001 totals and works each through the damage rule.
-void OddsCost() {
+void OddsCost(tavu::bench::Verdicts& verdicts) {
+  constexpr double kGoalMs = 0.2;
   const std::string largest = std::to_string(tavu::kMaxDiceCount) + "d";
   tavu::DamageInput damage;
   damage.multiplier = tavu::kOneAndAHalf;
@@ -216,23 +156,35 @@ void OddsCost() {
     times.emplace_back(name, ms);
     slowest = std::max(slowest, ms);
   }
-  std::printf("Odds for one window's inputs, slowest: %.4f ms (goal < 0.2 ms)\n", slowest);
+  std::printf("Odds for one window's inputs, slowest median of single calls: %.4f ms (goal < %.1f ms)%s\n",
+              slowest, kGoalMs, verdicts.Goal(slowest < kGoalMs));
   for (const auto& [name, ms] : times) std::printf("  %-19s %.4f ms\n", name, ms);
 }
 
-void RollLog(const std::string& dir) {
-  const ChildRun run = RunChild(dir + "/tavu_log_probe", {});
+void RollLog(const std::string& dir, const tavu::bench::EnvironmentChanges& offscreen,
+             tavu::bench::Verdicts& verdicts) {
+  constexpr double kAddGoalMs = 0.05;
+  constexpr double kOpenGoalMs = 50;
+  const tavu::bench::ChildRun run = tavu::bench::RunChild(dir + "/tavu_log_probe", {}, offscreen);
   std::map<std::string, std::vector<double>> ms;
   for (const std::string& line : run.lines) {
     char label[32] = {};
     long long ns = 0;
     if (std::sscanf(line.c_str(), "%31s %lld", label, &ns) == 2) ms[label].push_back(ns / 1e6);
   }
+  if (run.status != 0 || ms["logopen"].empty() || ms["logaddopen"].empty()) {
+    verdicts.Failure("the roll log probe did not run (exit status " + std::to_string(run.status) + ")");
+    return;
+  }
+  const double closed = Median(ms["logadd"]), open = Median(ms["logaddopen"]),
+               opening = Median(ms["logopen"]);
   std::printf(
-      "Roll log of 10,000 rows, adding a row, median: window closed %.4f ms, open %.4f ms (goal < 0.05 ms)\n",
-      Median(ms["logadd"]), Median(ms["logaddopen"]));
-  std::printf("Roll log, opening its window on 10,000 rows to first paint, median: %.1f ms (goal < 50 ms)\n",
-              Median(ms["logopen"]));
+      "Roll log of 10,000 rows, adding a row, median: window closed %.4f ms, open %.4f ms (goal < %.2f "
+      "ms)%s\n",
+      closed, open, kAddGoalMs, verdicts.Goal(std::max(closed, open) < kAddGoalMs));
+  std::printf(
+      "Roll log, opening its window on 10,000 rows to first paint, median: %.1f ms (goal < %.0f ms)%s\n",
+      opening, kOpenGoalMs, verdicts.Goal(opening < kOpenGoalMs));
 }
 
 bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
@@ -286,7 +238,7 @@ LibraryLoad LoadCrowdedLibrary(const std::string& dir, std::size_t size) {
   return load;
 }
 
-bool TextLibraryLoading(const std::string& dir) {
+void TextLibraryLoading(const std::string& dir, tavu::bench::Verdicts& verdicts) {
   constexpr double kGoalMs = 100;
   // As at start-up, every load gets memory never touched before: without this, freed blocks
   // below 32 MiB are reused and their page faults are not counted.
@@ -303,25 +255,61 @@ bool TextLibraryLoading(const std::string& dir) {
       "Crafted text library (65535 sections, 131070 names on one directory of 131070 entries): "
       "%zu MiB loaded in %.1f ms of processor time (%.1f ms wall clock); a byte larger refused in "
       "%.2f ms, 64 MiB in %.2f ms (goal < %.0f ms)%s\n",
-      limit >> 20, atLimit.cpuMs, atLimit.ms, overLimit.cpuMs, huge.cpuMs, kGoalMs, met ? "" : " MISSED");
-  return met;
+      limit >> 20, atLimit.cpuMs, atLimit.ms, overLimit.cpuMs, huge.cpuMs, kGoalMs, verdicts.Goal(met));
+}
+
+// The value after `option` on the command line, or `fallback`.
+std::string OptionValue(int argc, char** argv, const std::string& option, const std::string& fallback) {
+  for (int i = 1; i + 1 < argc; ++i)
+    if (argv[i] == option) return argv[i + 1];
+  return fallback;
+}
+
+// A settings and data folder of its own, never the user's.
+std::string FreshFolder(const std::string& parent, const char* name) {
+  const std::string path = parent + "/" + name;
+  mkdir(path.c_str(), 0700);
+  return path;
+}
+
+tavu::bench::Platform OnPlatform(const std::string& name, const std::string& qpa, const std::string& display,
+                                 const std::string& folder) {
+  return {name,
+          {{"QT_QPA_PLATFORM", qpa},
+           {"DISPLAY", display},
+           {"WAYLAND_DISPLAY", ""},
+           {"XDG_CONFIG_HOME", folder},
+           {"XDG_DATA_HOME", folder},
+           {"XDG_RUNTIME_DIR", folder}}};
 }
 
 }  // namespace
 
-int main() {
-  char configDir[] = "/tmp/tavu-bench-XXXXXX";
-  // Settings and the roll log of the probes' runs stay out of the user's own.
-  if (mkdtemp(configDir) != nullptr) {
-    setenv("XDG_CONFIG_HOME", configDir, 1);
-    setenv("XDG_DATA_HOME", configDir, 1);
-  }
+int main(int argc, char** argv) {
+  const int rounds = std::max(3, std::atoi(OptionValue(argc, argv, "--rounds", "21").c_str()));
+  const std::string only = OptionValue(argc, argv, "--only", "");
+  const auto runs = [&only](const char* section) { return only.empty() || only == section; };
+  char scratch[] = "/tmp/tavu-bench-XXXXXX";
+  if (mkdtemp(scratch) == nullptr) return 1;
   const std::string dir = ProgramDir();
-  DieCost();
-  OddsCost();
-  StartupAndMemory(dir);
-  ToolOpening(dir);
-  RollLog(dir);
-  const bool libraryGoalMet = TextLibraryLoading(configDir);
-  return libraryGoalMet ? 0 : 1;
+  tavu::bench::Verdicts verdicts;
+  if (runs("dice")) DieCost(rounds, verdicts);
+  if (runs("odds")) OddsCost(verdicts);
+  const tavu::bench::Platform offscreen =
+      OnPlatform("offscreen", "offscreen", "", FreshFolder(scratch, "offscreen"));
+  if (runs("start-up")) {
+    tavu::bench::StartupBench(dir, offscreen, rounds, verdicts);
+    tavu::bench::VirtualDisplay display;
+    if (display.Start())
+      tavu::bench::StartupBench(dir,
+                                OnPlatform("xcb (Xvfb)", "xcb", display.Name(), FreshFolder(scratch, "xcb")),
+                                rounds, verdicts);
+    else
+      verdicts.Failure("Xvfb did not start: nothing measured on xcb");
+  }
+  if (runs("roll-log")) RollLog(dir, offscreen.environment, verdicts);
+  if (runs("library")) TextLibraryLoading(FreshFolder(scratch, "library"), verdicts);
+  std::error_code ignored;
+  std::filesystem::remove_all(scratch, ignored);
+  return verdicts.Close();
 }

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QTimer>
 #include <ctime>
 
 #include "app/startup_windows.h"
@@ -21,14 +20,15 @@ int RunTavu(const QString& libraryPath) {
     QMessageBox::critical(nullptr, TitleText(), QStringLiteral("Unable to load ") + libraryPath);
     return 1;
   }
-  StartupWindows windows(session);
+  StartupWindows windows(session, StartupWindows::Build::MainFirst);
   // A run that ends otherwise than by closing the main window (the platform's quit
   // request, a session's end) closes it last, so its close step stores the settings.
   QObject::connect(qApp, &QCoreApplication::aboutToQuit, windows.Main(), [&windows] {
     if (windows.Main()->isVisible()) windows.Main()->close();
   });
-  // The loop's first act shows the main window, whose show step loads the settings.
-  QTimer::singleShot(0, windows.Main(), [&windows] { windows.Main()->show(); });
+  // The loop's first act shows the main window, whose show step loads its settings; the
+  // other windows follow its first frame and load theirs.
+  windows.Start();
   return QApplication::exec();
 }
 

@@ -1,5 +1,8 @@
 #include "app/startup_windows.h"
 
+#include <QTimer>
+
+#include "app/first_frame_trigger.h"
 #include "ui/accessory/about_form.h"
 #include "ui/accessory/edit_form.h"
 #include "ui/combat/attack_form.h"
@@ -19,6 +22,7 @@
 #include "ui/tools/other_form.h"
 #include "ui/tools/roll_form.h"
 #include "ui/widgets/colour_qt.h"
+#include "ui/widgets/first_show.h"
 
 namespace tavu {
 
@@ -40,9 +44,26 @@ struct StartupWindows::Windows {
   std::unique_ptr<TLogForm> log;
 };
 
-StartupWindows::StartupWindows(Session& session) : session_(session), windows_(std::make_unique<Windows>()) {
+StartupWindows::StartupWindows(Session& session, Build build)
+    : session_(session), windows_(std::make_unique<Windows>()) {
+  windows_->main = std::make_unique<TMainForm>(session);
+  if (build == Build::All) BuildHiddenWindows();
+}
+
+void StartupWindows::Start() {
+  QTimer::singleShot(0, Main(), [this] {
+    Main()->show();
+    if (!HiddenWindowsBuilt())
+      trigger_ = std::make_unique<FirstFrameTrigger>(Main(), [this] { BuildHiddenWindows(); });
+  });
+}
+
+bool StartupWindows::HiddenWindowsBuilt() const { return hiddenBuilt_; }
+
+void StartupWindows::BuildHiddenWindows() {
+  if (HiddenWindowsBuilt()) return;
   Windows& w = *windows_;
-  w.main = std::make_unique<TMainForm>(session);
+  Session& session = session_;
   w.check = std::make_unique<TCheckForm>(session);
   w.roll = std::make_unique<TRollForm>(session);
   w.other = std::make_unique<TOtherForm>(session);
@@ -71,6 +92,10 @@ StartupWindows::StartupWindows(Session& session) : session_(session), windows_(s
   commands.editDiceList = [&session] { EditDiceList(session); };
   commands.showAbout = [&session] { ShowAbout(session); };
   commands.showPreferences = [&session] { ShowPreferences(session); };
+  hiddenBuilt_ = true;
+  w.main->HiddenWindowsReady();
+  // Still before any input: the tools open sooner the first time.
+  for (const ToolInfo& info : kTools) PrepareFirstShow(tools.Window(info.tool));
 }
 
 // The log of every result, read back from the last run; the store writes it at exit.
@@ -89,6 +114,7 @@ void StartupWindows::CreateRollLog() {
 
 // The session outlives the windows: nothing in it may point at them afterwards.
 StartupWindows::~StartupWindows() {
+  trigger_.reset();
   session_.RollLog() = RollLogLink{};
   session_.Quick().SetWindow(nullptr);
   for (const ToolInfo& info : kTools) session_.Tools().Of(info.tool) = ToolSlot{};

@@ -1,5 +1,6 @@
 // Creates the ten start-up windows in their order and wires them together through
-// the session, and the roll log with its store and window.
+// the session, and the roll log with its store and window. The program's own start
+// shows the main window first and builds the others right after its first frame.
 #pragma once
 
 #include <memory>
@@ -17,13 +18,27 @@ class TLogForm;
 class TMainForm;
 class TQuickForm;
 
+class FirstFrameTrigger;
+
 class StartupWindows {
  public:
+  // Every window at once, or the main window alone until BuildHiddenWindows.
+  enum class Build { All, MainFirst };
+
   // The windows share the session, which must outlive them.
-  explicit StartupWindows(Session& session);
+  explicit StartupWindows(Session& session, Build build = Build::All);
   ~StartupWindows();
   StartupWindows(const StartupWindows&) = delete;
   StartupWindows& operator=(const StartupWindows&) = delete;
+
+  // The program's start: the event loop's first act shows the main window, and the
+  // hidden windows are built right after its first frame, or before any input, close
+  // or quit request that comes earlier.
+  void Start();
+  // Creates the windows after the main one, in their order, and lets the main window
+  // read their settings; does nothing once they exist.
+  void BuildHiddenWindows();
+  bool HiddenWindowsBuilt() const;
 
   TMainForm* Main() const;
   TQuickForm* Quick() const;
@@ -38,6 +53,8 @@ class StartupWindows {
   struct Windows;
   Session& session_;
   std::unique_ptr<Windows> windows_;
+  std::unique_ptr<FirstFrameTrigger> trigger_;
+  bool hiddenBuilt_ = false;
 };
 
 }  // namespace tavu

@@ -1,13 +1,16 @@
 // The program's run: the missing-library stop, and whole runs from start to every way of ending.
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "app/run_tavu.h"
 #include "app/tavu_application.h"
@@ -31,12 +34,51 @@ QMessageBox* OpenMessageBox() {
   return nullptr;
 }
 
+QWidget* TopLevel(const QString& name) {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (widget->objectName() == name) return widget;
+  return nullptr;
+}
+
+QStringList VisibleTopLevels() {
+  QStringList names;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (widget->isVisible()) names << widget->objectName();
+  names.sort();
+  return names;
+}
+
 TMainForm* ShownMainForm() {
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     if (auto* main = qobject_cast<TMainForm*>(widget); main != nullptr && main->isVisible()) return main;
   }
   return nullptr;
 }
+
+// Types 2 (Check) as soon as the main window is exposed, before its first frame is
+// drawn and before any other window exists, and notes whether that frame had been drawn
+// when the check window opened.
+class EarlyTypist : public QObject {
+ public:
+  bool typed = false;
+  bool builtBeforeTyping = false;
+  bool painted = false;
+  bool paintedBeforeCheckOpened = false;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    TMainForm* main = ShownMainForm();
+    if (main != nullptr && event->type() == QEvent::Expose && watched == main->windowHandle() && !typed) {
+      typed = true;
+      builtBeforeTyping = TopLevel(QStringLiteral("CheckForm")) != nullptr;
+      QTest::keyClick(main, Qt::Key_2);
+    }
+    if (watched == main && event->type() == QEvent::Paint) painted = true;
+    if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("CheckForm"))
+      paintedBeforeCheckOpened = painted;
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -122,6 +164,66 @@ class TestStartup : public QObject {
       QVERIFY2(stored.value(QStringLiteral("%1/Visible").arg(section)).toString() ==
                    (open.contains(QLatin1String(section)) ? QStringLiteral("1") : QStringLiteral("0")),
                section);
+  }
+
+  // The windows other than the toolbar are made after its first frame; the tools stored
+  // as open open all the same, the roll log too.
+  void toolsStoredOpenOpenAtStart() {
+    test::TemporaryConfig config;
+    QDir().mkpath(config.Path() + QStringLiteral("/Tavu"));
+    QFile file(config.SettingsFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(
+        "[CheckForm]\nVisible=1\n[DamageForm]\nVisible=1\n[ReactionForm]\nVisible=0\n"
+        "[LogForm]\nVisible=1\n");
+    file.close();
+    QStringList shown, down;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+      TMainForm* main = ShownMainForm();
+      if (main == nullptr || TopLevel(QStringLiteral("QuickForm")) == nullptr) return;
+      poll.stop();
+      shown = VisibleTopLevels();
+      for (QAbstractButton* button : main->findChildren<QAbstractButton*>())
+        if (button->isChecked()) down << button->objectName();
+      down.sort();
+      main->ExitMenuItemClick();
+    });
+    poll.start(20);
+    QCOMPARE(RunTavu(test::BuiltTextLibraryPath()), 0);
+    QCOMPARE(shown, QStringList({"CheckForm", "DamageForm", "LogForm", "MainForm"}));
+    QCOMPARE(down, QStringList({"CheckButton", "DamageButton"}));
+  }
+
+  // A key typed before the toolbar's first frame is drawn finds the window it opens
+  // made: input makes the other windows at once.
+  void keyTypedAtOnceReachesItsWindow() {
+    test::TemporaryConfig config;
+    EarlyTypist typist;
+    qApp->installEventFilter(&typist);
+    QStringList shown, down;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+      QWidget* check = TopLevel(QStringLiteral("CheckForm"));
+      if (check == nullptr || !check->isVisible()) return;
+      poll.stop();
+      TMainForm* main = ShownMainForm();
+      shown = VisibleTopLevels();
+      if (main->findChild<QAbstractButton*>(QStringLiteral("CheckButton"))->isChecked())
+        down << "CheckButton";
+      main->ExitMenuItemClick();
+    });
+    poll.start(20);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, this, [] { QCoreApplication::exit(99); });
+    watchdog.start(10000);
+    QCOMPARE(RunTavu(test::BuiltTextLibraryPath()), 0);
+    qApp->removeEventFilter(&typist);
+    QVERIFY(typist.typed && !typist.builtBeforeTyping);
+    QVERIFY(!typist.paintedBeforeCheckOpened);
+    QCOMPARE(shown, QStringList({"CheckForm", "MainForm"}));
+    QCOMPARE(down, QStringList{"CheckButton"});
   }
 
  private:

@@ -17,6 +17,7 @@
 #include "ui/shell/shortcut_table.h"
 #include "ui/shell/texts.h"
 #include "ui/widgets/colour_qt.h"
+#include "ui/widgets/flat_tool_bar.h"
 #include "ui/widgets/toolbar_button.h"
 
 namespace tavu {
@@ -42,7 +43,6 @@ TMainForm::TMainForm(Session& session, QWidget* parent)
   BuildToolBar();
   layout->addWidget(MainToolBar);
   BuildMainMenu();
-  BuildNumberPicker();
   LayOutButtons();
   UpdateToolbarHints();
   move(221, 233);
@@ -65,13 +65,13 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::BuildToolBar() {
-  MainToolBar = new QToolBar(this);
+  // Flat without a style sheet, which would restyle every button at each polish.
+  MainToolBar = new FlatToolBar(this);
   MainToolBar->setObjectName(QStringLiteral("MainToolBar"));
   MainToolBar->setMovable(false);
   MainToolBar->setFloatable(false);
   MainToolBar->setIconSize(QSize(32, 32));
   MainToolBar->setContextMenuPolicy(Qt::PreventContextMenu);
-  MainToolBar->setStyleSheet(QStringLiteral("QToolBar { border: none; spacing: 0px; padding: 0px; }"));
 
   MenuButton = AddButton("MenuButton", text::kMenuCaption);
   MenuButton->setCheckable(false);
@@ -178,20 +178,33 @@ void TMainForm::showEvent(QShowEvent* event) {
   shown_ = true;
   qApp->installEventFilter(
       new ShortcutHook([this](const QKeyEvent& key) { return HandleShortcut(key); }, this));
-  ApplyStoredSettings(LoadSettings(session_, this));
+  ApplyToolbarModes(LoadToolbarSettings(session_, this));
+  if (hiddenWindowsReady_) LoadHiddenWindowSettings();
   if (windowHandle() != nullptr) windowHandle()->installEventFilter(this);
 }
 
-void TMainForm::ApplyStoredSettings(const DisplayModes& modes) {
+// The number picker serves the tool windows, so it comes with them, after the first frame.
+void TMainForm::HiddenWindowsReady() {
+  if (hiddenWindowsReady_) return;
+  hiddenWindowsReady_ = true;
+  BuildNumberPicker();
+  if (shown_) LoadHiddenWindowSettings();
+}
+
+void TMainForm::LoadHiddenWindowSettings() {
+  const StoredSwitches switches = LoadWindowSettings(session_);
+  SetQuickModeCheck(switches.quickMode);
+  session_.Odds().SetOn(switches.showOdds);
+}
+
+void TMainForm::ApplyToolbarModes(const ToolbarModes& modes) {
   ApplyCaptionColour();
-  SetQuickModeCheck(modes.quickMode);
   SetVerticalModeCheck(modes.verticalMode);
   ApplyVerticalMode(VerticalMode());
   SetShowIconsCheck(modes.showIcons);
   ApplyIcons(ShowIcons());
   SetShowCaptionsCheck(modes.showCaptions);
   ApplyCaptionMode(ShowCaptions());
-  session_.Odds().SetOn(modes.showOdds);
   UpdateToolbarHints();
 }
 

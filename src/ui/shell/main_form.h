@@ -23,6 +23,7 @@ class CaptionStrip;
 class Session;
 class ColumnPopup;
 class ToolbarButton;
+struct ToolbarModes;
 
 class TMainForm : public QWidget {
   Q_OBJECT
@@ -42,8 +43,11 @@ class TMainForm : public QWidget {
   void SetQuickModeCheck(bool on);
   // The display and quick modes as they are now, to be stored.
   DisplayModes Modes() const;
-  // Marks and applies the modes read from the store, and the caption colour.
-  void ApplyStoredSettings(const DisplayModes& modes);
+  // Marks and applies the toolbar's modes read from the store, and the caption colour.
+  void ApplyToolbarModes(const ToolbarModes& modes);
+  // Start-up has created every other window: their settings are read once this window
+  // has been shown (at once when it already has).
+  void HiddenWindowsReady();
   bool ToolbarHintsShown() const { return hintsShown_; }
   const SnapMemory& Snap() const { return snap_; }
   SpinEdit* PickerTarget() const { return PickerTarget_; }
@@ -90,6 +94,7 @@ class TMainForm : public QWidget {
   void BuildNumberPicker();
   void LayOutButtons();
   void ConfirmPlaceAfterMapping();
+  void LoadHiddenWindowSettings();
   QList<ToolbarButton*> AllButtons() const;
 
   Session& session_;
@@ -124,6 +129,7 @@ class TMainForm : public QWidget {
   bool autoSize_ = true;
   bool hintsShown_ = false;
   bool shown_ = false;
+  bool hiddenWindowsReady_ = false;
 };
 
 }  // namespace tavu

@@ -94,6 +94,7 @@ void TMainForm::BuildNumberPicker() {
 }
 
 void TMainForm::ShowNumberPicker(QWidget* window, SpinEdit* control, bool negatives) {
+  if (EditPopupMenu == nullptr) return;  // made with the tool windows
   EditPopupMenu->SetColumnVisible(2, negatives);
   EditPopupMenu->SetColumnVisible(3, negatives);
   PickerTarget_ = control;

@@ -182,6 +182,13 @@ QString DefaultText(Setting setting) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+bool StoredTextIs(QSettings& store, Setting setting, const QString& value) {
+  const SettingSpec& spec = SpecOf(setting);
+  const QString section = SectionFor(spec, QString());
+  const QString name = Latin1(spec.name);
+  return store.contains(Key(section, name)) && ReadText(store, section, name, QString()) == value;
+}
+
 void WriteTextSetting(QSettings& store, Setting setting, const QString& value) {
   const SettingSpec& spec = SpecOf(setting);
   WriteText(store, SectionFor(spec, QString()), Latin1(spec.name), value);
@@ -214,13 +221,26 @@ void SavePlacement(QSettings& store, const QWidget* window) {
   WriteSetting(store, Setting::Width, section, window->width());
 }
 
-DisplayModes LoadSettings(Session& session, QWidget* main) {
+ToolbarModes LoadToolbarSettings(Session& session, QWidget* main) {
+  const std::unique_ptr<QSettings> store = OpenSettingsStore();
+  RestorePlacement(*store, main, nullptr, false);
+  ColourValue& caption = session.Colours().CaptionColor;
+  caption = static_cast<ColourValue>(
+      ReadSetting(*store, Setting::CaptionColor, QString(), static_cast<int>(caption)));
+  ToolbarModes modes;
+  modes.verticalMode = ReadSetting(*store, Setting::VerticalMode) != 0;
+  modes.showIcons = ReadSetting(*store, Setting::ShowIcons) != 0;
+  modes.showCaptions = ReadSetting(*store, Setting::ShowCaptions) != 0;
+  return modes;
+}
+
+StoredSwitches LoadWindowSettings(Session& session) {
   const std::unique_ptr<QSettings> store = OpenSettingsStore();
   const QString dice = ReadTextSetting(*store, Setting::Dice, DefaultText(Setting::Dice));
-  WriteTextSetting(*store, Setting::Dice, dice);
+  // Stored from the first start on; a start that finds it as it is writes nothing.
+  if (!StoredTextIs(*store, Setting::Dice, dice)) WriteTextSetting(*store, Setting::Dice, dice);
   session.DiceLines().Fill(dice);
 
-  RestorePlacement(*store, main, nullptr, false);
   for (const ToolInfo& info : kTools) {
     const ToolSlot& slot = session.Tools().Of(info.tool);
     RestorePlacement(*store, slot.window, slot.button, info.sizeRestored);
@@ -230,17 +250,15 @@ DisplayModes LoadSettings(Session& session, QWidget* main) {
 
   ColourSettings& colours = session.Colours();
   for (const ColourSetting& colour : kColourSettings) {
+    if (colour.setting == Setting::CaptionColor) continue;  // read with the toolbar's
     colours.*colour.member = static_cast<ColourValue>(
         ReadSetting(*store, colour.setting, QString(), static_cast<int>(colours.*colour.member)));
   }
 
-  DisplayModes modes;
-  modes.quickMode = ReadSetting(*store, Setting::QuickMode) != 0;
-  modes.verticalMode = ReadSetting(*store, Setting::VerticalMode) != 0;
-  modes.showIcons = ReadSetting(*store, Setting::ShowIcons) != 0;
-  modes.showCaptions = ReadSetting(*store, Setting::ShowCaptions) != 0;
-  modes.showOdds = ReadSetting(*store, Setting::ShowOdds, QString(), session.Odds().On() ? 1 : 0) != 0;
-  return modes;
+  StoredSwitches switches;
+  switches.quickMode = ReadSetting(*store, Setting::QuickMode) != 0;
+  switches.showOdds = ReadSetting(*store, Setting::ShowOdds, QString(), session.Odds().On() ? 1 : 0) != 0;
+  return switches;
 }
 
 void SaveSettings(const Session& session, const QWidget* main, const DisplayModes& modes) {

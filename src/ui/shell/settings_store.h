@@ -40,6 +40,8 @@ void WriteSetting(QSettings& store, Setting setting, const QString& section, int
 void WriteSetting(QSettings& store, Setting setting, int value);
 QString ReadTextSetting(QSettings& store, Setting setting, const QString& fallback);
 QString DefaultText(Setting setting);
+// Whether the setting is stored and reads as exactly this text.
+bool StoredTextIs(QSettings& store, Setting setting, const QString& value);
 void WriteTextSetting(QSettings& store, Setting setting, const QString& value);
 
 // Placement of one window in the section named after its objectName. A window whose
@@ -48,9 +50,26 @@ void WriteTextSetting(QSettings& store, Setting setting, const QString& value);
 void RestorePlacement(QSettings& store, QWidget* window, QAbstractButton* button, bool sizeRestored);
 void SavePlacement(QSettings& store, const QWidget* window);
 
-// Read once when the main window is first shown: fills the dice list, places the main,
-// tool and quick windows, sets the colours and returns the stored display modes.
-DisplayModes LoadSettings(Session& session, QWidget* main);
+// The toolbar's display modes as stored.
+struct ToolbarModes {
+  bool verticalMode = false;
+  bool showIcons = true;
+  bool showCaptions = true;
+};
+// The quick mode and odds switches as stored.
+struct StoredSwitches {
+  bool quickMode = false;
+  bool showOdds = true;
+};
+
+// The settings are read in two steps when the main window is first shown. This one
+// comes before its first frame: it places the main window, reads the caption colour
+// into the session and returns the toolbar's display modes.
+ToolbarModes LoadToolbarSettings(Session& session, QWidget* main);
+// Then, once every start-up window exists: fills the dice list (storing it when it is
+// missing or stored otherwise), places the tool, quick and log windows, reopening the
+// tools stored as open, reads the other colours and returns the two switches.
+StoredSwitches LoadWindowSettings(Session& session);
 // Written once when the main window closes.
 void SaveSettings(const Session& session, const QWidget* main, const DisplayModes& modes);
 

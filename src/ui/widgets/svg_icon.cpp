@@ -6,7 +6,9 @@
 #include <QPixmapCache>
 #include <QStyle>
 #include <QStyleOption>
-#include <QSvgRenderer>
+
+#include "ui/widgets/prerendered_picture.h"
+#include "ui/widgets/svg_render.h"
 
 namespace tavu {
 namespace {
@@ -48,15 +50,13 @@ class SvgIconEngine : public QIconEngine {
   QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
   QIconEngine* clone() const override { return new SvgIconEngine(path_); }
   QString key() const override { return QStringLiteral("tavu-svg"); }
+  QString iconName() override { return path_; }
 
  private:
+  // The build's prerendered picture when there is one at this size, else the SVG drawn.
   QPixmap Render(const QSize& pixels) const {
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QSvgRenderer renderer(path_);
-    QPainter painter(&image);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
-    painter.end();
+    QImage image = PrerenderedPicture(path_, pixels);
+    if (image.isNull()) image = RenderSvg(path_, pixels);
     return QPixmap::fromImage(image);
   }
 

@@ -143,6 +143,33 @@ class TestSettingsStore : public QObject {
     QCOMPARE(windows->session->Colours().SuccessColor, ColourValue{0x00AA00});
   }
 
+  // A start writes the store only when the dice list is missing or stored otherwise: any
+  // write would rewrite the whole file, without its comment line.
+  void startWritesOnlyWhatIsMissing_data() {
+    QTest::addColumn<QByteArray>("dice");
+    QTest::addColumn<bool>("written");
+    const QByteArray list = QByteArray(kDefaultDiceList.data(), kDefaultDiceList.size())
+                                .replace("\r", "\\r")
+                                .replace("\n", "\\n");
+    QTest::newRow("the default list as it is") << "Dice=\"" + list + "\"\n" << false;
+    QTest::newRow("a list of its own") << QByteArray("Dice=\"2d+1\\r\\n3d\"\n") << false;
+    QTest::newRow("no list") << QByteArray() << true;
+  }
+  void startWritesOnlyWhatIsMissing() {
+    QFETCH(QByteArray, dice);
+    QFETCH(bool, written);
+    test::TemporaryConfig config;
+    const QByteArray ini =
+        "; left as it is\n[Preferences]\n" + dice + "ShowIcons=0\n[CheckForm]\nVisible=1\n";
+    WriteRaw(config, ini);
+    auto windows = Start();
+    QVERIFY(windows->session->Tools().Window(Tool::Check)->isVisible());
+    QFile file(config.SettingsFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll() != ini, written);
+    QCOMPARE(Raw(config, "Preferences/Dice").isEmpty(), false);
+  }
+
   // A configuration folder named outside ASCII, as under a Windows user folder such as
   // C:\Users\Jérôme: the settings are written there and read back.
   void configFolderOutsideAscii_storesAndRestores() {

@@ -1,0 +1,12 @@
+// Work a hidden window's first show would do, done ahead: its controls polished, its
+// layout sized, its button pictures drawn at its screen's pixel ratio. What the first
+// show then shows is unchanged; it only comes sooner.
+#pragma once
+
+class QWidget;
+
+namespace tavu {
+
+void PrepareFirstShow(QWidget* window);
+
+}  // namespace tavu
