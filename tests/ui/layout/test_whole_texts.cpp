@@ -28,6 +28,7 @@
 #include "ui/shell/main_form.h"
 #include "ui/shell/quick_form.h"
 #include "ui/shell/session.h"
+#include "ui/shell/settings_store.h"
 
 using namespace tavu;
 
@@ -406,7 +407,7 @@ void TestWholeTexts::toolbar() {
   TMainForm* main = windows_->Main();
   for (const bool vertical : {false, true}) {
     for (const auto& [icons, captions] : {std::pair{true, true}, {true, false}, {false, true}}) {
-      main->ApplyStoredSettings({false, vertical, icons, captions, true});
+      main->ApplyToolbarModes({vertical, icons, captions});
       QCoreApplication::processEvents();
       Expect(Problems(main));
     }
