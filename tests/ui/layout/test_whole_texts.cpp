@@ -14,6 +14,7 @@
 #include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTextLayout>
+#include <QToolButton>
 #include <memory>
 
 #include "app/startup_windows.h"
@@ -146,6 +147,14 @@ QString LabelProblem(const QLabel* label) {
   return {};
 }
 
+// A button that shows its text: a tool button drawn as an icon only (a line edit's clear
+// button, say) keeps its text for screen readers alone.
+bool ShowsText(const QAbstractButton* button) {
+  if (button->text().isEmpty()) return false;
+  const auto* tool = qobject_cast<const QToolButton*>(button);
+  return tool == nullptr || tool->toolButtonStyle() != Qt::ToolButtonIconOnly;
+}
+
 // A captioned button's caption fits its width and the height of a line.
 QString ButtonProblem(const QAbstractButton* button) {
   const QSize hint = button->sizeHint();
@@ -214,7 +223,7 @@ QStringList Problems(const QWidget* window) {
     if (const auto* label = qobject_cast<const QLabel*>(widget); label != nullptr && !label->text().isEmpty())
       report(widget, LabelProblem(label));
     if (const auto* button = qobject_cast<const QAbstractButton*>(widget);
-        button != nullptr && !button->text().isEmpty())
+        button != nullptr && ShowsText(button))
       report(widget, ButtonProblem(button));
     if (const auto* memo = qobject_cast<const QPlainTextEdit*>(widget)) report(widget, MemoProblem(memo));
     if (const auto* list = qobject_cast<const QComboBox*>(widget)) report(widget, ListProblem(list));
