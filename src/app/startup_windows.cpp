@@ -54,7 +54,12 @@ void StartupWindows::Start() {
   QTimer::singleShot(0, Main(), [this] {
     Main()->show();
     if (!HiddenWindowsBuilt())
-      trigger_ = std::make_unique<FirstFrameTrigger>(Main(), [this] { BuildHiddenWindows(); });
+      trigger_ = std::make_unique<FirstFrameTrigger>(Main(), [this] {
+        BuildHiddenWindows();
+        // Still before any input, and with their places read: the tools open sooner
+        // the first time.
+        for (const ToolInfo& info : kTools) PrepareFirstShow(session_.Tools().Window(info.tool));
+      });
   });
 }
 
@@ -94,8 +99,6 @@ void StartupWindows::BuildHiddenWindows() {
   commands.showPreferences = [&session] { ShowPreferences(session); };
   hiddenBuilt_ = true;
   w.main->HiddenWindowsReady();
-  // Still before any input: the tools open sooner the first time.
-  for (const ToolInfo& info : kTools) PrepareFirstShow(tools.Window(info.tool));
 }
 
 // The log of every result, read back from the last run; the store writes it at exit.
