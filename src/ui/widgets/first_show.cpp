@@ -12,8 +12,6 @@ void PrepareFirstShow(QWidget* window) {
   const QList<QWidget*> controls = window->findChildren<QWidget*>();
   for (QWidget* control : controls) control->ensurePolished();
   if (window->layout() != nullptr) window->layout()->activate();
-  // The platform's window, made now at the window's place and only mapped at the show.
-  window->winId();
   // Pictures are kept in the pixmap cache by size and ratio, where painting finds them.
   const qreal ratio = window->devicePixelRatioF();
   for (QWidget* control : controls) {
