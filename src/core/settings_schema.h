@@ -40,7 +40,7 @@ enum class Setting {
   Width,
 };
 
-struct SettingSpec {
+struct SettingEntry {
   Setting setting;
   std::string_view section;  // empty: the window's own section (its objectName)
   std::string_view name;
@@ -56,17 +56,17 @@ inline constexpr std::int64_t kAnyInteger = std::numeric_limits<int>::min();
 inline constexpr std::int64_t kMaxInteger = std::numeric_limits<int>::max();
 
 namespace schema_detail {
-constexpr SettingSpec Preference(Setting setting, std::string_view name, SettingKind kind,
-                                 std::int64_t value) {
+constexpr SettingEntry Preference(Setting setting, std::string_view name, SettingKind kind,
+                                  std::int64_t value) {
   return {setting, kPreferencesSection, name, kind, value, {}, kAnyInteger, kMaxInteger};
 }
-constexpr SettingSpec Placement(Setting setting, std::string_view name, SettingKind kind) {
+constexpr SettingEntry Placement(Setting setting, std::string_view name, SettingKind kind) {
   return {setting, {}, name, kind, 0, {}, kAnyInteger, kMaxInteger};
 }
 }  // namespace schema_detail
 
 // In the order of the Setting enumeration.
-inline constexpr std::array<SettingSpec, 17> kSettingsSchema = {{
+inline constexpr std::array<SettingEntry, 17> kSettingsSchema = {{
     {Setting::Dice, kPreferencesSection, "Dice", SettingKind::Text, 0, kDefaultDiceList, 0, 0},
     schema_detail::Preference(Setting::CaptionColor, "CaptionColor", SettingKind::Integer, kNavy),
     schema_detail::Preference(Setting::NormalColor, "NormalColor", SettingKind::Integer, kNavy),
@@ -88,7 +88,7 @@ inline constexpr std::array<SettingSpec, 17> kSettingsSchema = {{
     schema_detail::Placement(Setting::Width, "Width", SettingKind::Integer),
 }};
 
-constexpr const SettingSpec& SpecOf(Setting setting) {
+constexpr const SettingEntry& EntryOf(Setting setting) {
   return kSettingsSchema[static_cast<std::size_t>(setting)];
 }
 
@@ -129,7 +129,7 @@ static_assert(InEnumerationOrder(), "kSettingsSchema follows the Setting enumera
 constexpr bool ColourDefaultsAgree() {
   const ColourSettings defaults{};
   for (const ColourSetting& colour : kColourSettings)
-    if (SpecOf(colour.setting).defaultNumber != defaults.*colour.member) return false;
+    if (EntryOf(colour.setting).defaultNumber != defaults.*colour.member) return false;
   return true;
 }
 static_assert(ColourDefaultsAgree(), "the schema's colour defaults are the colour settings' own");

@@ -34,8 +34,8 @@ QString Latin1(std::string_view text) {
 }
 
 // The section a setting lives in: its own, or the window's for a placement value.
-QString SectionFor(const SettingSpec& spec, const QString& windowSection) {
-  return spec.section.empty() ? windowSection : Latin1(spec.section);
+QString SectionFor(const SettingEntry& entry, const QString& windowSection) {
+  return entry.section.empty() ? windowSection : Latin1(entry.section);
 }
 
 // A window's placement section is its objectName.
@@ -77,7 +77,7 @@ QSize BoundedSize(const QWidget* window, const QSize& stored, const QPoint& plac
 std::optional<QPoint> StoredPlace(QSettings& store, const QWidget* window) {
   const QString section = SectionOf(window);
   for (const Setting value : {Setting::Top, Setting::Left}) {
-    if (!store.contains(Key(section, Latin1(SpecOf(value).name)))) return std::nullopt;
+    if (!store.contains(Key(section, Latin1(EntryOf(value).name)))) return std::nullopt;
   }
   return QPoint(ReadSetting(store, Setting::Left, section, window->x()),
                 ReadSetting(store, Setting::Top, section, window->y()));
@@ -146,26 +146,26 @@ void WriteText(QSettings& store, const QString& section, const QString& name, co
 }
 
 int ReadSetting(QSettings& store, Setting setting, const QString& section, int fallback) {
-  const SettingSpec& spec = SpecOf(setting);
-  const QString where = SectionFor(spec, section);
-  const QString name = Latin1(spec.name);
-  if (spec.kind == SettingKind::Boolean) return ReadBoolean(store, where, name, fallback != 0) ? 1 : 0;
+  const SettingEntry& entry = EntryOf(setting);
+  const QString where = SectionFor(entry, section);
+  const QString name = Latin1(entry.name);
+  if (entry.kind == SettingKind::Boolean) return ReadBoolean(store, where, name, fallback != 0) ? 1 : 0;
   const int value = ReadInteger(store, where, name, fallback);
-  if (value >= spec.minimum && value <= spec.maximum) return value;
+  if (value >= entry.minimum && value <= entry.maximum) return value;
   WarnDamaged(Key(where, name), QString::number(value), fallback);
   return fallback;
 }
 
 int ReadSetting(QSettings& store, Setting setting) {
-  return ReadSetting(store, setting, QString(), static_cast<int>(SpecOf(setting).defaultNumber));
+  return ReadSetting(store, setting, QString(), static_cast<int>(EntryOf(setting).defaultNumber));
 }
 
 void WriteSetting(QSettings& store, Setting setting, const QString& section, int value) {
-  const SettingSpec& spec = SpecOf(setting);
-  if (spec.kind == SettingKind::Boolean)
-    WriteBoolean(store, SectionFor(spec, section), Latin1(spec.name), value != 0);
+  const SettingEntry& entry = EntryOf(setting);
+  if (entry.kind == SettingKind::Boolean)
+    WriteBoolean(store, SectionFor(entry, section), Latin1(entry.name), value != 0);
   else
-    WriteInteger(store, SectionFor(spec, section), Latin1(spec.name), value);
+    WriteInteger(store, SectionFor(entry, section), Latin1(entry.name), value);
 }
 
 void WriteSetting(QSettings& store, Setting setting, int value) {
@@ -173,25 +173,25 @@ void WriteSetting(QSettings& store, Setting setting, int value) {
 }
 
 QString ReadTextSetting(QSettings& store, Setting setting, const QString& fallback) {
-  const SettingSpec& spec = SpecOf(setting);
-  return ReadText(store, SectionFor(spec, QString()), Latin1(spec.name), fallback);
+  const SettingEntry& entry = EntryOf(setting);
+  return ReadText(store, SectionFor(entry, QString()), Latin1(entry.name), fallback);
 }
 
 QString DefaultText(Setting setting) {
-  const std::string_view text = SpecOf(setting).defaultText;
+  const std::string_view text = EntryOf(setting).defaultText;
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 bool StoredTextIs(QSettings& store, Setting setting, const QString& value) {
-  const SettingSpec& spec = SpecOf(setting);
-  const QString section = SectionFor(spec, QString());
-  const QString name = Latin1(spec.name);
+  const SettingEntry& entry = EntryOf(setting);
+  const QString section = SectionFor(entry, QString());
+  const QString name = Latin1(entry.name);
   return store.contains(Key(section, name)) && ReadText(store, section, name, QString()) == value;
 }
 
 void WriteTextSetting(QSettings& store, Setting setting, const QString& value) {
-  const SettingSpec& spec = SpecOf(setting);
-  WriteText(store, SectionFor(spec, QString()), Latin1(spec.name), value);
+  const SettingEntry& entry = EntryOf(setting);
+  WriteText(store, SectionFor(entry, QString()), Latin1(entry.name), value);
 }
 
 void RestorePlacement(QSettings& store, QWidget* window, QAbstractButton* button, bool sizeRestored) {
