@@ -72,7 +72,7 @@ bool StartAndMemory(const std::string& dir, const Platform& platform, int rounds
   PrintSpread("minimal Qt window", r, "ms", 1);
   std::printf("  ratio of medians %.2f (goal <= %.1f)%s\n", ratio, kStartupGoal,
               verdicts.Goal(ratio <= kStartupGoal));
-  PrintSpread("Tavu, every window made", SpreadOf(tavu.readyMs), "ms (no goal)", 1);
+  PrintSpread("Tavu, start-up work done", SpreadOf(tavu.readyMs), "ms (no goal)", 1);
   const Spread tm = SpreadOf(tavu.peakKb), rm = SpreadOf(reference.peakKb);
   const double memory = tm.median / rm.median;
   std::printf("Peak memory, %s (min / median / max):\n", platform.name.c_str());

@@ -1,7 +1,7 @@
 // Tavu's own start-up as the program makes it: the main window first, the other windows
 // right after its first frame. Prints "frame <ns>" when the toolbar's first frame is
-// done and "ready <ns>" when every start-up window exists and has read its settings
-// (monotonic clock), then quits.
+// done and "ready <ns>" when every start-up window exists, has read its settings and,
+// for the tools, is prepared for its first opening (monotonic clock), then quits.
 //   --tool N  then opens tool N (toolbar order, from 0) through its button and prints
 //             "tool <ns>": from the click to the end of that window's first frame
 //   --exit    then ends through the main window's Exit, which stores every setting
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
   QTimer untilReady;
   untilReady.setInterval(0);
   QObject::connect(&untilReady, &QTimer::timeout, &app, [&] {
-    if (!windows.HiddenWindowsBuilt()) return;
+    if (!windows.HiddenWindowsBuilt() || !windows.FirstShowsPrepared()) return;
     untilReady.stop();
     Report("ready", tavu::bench::MonotonicNanoseconds());
     if (options.tool >= 0)

@@ -56,14 +56,23 @@ void StartupWindows::Start() {
     if (!HiddenWindowsBuilt())
       trigger_ = std::make_unique<FirstFrameTrigger>(Main(), [this] {
         BuildHiddenWindows();
-        // Still before any input, and with their places read: the tools open sooner
-        // the first time.
-        for (const ToolInfo& info : kTools) PrepareFirstShow(session_.Tools().Window(info.tool));
+        PrepareNextFirstShow();
       });
   });
 }
 
 bool StartupWindows::HiddenWindowsBuilt() const { return hiddenBuilt_; }
+
+// With their places read, the tools are made ready for a quicker first opening, one per
+// turn of the event loop so that input is never kept waiting for more than one.
+void StartupWindows::PrepareNextFirstShow() {
+  if (FirstShowsPrepared()) return;
+  PrepareFirstShow(session_.Tools().Window(kTools[firstShowsPrepared_].tool));
+  ++firstShowsPrepared_;
+  QTimer::singleShot(0, Main(), [this] { PrepareNextFirstShow(); });
+}
+
+bool StartupWindows::FirstShowsPrepared() const { return firstShowsPrepared_ == kTools.size(); }
 
 void StartupWindows::BuildHiddenWindows() {
   if (HiddenWindowsBuilt()) return;

@@ -3,6 +3,7 @@
 // shows the main window first and builds the others right after its first frame.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "core/tool_table.h"
@@ -39,6 +40,9 @@ class StartupWindows {
   // read their settings; does nothing once they exist.
   void BuildHiddenWindows();
   bool HiddenWindowsBuilt() const;
+  // True once every tool window has been made ready for its first opening, which the
+  // program's own start does after building them.
+  bool FirstShowsPrepared() const;
 
   TMainForm* Main() const;
   TQuickForm* Quick() const;
@@ -49,12 +53,14 @@ class StartupWindows {
 
  private:
   void CreateRollLog();
+  void PrepareNextFirstShow();
 
   struct Windows;
   Session& session_;
   std::unique_ptr<Windows> windows_;
   std::unique_ptr<FirstFrameTrigger> trigger_;
   bool hiddenBuilt_ = false;
+  std::size_t firstShowsPrepared_ = 0;
 };
 
 }  // namespace tavu

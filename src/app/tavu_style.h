@@ -1,6 +1,7 @@
-// The application style: the platform's own, except that the tool bar's overflow button
-// (never shown, as the toolbar sizes itself to its buttons) gets no picture, which spares
-// loading every image plugin at start-up.
+// The application style: the platform's own, except for two pictures that would load
+// every image plugin to read one PNG: the tool bar's overflow button (never shown, as the
+// toolbar sizes itself to its buttons) gets none, and a search field's clear button gets
+// an SVG of Tavu's own.
 #pragma once
 
 #include <QProxyStyle>

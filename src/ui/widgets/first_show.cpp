@@ -1,23 +1,75 @@
 #include "ui/widgets/first_show.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QMoveEvent>
+#include <QResizeEvent>
+#include <QImage>
 #include <QLayout>
+#include <QRegion>
 #include <QWidget>
 
 namespace tavu {
+namespace {
 
-void PrepareFirstShow(QWidget* window) {
-  if (window == nullptr) return;
-  window->ensurePolished();
-  const QList<QWidget*> controls = window->findChildren<QWidget*>();
-  for (QWidget* control : controls) control->ensurePolished();
-  if (window->layout() != nullptr) window->layout()->activate();
+// Tall enough that few controls are painted twice, small enough to cost little memory.
+constexpr int kStripHeight = 64;
+
+void CachePictures(const QList<QWidget*>& controls, qreal ratio) {
   // Pictures are kept in the pixmap cache by size and ratio, where painting finds them.
-  const qreal ratio = window->devicePixelRatioF();
   for (QWidget* control : controls) {
     const auto* button = qobject_cast<QAbstractButton*>(control);
     if (button != nullptr && !button->icon().isNull()) button->icon().pixmap(button->iconSize(), ratio);
   }
+}
+
+// Hands each control the move and resize events it holds back until shown. A paint
+// rehearsed with them still pending would take the window as shown while they are
+// handled, and a scroll area showing its bars then makes the platform window early,
+// which some window managers then place by its inside rather than its frame.
+void SendPendingGeometry(const QList<QWidget*>& controls) {
+  for (QWidget* control : controls) {
+    if (control->testAttribute(Qt::WA_PendingMoveEvent)) {
+      QMoveEvent move(control->pos(), control->pos());
+      QCoreApplication::sendEvent(control, &move);
+      control->setAttribute(Qt::WA_PendingMoveEvent, false);
+    }
+    if (control->testAttribute(Qt::WA_PendingResizeEvent)) {
+      QResizeEvent resize(control->size(), QSize());
+      QCoreApplication::sendEvent(control, &resize);
+      control->setAttribute(Qt::WA_PendingResizeEvent, false);
+    }
+  }
+}
+
+// Paints the window strip by strip into one small image, in the format and at the ratio
+// of a window's own surface, and drops the pixels. The window's own move and resize
+// still reach it when it is shown, as they would have without the rehearsal.
+void RehearsePaint(QWidget* window, qreal ratio) {
+  const bool moveHeld = window->testAttribute(Qt::WA_PendingMoveEvent);
+  const bool resizeHeld = window->testAttribute(Qt::WA_PendingResizeEvent);
+  const int width = window->width();
+  QImage strip(QSize(width, kStripHeight) * ratio, QImage::Format_RGB32);
+  if (strip.isNull()) return;
+  strip.setDevicePixelRatio(ratio);
+  for (int y = 0; y < window->height(); y += kStripHeight)
+    window->render(&strip, QPoint(), QRegion(0, y, width, kStripHeight));
+  window->setAttribute(Qt::WA_PendingMoveEvent, moveHeld);
+  window->setAttribute(Qt::WA_PendingResizeEvent, resizeHeld);
+}
+
+}  // namespace
+
+void PrepareFirstShow(QWidget* window) {
+  if (window == nullptr || window->isVisible()) return;
+  window->ensurePolished();
+  const QList<QWidget*> controls = window->findChildren<QWidget*>();
+  for (QWidget* control : controls) control->ensurePolished();
+  if (window->layout() != nullptr) window->layout()->activate();
+  const qreal ratio = window->devicePixelRatioF();
+  CachePictures(controls, ratio);
+  SendPendingGeometry(controls);
+  RehearsePaint(window, ratio);
 }
 
 }  // namespace tavu
