@@ -2,11 +2,11 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QMoveEvent>
-#include <QResizeEvent>
 #include <QImage>
 #include <QLayout>
+#include <QMoveEvent>
 #include <QRegion>
+#include <QResizeEvent>
 #include <QWidget>
 
 namespace tavu {
