@@ -13,7 +13,7 @@ namespace tavu {
 namespace {
 
 // Tall enough that few controls are painted twice, small enough to cost little memory.
-constexpr int kStripHeight = 64;
+constexpr int kStripHeight = 32;
 
 void CachePictures(const QList<QWidget*>& controls, qreal ratio) {
   // Pictures are kept in the pixmap cache by size and ratio, where painting finds them.

@@ -7,10 +7,11 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <cmath>
+#include <utility>
 
 #include "ui/widgets/svg_icon.h"
+#include "ui/widgets/svg_render.h"
 
 namespace tavu {
 namespace {
@@ -31,6 +32,39 @@ class DefaultButtonFilter : public QObject {
 
  private:
   QPointer<QPushButton> button_;
+};
+
+// The picture drawn at the label's size in device pixels.
+void DrawPicture(QLabel* label, const QString& picture) {
+  const qreal ratio = std::max<qreal>(1.0, label->devicePixelRatioF());
+  const QSize size = label->size();
+  QPixmap pixmap =
+      QPixmap::fromImage(RenderSvg(picture, QSize(static_cast<int>(std::ceil(size.width() * ratio)),
+                                                  static_cast<int>(std::ceil(size.height() * ratio)))));
+  pixmap.setDevicePixelRatio(ratio);
+  label->setPixmap(pixmap);
+}
+
+// Draws a hidden label's picture when it is first shown: reading an SVG loads the SVG
+// library, which a picture hidden at start-up need not cost then.
+class PictureOnShow : public QObject {
+ public:
+  PictureOnShow(QLabel* label, QString picture)
+      : QObject(label), label_(label), picture_(std::move(picture)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == label_ && event->type() == QEvent::Show) {
+      label_->removeEventFilter(this);
+      DrawPicture(label_, picture_);
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QLabel* label_;
+  QString picture_;
 };
 
 }  // namespace
@@ -56,17 +90,10 @@ void MakeDefaultButton(QWidget* window, QPushButton* button) {
 }
 
 void ShowPicture(QLabel* label, const QString& picture) {
-  const qreal ratio = std::max<qreal>(1.0, label->devicePixelRatioF());
-  const QSize size = label->size();
-  QPixmap pixmap(QSize(static_cast<int>(std::ceil(size.width() * ratio)),
-                       static_cast<int>(std::ceil(size.height() * ratio))));
-  pixmap.fill(Qt::transparent);
-  QSvgRenderer renderer(picture);
-  QPainter painter(&pixmap);
-  renderer.render(&painter);
-  painter.end();
-  pixmap.setDevicePixelRatio(ratio);
-  label->setPixmap(pixmap);
+  if (label->isVisible())
+    DrawPicture(label, picture);
+  else
+    label->installEventFilter(new PictureOnShow(label, picture));
 }
 
 }  // namespace tavu

@@ -19,7 +19,7 @@ QPushButton* MakePictureButton(QWidget* parent, const char* name, const QString&
 // Enter or Return anywhere in the window presses `button`, unless the focused control
 // uses the key itself (a focused button presses itself).
 void MakeDefaultButton(QWidget* window, QPushButton* button);
-// A label showing an SVG picture at its own size.
+// A label showing an SVG picture at its own size, drawn once the label is first shown.
 void ShowPicture(QLabel* label, const QString& picture);
 
 }  // namespace tavu

@@ -1,18 +1,18 @@
 #include "ui/widgets/svg_render.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
+#include <QImageReader>
 
 namespace tavu {
 
+// Qt's SVG image reader draws the picture with the SVG renderer into a transparent
+// image of the asked size; reading through it loads the SVG library only when a
+// picture is first drawn, not at start-up.
 QImage RenderSvg(const QString& path, const QSize& pixels) {
-  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QSvgRenderer renderer(path);
-  QPainter painter(&image);
-  renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
-  painter.end();
-  return image;
+  QImageReader reader(path, "svg");
+  reader.setScaledSize(pixels);
+  const QImage image = reader.read();
+  if (image.isNull() || image.size() != pixels) return {};
+  return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 }  // namespace tavu

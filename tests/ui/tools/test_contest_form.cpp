@@ -101,6 +101,9 @@ class TestContestForm : public QObject {
     QVERIFY(Shown().startsWith(QStringLiteral("%1:%2\n").arg(roll1).arg(roll2)));
     QCOMPARE(Child<QLabel>("WinnerImage1")->isVisible(), crown1);
     QCOMPARE(Child<QLabel>("WinnerImage2")->isVisible(), crown2);
+    // A crown's picture is drawn once it is first shown.
+    for (const char* name : {"WinnerImage1", "WinnerImage2"})
+      if (Child<QLabel>(name)->isVisible()) QVERIFY(!Child<QLabel>(name)->pixmap().isNull());
     QCOMPARE(Child<TrackBar>("ContestTrackBar1")->SelectionStart(), 33 - roll1);
     QCOMPARE(Child<TrackBar>("ContestTrackBar2")->SelectionStart(), 33 - roll2);
     QCOMPARE(TextColour(Child<QLabel>("ContestResultLabel")), QColor(Qt::black));
