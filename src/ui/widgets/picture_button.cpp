@@ -10,6 +10,7 @@
 #include <cmath>
 #include <utility>
 
+#include "ui/widgets/prerendered_picture.h"
 #include "ui/widgets/svg_icon.h"
 #include "ui/widgets/svg_render.h"
 
@@ -34,13 +35,13 @@ class DefaultButtonFilter : public QObject {
   QPointer<QPushButton> button_;
 };
 
-// The picture drawn at the label's size in device pixels.
+// The picture drawn at the label's size in device pixels: the build's when it has one.
 void DrawPicture(QLabel* label, const QString& picture) {
   const qreal ratio = std::max<qreal>(1.0, label->devicePixelRatioF());
-  const QSize size = label->size();
-  QPixmap pixmap =
-      QPixmap::fromImage(RenderSvg(picture, QSize(static_cast<int>(std::ceil(size.width() * ratio)),
-                                                  static_cast<int>(std::ceil(size.height() * ratio)))));
+  const QSize pixels = LabelPicturePixels(label->size(), ratio);
+  QImage image = PrerenderedPicture(picture, pixels);
+  if (image.isNull()) image = RenderSvg(picture, pixels);
+  QPixmap pixmap = QPixmap::fromImage(image);
   pixmap.setDevicePixelRatio(ratio);
   label->setPixmap(pixmap);
 }
@@ -87,6 +88,11 @@ QPushButton* MakePictureButton(QWidget* parent, const char* name, const QString&
 void MakeDefaultButton(QWidget* window, QPushButton* button) {
   button->setDefault(true);
   window->installEventFilter(new DefaultButtonFilter(window, button));
+}
+
+QSize LabelPicturePixels(const QSize& size, qreal ratio) {
+  return {static_cast<int>(std::ceil(size.width() * ratio)),
+          static_cast<int>(std::ceil(size.height() * ratio))};
 }
 
 void ShowPicture(QLabel* label, const QString& picture) {

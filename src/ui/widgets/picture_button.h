@@ -21,5 +21,7 @@ QPushButton* MakePictureButton(QWidget* parent, const char* name, const QString&
 void MakeDefaultButton(QWidget* window, QPushButton* button);
 // A label showing an SVG picture at its own size, drawn once the label is first shown.
 void ShowPicture(QLabel* label, const QString& picture);
+// The pixels a label's picture is drawn with at a device pixel ratio.
+QSize LabelPicturePixels(const QSize& size, qreal ratio);
 
 }  // namespace tavu

@@ -1,12 +1,15 @@
-// The buttons' pictures prerendered by the build: at every common device pixel ratio,
-// every picture of the toolbar and the tool windows is the build's, and it is the very
-// pixels the SVG gives at that size; other ratios are drawn from the SVG.
+// The pictures prerendered by the build: at every common device pixel ratio, every
+// picture of the toolbar's and the tool windows' buttons and of the contest window's
+// crowns is the build's, and it is the very pixels the SVG gives at that size; other
+// ratios are drawn from the SVG.
 #include <QAbstractButton>
+#include <QLabel>
 #include <QTest>
 #include <QToolBar>
 
 #include "support/test_environment.h"
 #include "ui/shell/main_form.h"
+#include "ui/widgets/picture_button.h"
 #include "ui/widgets/prerendered_picture.h"
 #include "ui/widgets/svg_icon.h"
 #include "ui/widgets/svg_render.h"
@@ -71,6 +74,20 @@ class TestPrerenderedPictures : public QObject {
     const QImage drawn = RenderSvg(picture, shown.size());
     QCOMPARE(prerendered, drawn);
     QCOMPARE(Pixels(shown), drawn);
+  }
+
+  // The contest window's crowns, at the size their labels draw them with.
+  void labelPicturesArePrerendered() {
+    const QString picture = QStringLiteral(":/icons/crown.svg");
+    const auto* crown =
+        app_->windows->Window(Tool::Contest)->findChild<QLabel*>(QStringLiteral("WinnerImage1"));
+    QVERIFY(crown != nullptr);
+    for (const QString& ratio : QStringLiteral(TAVU_TEST_PRERENDERED_RATIOS).split(QLatin1Char(','))) {
+      const QSize pixels = LabelPicturePixels(crown->size(), ratio.toDouble());
+      const QImage prerendered = PrerenderedPicture(picture, pixels);
+      QVERIFY2(!prerendered.isNull(), qPrintable(PrerenderedPicturePath(picture, pixels)));
+      QCOMPARE(prerendered, RenderSvg(picture, pixels));
+    }
   }
 
   // A ratio the build does not serve is drawn from the SVG.
