@@ -50,9 +50,6 @@ QLabel* RightLabel(QWidget* parent, const char* name, const QString& text, QWidg
 QComboBox* DropDownList(const Session& session, QWidget* parent, const char* name, int firstText, int count,
                         int selected) {
   auto* combo = Named(new QComboBox(parent), name);
-  // Its entries never change: sized to them from the start, the list is not sized anew
-  // at the window's first show, which would lay the whole window out again then.
-  combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   combo->setCursor(Qt::PointingHandCursor);
   for (int i = 0; i < count; ++i) combo->addItem(session.Text(firstText + i));
   combo->setCurrentIndex(selected);
