@@ -1,12 +1,14 @@
 #include "ui/widgets/first_show.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QImage>
 #include <QLayout>
 #include <QMoveEvent>
 #include <QRegion>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QWidget>
 
 namespace tavu {
@@ -20,6 +22,18 @@ void CachePictures(const QList<QWidget*>& controls, qreal ratio) {
   for (QWidget* control : controls) {
     const auto* button = qobject_cast<QAbstractButton*>(control);
     if (button != nullptr && !button->icon().isNull()) button->icon().pixmap(button->iconSize(), ratio);
+  }
+}
+
+// A list that sizes itself to its entries at its first show drops its size then and has
+// the window laid out anew; given that first show now (its size is worked out again when
+// the layout below runs), the window's own first show leaves its layout as it is.
+void SizeListsAsOnFirstShow(const QList<QWidget*>& controls) {
+  for (QWidget* control : controls) {
+    const auto* list = qobject_cast<QComboBox*>(control);
+    if (list == nullptr || list->sizeAdjustPolicy() != QComboBox::AdjustToContentsOnFirstShow) continue;
+    QShowEvent shown;
+    QCoreApplication::sendEvent(control, &shown);
   }
 }
 
@@ -65,6 +79,7 @@ void PrepareFirstShow(QWidget* window) {
   window->ensurePolished();
   const QList<QWidget*> controls = window->findChildren<QWidget*>();
   for (QWidget* control : controls) control->ensurePolished();
+  SizeListsAsOnFirstShow(controls);
   if (window->layout() != nullptr) window->layout()->activate();
   const qreal ratio = window->devicePixelRatioF();
   CachePictures(controls, ratio);

@@ -1,6 +1,7 @@
 // A hidden window's first show made ready ahead: the window stays hidden and without a
 // platform window, keeps the move and resize it holds back, and its first frame is the
 // one it would have shown unprepared.
+#include <QComboBox>
 #include <QLabel>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -17,8 +18,9 @@ using namespace tavu;
 
 namespace {
 
-// Built like a tool window: labels, a button, a list, and a memo whose scroll bar is
-// always shown (a scroll area laying out its bars is what once made the platform window).
+// Built like a tool window: labels, a button, a drop-down list sized at its first show,
+// a list, and a memo whose scroll bar is always shown (a scroll area laying out its bars
+// is what once made the platform window).
 std::unique_ptr<QWidget> ToolLikeWindow(QStringListModel* model) {
   auto window = std::make_unique<QWidget>(nullptr, Qt::Tool);
   auto* layout = new QVBoxLayout(window.get());
@@ -29,6 +31,9 @@ std::unique_ptr<QWidget> ToolLikeWindow(QStringListModel* model) {
   layout->addWidget(digits);
   layout->addWidget(new QLabel(QStringLiteral("Roll 3d6 against 12"), window.get()));
   layout->addWidget(new QPushButton(QStringLiteral("Roll"), window.get()));
+  auto* locations = new QComboBox(window.get());
+  locations->addItems({QStringLiteral("Torso"), QStringLiteral("Eye through visor (-10)")});
+  layout->addWidget(locations);
   auto* list = new QListView(window.get());
   list->setModel(model);
   layout->addWidget(list);
