@@ -67,7 +67,12 @@ bool StartupWindows::HiddenWindowsBuilt() const { return hiddenBuilt_; }
 // turn of the event loop so that input is never kept waiting for more than one.
 void StartupWindows::PrepareNextFirstShow() {
   if (FirstShowsPrepared()) return;
-  PrepareFirstShow(session_.Tools().Window(kTools[firstShowsPrepared_].tool));
+  QWidget* window = session_.Tools().Window(kTools[firstShowsPrepared_].tool);
+  PrepareFirstShow(window);
+  // A window whose place is already given (read from the settings) gets its platform
+  // window now too. One still to take its first place waits for its first show, where
+  // that place reaches the window manager as the frame's.
+  if (window != nullptr && !window->isVisible() && window->testAttribute(Qt::WA_Moved)) window->winId();
   ++firstShowsPrepared_;
   QTimer::singleShot(0, Main(), [this] { PrepareNextFirstShow(); });
 }

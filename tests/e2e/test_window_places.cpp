@@ -4,6 +4,7 @@
 // first start the tool windows cascade from just below the bar.
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -25,6 +26,8 @@ const QRect kScreen(0, 0, 1280, 1024);
 // On the caption strip: right of the title, inside the strip's height.
 const QPoint kGrab(100, 5);
 const QPoint kDrag(40, 60);
+// Long enough for the work the program does right after its first frame.
+constexpr int kStartUpWorkMs = 1500;
 
 QString PlaceText(const QPoint& place) { return QStringLiteral("%1,%2").arg(place.x()).arg(place.y()); }
 
@@ -108,6 +111,43 @@ class TestWindowPlaces : public QObject {
     }
   }
 
+  // Tools closed before an exit open at the next start where they stood, after the
+  // program has made them ready ahead (their platform windows among it), and that exit
+  // stores the same places again.
+  void secondStartOpensTheToolsWhereTheyStood() {
+    for (int run = 1; run <= kCascadeRuns; ++run) {
+      QString bar = StartTavu();
+      QVERIFY2(!bar.isEmpty(), "the toolbar appears");
+      QHash<QString, QPoint> shown;
+      for (const tavu::ToolInfo& info : tavu::kTools) {
+        x_.PressKey(bar, QString(QLatin1Char(info.key)));
+        const QString window = x_.WaitForWindow(ToolTitle(info));
+        QVERIFY2(!window.isEmpty(), info.formName);
+        shown.insert(QLatin1String(info.formName), x_.WindowPosition(window));
+      }
+      for (const tavu::ToolInfo& info : tavu::kTools) x_.PressKey(bar, QString(QLatin1Char(info.key)));
+      QVERIFY2(ExitTavu(bar), "X stores the settings");
+      const QString before = StoredToolPlaces();
+
+      bar = StartTavu(Settings::Kept);
+      QVERIFY2(!bar.isEmpty(), "the toolbar appears again");
+      QTest::qWait(kStartUpWorkMs);
+      for (const tavu::ToolInfo& info : tavu::kTools) {
+        x_.PressKey(bar, QString(QLatin1Char(info.key)));
+        const QString window = x_.WaitForWindow(ToolTitle(info));
+        QVERIFY2(!window.isEmpty(), info.formName);
+        const QPoint expected = shown.value(QLatin1String(info.formName));
+        const QPoint at = WaitForPlace(window, expected);
+        QVERIFY2(at == expected,
+                 qPrintable(QStringLiteral("run %1: %2 at %3, first at %4")
+                                .arg(run)
+                                .arg(QLatin1String(info.formName), PlaceText(at), PlaceText(expected))));
+      }
+      QVERIFY2(ExitTavu(bar), "X stores the settings again");
+      QCOMPARE(StoredToolPlaces(), before);
+    }
+  }
+
   void firstDragMovesByTheMouseAndIsStored() {
     for (int run = 1; run <= kRuns; ++run) {
       const QString bar = StartTavu();
@@ -130,9 +170,12 @@ class TestWindowPlaces : public QObject {
   static QString Program() { return QStringLiteral(TAVU_TEST_BUILD_ROOT "/bin/tavu"); }
   QString SettingsFile() const { return config_->path() + QStringLiteral("/Tavu/Tavu.ini"); }
 
-  // Starts the program with a fresh settings folder; the toolbar's window id.
-  QString StartTavu() {
-    config_ = std::make_unique<QTemporaryDir>();
+  enum class Settings { Fresh, Kept };
+
+  // Starts the program, with a fresh settings folder or the last one; the toolbar's
+  // window id.
+  QString StartTavu(Settings settings = Settings::Fresh) {
+    if (settings == Settings::Fresh || config_ == nullptr) config_ = std::make_unique<QTemporaryDir>();
     tavu_.setProcessEnvironment(x_.Environment(config_->path()));
     tavu_.start(Program(), {});
     if (!tavu_.waitForStarted()) return {};
@@ -154,6 +197,22 @@ class TestWindowPlaces : public QObject {
     if (tavu_.state() == QProcess::NotRunning) return;
     tavu_.kill();
     tavu_.waitForFinished();
+  }
+
+  // Every tool window's stored place and size, as one text.
+  QString StoredToolPlaces() const {
+    const QSettings stored(SettingsFile(), QSettings::IniFormat);
+    QStringList places;
+    for (const tavu::ToolInfo& info : tavu::kTools) {
+      const QRect rect = StoredRect(stored, info.formName);
+      places << QStringLiteral("%1 %2,%3 %4x%5")
+                    .arg(QLatin1String(info.formName))
+                    .arg(rect.left())
+                    .arg(rect.top())
+                    .arg(rect.width())
+                    .arg(rect.height());
+    }
+    return places.join(QLatin1Char('\n'));
   }
 
   QPoint StoredPlace() const {
