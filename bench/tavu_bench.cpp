@@ -16,11 +16,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QLoggingCategory>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -243,6 +246,8 @@ void TextLibraryLoading(const std::string& dir, tavu::bench::Verdicts& verdicts)
   // As at start-up, every load gets memory never touched before: without this, freed blocks
   // below 32 MiB are reused and their page faults are not counted.
   mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+  // The files too large are refused on purpose: their warnings are expected here.
+  QLoggingCategory::setFilterRules(QStringLiteral("tavu.texts.warning=false"));
   const std::size_t limit = tavu::kMaxLibraryBytes;
   const LibraryLoad atLimit = LoadCrowdedLibrary(dir, limit);
   const LibraryLoad overLimit = LoadCrowdedLibrary(dir, limit + 1);
@@ -285,9 +290,29 @@ tavu::bench::Platform OnPlatform(const std::string& name, const std::string& qpa
 
 }  // namespace
 
+constexpr const char* kUsage =
+    "Usage: tavu_bench [--rounds N] [--only dice|odds|start-up|roll-log|library]\n"
+    "(21 rounds and every section by default)\n";
+constexpr std::array<const char*, 5> kSections = {"dice", "odds", "start-up", "roll-log", "library"};
+
+// The exit status when the arguments end the run before it starts (0 when help is asked
+// for, 2 for an unknown section, with the usage shown), or -1 to run.
+int StatusBeforeRunning(int argc, char** argv, const std::string& only) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::printf("%s", kUsage);
+      return 0;
+    }
+  }
+  if (only.empty() || std::find(kSections.begin(), kSections.end(), only) != kSections.end()) return -1;
+  std::fprintf(stderr, "tavu_bench: no section \"%s\"\n%s", only.c_str(), kUsage);
+  return 2;
+}
+
 int main(int argc, char** argv) {
   const int rounds = std::max(3, std::atoi(OptionValue(argc, argv, "--rounds", "21").c_str()));
   const std::string only = OptionValue(argc, argv, "--only", "");
+  if (const int status = StatusBeforeRunning(argc, argv, only); status >= 0) return status;
   const auto runs = [&only](const char* section) { return only.empty() || only == section; };
   char scratch[] = "/tmp/tavu-bench-XXXXXX";
   if (mkdtemp(scratch) == nullptr) return 1;
