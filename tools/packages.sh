@@ -1,6 +1,8 @@
 # Debian packages Tavu needs; installs the missing ones (as root, or through sudo).
 tavu_packages_build=(build-essential cmake ccache qt6-base-dev qt6-svg-dev libgl-dev binutils-mingw-w64-x86-64)
 tavu_packages_test=(xvfb xauth xdotool x11-utils openbox imagemagick clang libclang-rt-14-dev desktop-file-utils appstream)
+# Screenshots of the real program (tools/screenshots*.sh).
+tavu_packages_shots=(xvfb xauth xdotool imagemagick openbox)
 # Style and static checks run by CI.
 tavu_packages_check=(clang-format-14 clang-tidy-14)
 

@@ -8,7 +8,6 @@ cd "$(dirname "$0")/.."
 build="${1:-build}"
 out="${2:-docs/screenshots}"
 source tools/packages.sh
-tavu_packages_shots=(xvfb xauth xdotool imagemagick openbox)
 tavu_install_packages shots
 mkdir -p "$out"
 config="$(mktemp -d)"

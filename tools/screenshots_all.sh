@@ -12,7 +12,6 @@ cd "$(dirname "$0")/.."
 build="${1:-build}"
 out="${2:-$build/screenshots}"
 source tools/packages.sh
-tavu_packages_shots=(xvfb xauth xdotool imagemagick openbox)
 tavu_install_packages shots
 scales=(${TAVU_SHOT_SCALES:-1 1.5 2})
 palettes=(${TAVU_SHOT_PALETTES:-light dark})

@@ -18,16 +18,8 @@ using namespace tavu;
 
 namespace {
 
-// One run of the program in the configuration folder the test has set, up to the
-// toolbar's first show.
-struct Run {
-  std::unique_ptr<Session> session = test::MakeSession();
-  std::unique_ptr<StartupWindows> windows = std::make_unique<StartupWindows>(*session);
-  Run() { windows->Main()->show(); }
-  ~Run() { windows.reset(); }
-  Run(const Run&) = delete;
-  Run& operator=(const Run&) = delete;
-
+// One run of the program, with the steps these tests take in it.
+struct Run : test::ProgramRun {
   // Opens every tool with its button and the roll log from the menu.
   void OpenEverything() const {
     for (const ToolInfo& info : kTools) session->Tools().Click(info.tool);

@@ -4,6 +4,7 @@
 #include <QSettings>
 
 #include "ui/shell/library_file.h"
+#include "ui/shell/main_form.h"
 
 namespace tavu::test {
 
@@ -70,5 +71,8 @@ StartedApp::StartedApp(const std::function<void(Session&)>& prepare) : session(M
 
 // The windows go before the session they share.
 StartedApp::~StartedApp() { windows.reset(); }
+
+ProgramRun::ProgramRun() { windows->Main()->show(); }
+ProgramRun::~ProgramRun() { windows.reset(); }
 
 }  // namespace tavu::test

@@ -60,6 +60,20 @@ struct StartedApp {
   StartedApp& operator=(const StartedApp&) = delete;
 };
 
+// One run of the program in whatever configuration folder the test has set: a session
+// and the start-up windows, up to the main window's first show.
+struct ProgramRun {
+  std::unique_ptr<Session> session = MakeSession();
+  std::unique_ptr<StartupWindows> windows = std::make_unique<StartupWindows>(*session);
+  ProgramRun();
+  ~ProgramRun();
+  ProgramRun(const ProgramRun&) = delete;
+  ProgramRun& operator=(const ProgramRun&) = delete;
+  TMainForm* Main() const { return windows->Main(); }
+  TQuickForm* Quick() const { return windows->Quick(); }
+  TLogForm* Log() const { return windows->Log(); }
+};
+
 // The control of the window with that objectName; a missing control ends the test run.
 template <typename T>
 T* Control(const QWidget* window, const char* name) {

@@ -278,8 +278,10 @@ int TAttackForm::AttackModifierNow() const {
 // The height stays fixed: the window's height, and the odds line's height on top when shown.
 void TAttackForm::ApplyOddsDisplay(bool on) {
   AttackOddsLabel->setVisible(on);
-  RefreshOdds();
-  FitToTexts();
+  if (on)
+    RefreshOdds();  // fits the window to the new text
+  else
+    FitToTexts();
 }
 
 // The location selected now and the unclamped effective skill, as the next roll uses them.

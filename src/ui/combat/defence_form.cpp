@@ -90,8 +90,10 @@ TDefenceForm::TDefenceForm(Session& session, QWidget* parent) : TToolForm(Tool::
 // With the odds off the window keeps its design size; with them on it grows by the line.
 void TDefenceForm::ApplyOddsDisplay(bool on) {
   DefenceOddsLabel->setVisible(on);
-  RefreshOdds();
-  LayOutColumn();
+  if (on)
+    RefreshOdds();  // lays the column out for the new text
+  else
+    LayOutColumn();
 }
 
 void TDefenceForm::RefreshOdds() {

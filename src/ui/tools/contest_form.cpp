@@ -91,8 +91,10 @@ TContestForm::TContestForm(Session& session, QWidget* parent) : TToolForm(Tool::
 // With the odds off the window keeps its design size; with them on it grows by the line.
 void TContestForm::ApplyOddsDisplay(bool on) {
   ContestOddsLabel->setVisible(on);
-  RefreshOdds();
-  LayOutControls();
+  if (on)
+    RefreshOdds();  // lays the window out for the new text
+  else
+    LayOutControls();
 }
 
 // The design places, grown where a text needs more room: a wider caption of the check

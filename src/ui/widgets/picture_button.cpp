@@ -12,7 +12,6 @@
 
 #include "ui/widgets/prerendered_picture.h"
 #include "ui/widgets/svg_icon.h"
-#include "ui/widgets/svg_render.h"
 
 namespace tavu {
 namespace {
@@ -39,9 +38,7 @@ class DefaultButtonFilter : public QObject {
 void DrawPicture(QLabel* label, const QString& picture) {
   const qreal ratio = std::max<qreal>(1.0, label->devicePixelRatioF());
   const QSize pixels = LabelPicturePixels(label->size(), ratio);
-  QImage image = PrerenderedPicture(picture, pixels);
-  if (image.isNull()) image = RenderSvg(picture, pixels);
-  QPixmap pixmap = QPixmap::fromImage(image);
+  QPixmap pixmap = QPixmap::fromImage(PictureAt(picture, pixels));
   pixmap.setDevicePixelRatio(ratio);
   label->setPixmap(pixmap);
 }

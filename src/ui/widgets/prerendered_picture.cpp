@@ -4,6 +4,8 @@
 #include <QString>
 #include <cstring>
 
+#include "ui/widgets/svg_render.h"
+
 namespace tavu {
 
 // ":/icons/tool_roll.svg" at 40 x 40 is ":/prerendered/tool_roll-40x40.argb": raw
@@ -24,6 +26,11 @@ QImage PrerenderedPicture(const QString& svgPath, const QSize& pixels) {
   if (bytes.size() != image.sizeInBytes()) return {};
   std::memcpy(image.bits(), bytes.constData(), static_cast<std::size_t>(bytes.size()));
   return image;
+}
+
+QImage PictureAt(const QString& svgPath, const QSize& pixels) {
+  const QImage prerendered = PrerenderedPicture(svgPath, pixels);
+  return prerendered.isNull() ? RenderSvg(svgPath, pixels) : prerendered;
 }
 
 }  // namespace tavu

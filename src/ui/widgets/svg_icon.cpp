@@ -8,7 +8,6 @@
 #include <QStyleOption>
 
 #include "ui/widgets/prerendered_picture.h"
-#include "ui/widgets/svg_render.h"
 
 namespace tavu {
 namespace {
@@ -36,7 +35,7 @@ class SvgIconEngine : public QIconEngine {
                             .arg(static_cast<int>(mode));
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap)) return pixmap;
-    pixmap = Render(pixels);
+    pixmap = QPixmap::fromImage(PictureAt(path_, pixels));
     if (mode == QIcon::Disabled || mode == QIcon::Selected) {
       QStyleOption option;
       option.palette = QApplication::palette();
@@ -53,13 +52,6 @@ class SvgIconEngine : public QIconEngine {
   QString iconName() override { return path_; }
 
  private:
-  // The build's prerendered picture when there is one at this size, else the SVG drawn.
-  QPixmap Render(const QSize& pixels) const {
-    QImage image = PrerenderedPicture(path_, pixels);
-    if (image.isNull()) image = RenderSvg(path_, pixels);
-    return QPixmap::fromImage(image);
-  }
-
   QString path_;
 };
 

@@ -123,6 +123,14 @@ QSize TextSize(const QString& text, const QFontMetrics& metrics) {
   return {width, count * metrics.height() + (count - 1) * metrics.leading()};
 }
 
+QString NeedsText(const QSize& needed, const QSize& has) {
+  return QStringLiteral("needs %1x%2, has %3x%4")
+      .arg(needed.width())
+      .arg(needed.height())
+      .arg(has.width())
+      .arg(has.height());
+}
+
 QString LabelProblem(const QLabel* label) {
   const QRect room =
       label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
@@ -139,11 +147,7 @@ QString LabelProblem(const QLabel* label) {
   const QSize hint = TextSize(text, label->fontMetrics()) + QSize(2 * label->margin(), 2 * label->margin());
   if (hint.width() > room.width() + 2 * label->margin() ||
       hint.height() > room.height() + 2 * label->margin())
-    return QStringLiteral("needs %1x%2, has %3x%4")
-        .arg(hint.width())
-        .arg(hint.height())
-        .arg(label->width())
-        .arg(label->height());
+    return NeedsText(hint, label->size());
   return {};
 }
 
@@ -159,11 +163,7 @@ bool ShowsText(const QAbstractButton* button) {
 QString ButtonProblem(const QAbstractButton* button) {
   const QSize hint = button->sizeHint();
   if (hint.width() > button->width() || button->fontMetrics().height() > button->height())
-    return QStringLiteral("needs %1x%2, has %3x%4")
-        .arg(hint.width())
-        .arg(hint.height())
-        .arg(button->width())
-        .arg(button->height());
+    return NeedsText(hint, button->size());
   return {};
 }
 

@@ -34,19 +34,7 @@ const QStringList kWindowSections{"MainForm",     "RollForm",   "CheckForm",   "
                                   "ReactionForm", "QuickForm",  "LogForm"};
 const QStringList kPlacementValues{"Visible", "Top", "Left", "Height", "Width"};
 
-// The program's run from start-up to the main window's first show, in whatever
-// configuration folder the test has set.
-struct Run {
-  std::unique_ptr<Session> session = test::MakeSession();
-  std::unique_ptr<StartupWindows> windows = std::make_unique<StartupWindows>(*session);
-  Run() { windows->Main()->show(); }
-  ~Run() { windows.reset(); }
-  Run(const Run&) = delete;
-  Run& operator=(const Run&) = delete;
-  TMainForm* Main() const { return windows->Main(); }
-  TQuickForm* Quick() const { return windows->Quick(); }
-  TLogForm* Log() const { return windows->Log(); }
-};
+using Run = test::ProgramRun;
 
 std::unique_ptr<Run> Start() { return std::make_unique<Run>(); }
 
