@@ -5,6 +5,10 @@
 
 namespace tavu::text {
 
+// Ranges kept for the features beyond the tools, each with its own header beside its
+// code: the roll log 18000 .. 18999 (here), the characters window 20000 .. 20999, the
+// language choice 21000 .. 21099, the shared table 22000 .. 22999.
+
 // Verdicts of a success roll: kVerdictBase + SuccessVerdict.
 inline constexpr int kVerdictBase = 10000;
 

@@ -18,4 +18,8 @@ void AppCommands::ShowNumberPicker(QWidget* window, SpinEdit* control, bool nega
   if (showNumberPicker) showNumberPicker(window, control, negatives);
 }
 
+void AppCommands::OpenFiles(const QStringList& paths) const {
+  if (openFiles) openFiles(paths);
+}
+
 }  // namespace tavu

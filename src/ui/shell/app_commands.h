@@ -4,7 +4,11 @@
 
 #include <functional>
 
+class QString;
 class QWidget;
+template <typename T>
+class QList;
+using QStringList = QList<QString>;
 
 namespace tavu {
 
@@ -20,12 +24,16 @@ struct AppCommands {
   // The number picker: a right-click menu of numbers under a spin edit; a choice sets
   // the control's text.
   std::function<void(QWidget* window, SpinEdit* control, bool negatives)> showNumberPicker;
+  // Opens files named on the command line, this run's or a later start's that handed
+  // them on to this one; the feature that reads them fills it in.
+  std::function<void(const QStringList& paths)> openFiles;
 
   // Each runs its command when one is set.
   void ClickEditDiceMenu() const;
   void ClickHideAllMenu() const;
   void ApplyCaptionColour() const;
   void ShowNumberPicker(QWidget* window, SpinEdit* control, bool negatives) const;
+  void OpenFiles(const QStringList& paths) const;
 };
 
 }  // namespace tavu

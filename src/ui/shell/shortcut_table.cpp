@@ -65,19 +65,30 @@ namespace {
 
 constexpr char kPlainTypingProperty[] = "tavuPlainTypingField";
 
-// A key typing a character without Ctrl or Alt, bound for a marked field: the field is
-// the receiver, or the focus widget when the press is still at its window's door.
+// Whether the widget is a marked field, lies in a marked window, or in a dialog that a
+// marked window opened (a dialog's parent is the window that opened it).
+bool IsMarked(const QWidget* widget) {
+  for (; widget != nullptr; widget = widget->parentWidget()) {
+    if (widget->property(kPlainTypingProperty).toBool()) return true;
+  }
+  return false;
+}
+
+// A key typing a character without Ctrl or Alt, bound for a marked field or window: the
+// receiver, or the focus widget when the press is still at its window's door.
 bool TypesIntoMarkedField(QObject* watched, const QKeyEvent& key) {
   if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
   if (key.text().isEmpty() || !key.text().front().isPrint()) return false;
   const auto* widget = qobject_cast<const QWidget*>(watched);
   if (widget == nullptr) widget = QApplication::focusWidget();
-  return widget != nullptr && widget->property(kPlainTypingProperty).toBool();
+  return IsMarked(widget);
 }
 
 }  // namespace
 
 void LetPlainTypingThrough(QWidget* field) { field->setProperty(kPlainTypingProperty, true); }
+
+void LetPlainTypingThroughWindow(QWidget* window) { LetPlainTypingThrough(window); }
 
 ShortcutHook::ShortcutHook(Handler handler, QObject* parent)
     : QObject(parent), handler_(std::move(handler)) {}

@@ -42,6 +42,10 @@ namespace tavu {
 // Marks a text field into which keys typed without Ctrl or Alt go as text while it has
 // the focus; with Ctrl or Alt held the shortcuts act there as everywhere else.
 void LetPlainTypingThrough(QWidget* field);
+// The same for a whole window and every dialog it opens (a dialog whose parent is the
+// window or one of its controls): the windows Tavu has beyond the toolbar's tools type
+// letters and digits, and take the shortcuts with Ctrl or Alt held.
+void LetPlainTypingThroughWindow(QWidget* window);
 
 // Sees every key press of the application before the focused control; a press its
 // handler reports as handled is consumed. Plain typing into a marked field is left alone.
