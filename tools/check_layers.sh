@@ -19,8 +19,13 @@ forbid() {
 
 forbid textlib '[<"](Q|core/|ui/|app/)' "Qt, core, ui or app"
 forbid core '[<"](Q|ui/|app/)' "Qt, ui or app"
-forbid ui/widgets '"(ui/(shell|tools|combat|accessory|rolllog)|app)/' "the windows or start-up"
+forbid ui/widgets '"(ui/(shell|tools|combat|accessory|rolllog|table)|app)/' "the windows or start-up"
 forbid ui '"app/' "start-up"
+# The shared table is a feature folder: the windows below it reach it only through the
+# session, and its core knows nothing of the table's windows.
+for folder in ui/shell ui/tools ui/combat ui/accessory ui/rolllog; do
+  forbid $folder '"ui/table/' "the shared table (the session holds what the shell needs)"
+done
 
 # Variables that live for the whole run and can change: a function-static or a
 # namespace-scope variable that is not const.

@@ -53,6 +53,7 @@ class StartupWindows {
 
  private:
   void CreateRollLog();
+  void CreateTable();
   void PrepareNextFirstShow();
 
   struct Windows;

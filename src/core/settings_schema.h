@@ -38,6 +38,16 @@ enum class Setting {
   Left,
   Height,
   Width,
+  // A shared table, in its own section.
+  TableServer,
+  TablePort,
+  TableTls,
+  TableUser,
+  TableName,
+  TablePlayerName,
+  TableGameMaster,
+  TableJoinAtStart,
+  TableKeepPassword,
 };
 
 struct SettingEntry {
@@ -52,6 +62,9 @@ struct SettingEntry {
 };
 
 inline constexpr std::string_view kPreferencesSection = "Preferences";
+inline constexpr std::string_view kTableSection = "Table";
+// The port of MQTT over TLS; 1883 is the port without.
+inline constexpr std::int64_t kTableTlsPort = 8883;
 inline constexpr std::int64_t kAnyInteger = std::numeric_limits<int>::min();
 inline constexpr std::int64_t kMaxInteger = std::numeric_limits<int>::max();
 
@@ -60,13 +73,18 @@ constexpr SettingEntry Preference(Setting setting, std::string_view name, Settin
                                   std::int64_t value) {
   return {setting, kPreferencesSection, name, kind, value, {}, kAnyInteger, kMaxInteger};
 }
+constexpr SettingEntry TableValue(Setting setting, std::string_view name, SettingKind kind,
+                                  std::int64_t value, std::int64_t minimum = kAnyInteger,
+                                  std::int64_t maximum = kMaxInteger) {
+  return {setting, kTableSection, name, kind, value, {}, minimum, maximum};
+}
 constexpr SettingEntry Placement(Setting setting, std::string_view name, SettingKind kind) {
   return {setting, {}, name, kind, 0, {}, kAnyInteger, kMaxInteger};
 }
 }  // namespace schema_detail
 
 // In the order of the Setting enumeration.
-inline constexpr std::array<SettingEntry, 17> kSettingsSchema = {{
+inline constexpr std::array<SettingEntry, 26> kSettingsSchema = {{
     {Setting::Dice, kPreferencesSection, "Dice", SettingKind::Text, 0, kDefaultDiceList, 0, 0},
     schema_detail::Preference(Setting::CaptionColor, "CaptionColor", SettingKind::Integer, kNavy),
     schema_detail::Preference(Setting::NormalColor, "NormalColor", SettingKind::Integer, kNavy),
@@ -86,6 +104,16 @@ inline constexpr std::array<SettingEntry, 17> kSettingsSchema = {{
     schema_detail::Placement(Setting::Left, "Left", SettingKind::Integer),
     schema_detail::Placement(Setting::Height, "Height", SettingKind::Integer),
     schema_detail::Placement(Setting::Width, "Width", SettingKind::Integer),
+    schema_detail::TableValue(Setting::TableServer, "Server", SettingKind::Text, 0),
+    schema_detail::TableValue(Setting::TablePort, "Port", SettingKind::Integer, kTableTlsPort, 1, 65535),
+    schema_detail::TableValue(Setting::TableTls, "Tls", SettingKind::Boolean, 1),
+    schema_detail::TableValue(Setting::TableUser, "User", SettingKind::Text, 0),
+    schema_detail::TableValue(Setting::TableName, "TableName", SettingKind::Text, 0),
+    schema_detail::TableValue(Setting::TablePlayerName, "Name", SettingKind::Text, 0),
+    schema_detail::TableValue(Setting::TableGameMaster, "GameMaster", SettingKind::Boolean, 0),
+    schema_detail::TableValue(Setting::TableJoinAtStart, "JoinAtStart", SettingKind::Boolean, 0),
+    // Whether the password is kept in the desktop's keychain (never here).
+    schema_detail::TableValue(Setting::TableKeepPassword, "KeepPassword", SettingKind::Boolean, 0),
 }};
 
 constexpr const SettingEntry& EntryOf(Setting setting) {

@@ -90,9 +90,15 @@ class CsvCursor {
   std::size_t pos_;
 };
 
-bool IsHeader(const CsvRow& row, const CsvLabels& labels) {
-  return row.count == labels.header.size() &&
-         std::equal(labels.header.begin(), labels.header.end(), row.fields.begin());
+// The width of the file's rows from its header: every column, or all but the last
+// (who rolled) in a file saved before; 0 when the header is another.
+std::size_t HeaderWidth(const CsvRow& row, const CsvLabels& labels) {
+  const std::size_t width = row.count;
+  if (width != labels.header.size() && width != labels.header.size() - 1) return 0;
+  return std::equal(labels.header.begin(), labels.header.begin() + static_cast<std::ptrdiff_t>(width),
+                    row.fields.begin())
+             ? width
+             : 0;
 }
 
 std::optional<ResultCategory> CategoryNamed(const std::string& word, const CsvLabels& labels) {
@@ -102,10 +108,9 @@ std::optional<ResultCategory> CategoryNamed(const std::string& word, const CsvLa
 }
 
 // Checks a data row; an empty text when it is sound.
-std::string RowProblem(const CsvRow& row, const CsvLabels& labels) {
-  if (row.count != static_cast<std::size_t>(kCsvColumnCount))
-    return std::to_string(row.count) + " fields instead of " + std::to_string(kCsvColumnCount);
-  if (!CategoryNamed(row.fields[kRecordFieldCount], labels)) return "an unknown category";
+std::string RowProblem(const CsvRow& row, const CsvLabels& labels, std::size_t width) {
+  if (row.count != width) return std::to_string(row.count) + " fields instead of " + std::to_string(width);
+  if (!CategoryNamed(row.fields[kCsvCategoryColumn], labels)) return "an unknown category";
   return {};
 }
 
@@ -116,7 +121,8 @@ RollRecord RecordOf(CsvRow& row, const CsvLabels& labels) {
                     std::move(row.fields[3]),
                     std::move(row.fields[4]),
                     std::move(row.fields[5]),
-                    *CategoryNamed(row.fields[kRecordFieldCount], labels)};
+                    *CategoryNamed(row.fields[kCsvCategoryColumn], labels)};
+  if (row.count > static_cast<std::size_t>(kCsvWhoColumn)) record.who = std::move(row.fields[kCsvWhoColumn]);
   return record;
 }
 
@@ -131,7 +137,8 @@ RollCsvRead ReadRollCsv(std::string_view bytes, std::size_t keepLast) {
   CsvCursor cursor(bytes, 0);
   CsvRow row;
   std::string problem;
-  if (cursor.Next(row, problem) != Step::Record || !IsHeader(row, labels)) {
+  const std::size_t width = cursor.Next(row, problem) == Step::Record ? HeaderWidth(row, labels) : 0;
+  if (width == 0) {
     result.problem = "the first line is not the roll log's header";
     return result;
   }
@@ -142,7 +149,7 @@ RollCsvRead ReadRollCsv(std::string_view bytes, std::size_t keepLast) {
     const std::size_t start = cursor.Position();
     const Step step = cursor.Next(row, problem);
     if (step == Step::End) break;
-    if (step == Step::Record) problem = RowProblem(row, labels);
+    if (step == Step::Record) problem = RowProblem(row, labels, width);
     if (!problem.empty()) {
       result.problem = "row " + std::to_string(count + 2) + ": " + problem;
       return result;

@@ -17,16 +17,23 @@ struct RollRecord {
   std::string verdict;      // the verdict or result text
   std::string calculation;  // the calculation line, when the window shows one
   ResultCategory category = ResultCategory::Normal;  // the verdict's colour
+  std::string who = {};  // at a shared table, the name of the peer who rolled; empty for our own rows
 
   friend bool operator==(const RollRecord&, const RollRecord&) = default;
 };
 
-// The texts of a record in the order the log shows them.
-enum class RecordField { Time, Tool, Inputs, Roll, Verdict, Calculation };
-inline constexpr int kRecordFieldCount = 6;
+// The texts of a record; kRecordFields has them in the order the log shows them.
+enum class RecordField { Time, Tool, Inputs, Roll, Verdict, Calculation, Who };
+inline constexpr int kRecordFieldCount = 7;
 inline constexpr std::array<RecordField, kRecordFieldCount> kRecordFields = {
-    RecordField::Time, RecordField::Tool,    RecordField::Inputs,
+    RecordField::Time, RecordField::Who,     RecordField::Tool,       RecordField::Inputs,
     RecordField::Roll, RecordField::Verdict, RecordField::Calculation};
+// The column of a field in the log's order.
+constexpr int ColumnOf(RecordField field) {
+  for (int column = 0; column < kRecordFieldCount; ++column)
+    if (kRecordFields[static_cast<std::size_t>(column)] == field) return column;
+  return 0;
+}
 
 // The stored text of a field; the time field is the whole date and time.
 const std::string& FieldText(const RollRecord& record, RecordField field);

@@ -75,7 +75,11 @@ TLogForm::TLogForm(const TextSource& texts, RollLogModel* model, QWidget* parent
   connect(model_, &QAbstractItemModel::rowsRemoved, this, &TLogForm::UpdateButtons);
   connect(model_, &QAbstractItemModel::modelReset, this, &TLogForm::UpdateButtons);
   connect(shown_, &QAbstractItemModel::modelReset, this, &TLogForm::UpdateButtons);
+  connect(model_, &QAbstractItemModel::rowsInserted, this, &TLogForm::WhoRowsAdded);
+  connect(model_, &QAbstractItemModel::rowsRemoved, this, &TLogForm::WhoRowsRemoved);
+  connect(model_, &QAbstractItemModel::modelReset, this, &TLogForm::UpdateWhoColumn);
   UpdateButtons();
+  UpdateWhoColumn();
 }
 
 void TLogForm::CreateTopRow() {
@@ -144,11 +148,12 @@ void TLogForm::SetColumnWidths() {
   const QFontMetrics boldMetrics(bold);
   const QStringList titles = RollLogColumnTitles(texts_);
   auto fit = [&](RecordField field, int textWidth) {
-    const int column = static_cast<int>(field);
+    const int column = ColumnOf(field);
     const int titleWidth = metrics.horizontalAdvance(titles.value(column)) + 24;
     LogView->setColumnWidth(column, std::max(textWidth + 16, titleWidth));
   };
   fit(RecordField::Time, metrics.horizontalAdvance(QStringLiteral("00:00:00")));
+  fit(RecordField::Who, metrics.averageCharWidth() * 12);
   int toolWidth = 0;
   for (const ToolInfo& info : kTools)
     toolWidth = std::max(toolWidth, metrics.horizontalAdvance(Text(info.captionText)));
@@ -175,6 +180,31 @@ void TLogForm::FormShow() {
 }
 
 // Scrolls once the burst of new rows is over: scrolling lays the table out.
+// The Who column shows while the log holds a row from a shared table.
+void TLogForm::UpdateWhoColumn() {
+  const RollLog& log = model_->Log();
+  const bool any =
+      std::any_of(log.begin(), log.end(), [](const RollRecord& row) { return !row.who.empty(); });
+  LogView->setColumnHidden(ColumnOf(RecordField::Who), !any);
+}
+
+void TLogForm::WhoRowsAdded(const QModelIndex& /*parent*/, int first, int last) {
+  const int column = ColumnOf(RecordField::Who);
+  if (!LogView->isColumnHidden(column)) return;
+  for (int row = first; row <= last; ++row) {
+    if (!model_->Record(row).who.empty()) {
+      LogView->setColumnHidden(column, false);
+      return;
+    }
+  }
+}
+
+// Rows leave from the top one at a time while the log is full (no scan then), or all
+// at once when it is cleared.
+void TLogForm::WhoRowsRemoved() {
+  if (model_->rowCount() == 0) UpdateWhoColumn();
+}
+
 void TLogForm::RowsAdded() {
   UpdateButtons();
   if (!isVisible() || scrollPending_) return;

@@ -10,6 +10,7 @@
 class QAction;
 class QLineEdit;
 class QMenu;
+class QModelIndex;
 class QPushButton;
 class QTableView;
 
@@ -50,6 +51,9 @@ class TLogForm : public QWidget {
   void SetColumnWidths();
   void FormShow();
   void RowsAdded();
+  void UpdateWhoColumn();
+  void WhoRowsAdded(const QModelIndex& parent, int first, int last);
+  void WhoRowsRemoved();
   void UpdateButtons();
   void LogViewContextMenu(const QPoint& position);
   std::vector<std::size_t> RowsToCopy() const;

@@ -7,7 +7,10 @@
 namespace tavu {
 
 void RollLogLink::Add(const RollRecordTexts& texts) const {
-  if (model_ != nullptr) model_->AddRecord(MakeRollRecord(texts));
+  if (model_ == nullptr) return;
+  RollRecord record = MakeRollRecord(texts);
+  if (ownRowAdded) ownRowAdded(record);
+  model_->AddRecord(std::move(record));
 }
 
 void RollLogLink::ShowWindow() const {

@@ -3,6 +3,8 @@
 // shows, the main menu opens the window and the settings store keeps its place.
 #pragma once
 
+#include <functional>
+
 #include "ui/rolllog/roll_record_qt.h"
 
 class QWidget;
@@ -18,8 +20,11 @@ class RollLogLink {
   void SetWindow(QWidget* window) { window_ = window; }
   QWidget* Window() const { return window_; }
 
-  // Adds a row stamped now; does nothing while no log is linked (a window built alone).
+  // Adds a row stamped now and hands it to the watcher; does nothing while no log is
+  // linked (a window built alone).
   void Add(const RollRecordTexts& texts) const;
+  // Sees every row this Tavu adds to its own log (a shared table sends them on).
+  std::function<void(const RollRecord&)> ownRowAdded;
   // Shows the window, or brings it to the front when it is open.
   void ShowWindow() const;
 

@@ -70,6 +70,8 @@ class TMainForm : public QWidget {
   void CascadeMenuItemClick();
   void HideAllMenuItemClick();
   void RollLogMenuItemClick();
+  void TableMenuItemClick();
+  void SecretRollsMenuItemClick();
   void AboutMenuItemClick();
   void ExitMenuItemClick();
   void ApplyCaptionMode(bool captions);
@@ -95,6 +97,7 @@ class TMainForm : public QWidget {
   void LayOutButtons();
   void ConfirmPlaceAfterMapping();
   void LoadHiddenWindowSettings();
+  void ShowTableMark();
   QList<ToolbarButton*> AllButtons() const;
 
   Session& session_;
@@ -115,6 +118,8 @@ class TMainForm : public QWidget {
   QAction* CascadeMenuItem = nullptr;
   QAction* HideAllMenuItem = nullptr;
   QAction* RollLogMenuItem = nullptr;
+  QAction* TableMenuItem = nullptr;
+  QAction* SecretRollsMenuItem = nullptr;
   QAction* AboutMenuItem = nullptr;
   QAction* ExitMenuItem = nullptr;
   ColumnPopup* EditPopupMenu = nullptr;
