@@ -1,5 +1,7 @@
 #include "support/test_broker.h"
 
+#include <unistd.h>
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -88,6 +90,8 @@ bool TestBroker::Start(bool tls) {
                        "persistence_location %3/\n")
                        .arg(port_)
                        .arg(dir_.filePath(QStringLiteral("passwords")), dir_.path());
+  // Started by root, mosquitto would become the mosquitto user, who cannot read this folder.
+  if (geteuid() == 0) config += QStringLiteral("user root\n");
   if (tls) {
     config += QStringLiteral("cafile %1\ncertfile %2\nkeyfile %3\n")
                   .arg(CaFile(), dir_.filePath(QStringLiteral("server.crt")),

@@ -2,12 +2,15 @@
 
 #include <mosquitto.h>
 
+#include <algorithm>
+
 #include "core/table/table_row.h"
 
 namespace tavu {
 namespace {
 
 constexpr int kKeepAliveSeconds = 20;
+constexpr int kConnectGraceMs = 5000;
 
 QString MosquittoProblem(int code) { return QString::fromUtf8(mosquitto_strerror(code)); }
 
@@ -22,7 +25,11 @@ void InitLibrary() {
 
 }  // namespace
 
-TableConnection::TableConnection(QObject* parent) : QObject(parent) { InitLibrary(); }
+TableConnection::TableConnection(QObject* parent) : QObject(parent) {
+  InitLibrary();
+  retry_.setSingleShot(true);
+  connect(&retry_, &QTimer::timeout, this, &TableConnection::Retry);
+}
 
 TableConnection::~TableConnection() { Leave(); }
 
@@ -31,7 +38,12 @@ QString TableConnection::TopicOf(const QString& table) { return QStringLiteral("
 bool TableConnection::Join(const TableAddress& address) {
   Leave();
   address_ = address;
-  const QByteArray id = address.clientId.toUtf8();
+  retryMs_ = kFirstRetryMs;
+  return Open();
+}
+
+bool TableConnection::Open() {
+  const QByteArray id = address_.clientId.toUtf8();
   // clean_session false: the broker keeps our subscription and queues rows while we are away.
   client_ = mosquitto_new(id.constData(), false, this);
   if (client_ == nullptr) {
@@ -41,50 +53,70 @@ bool TableConnection::Join(const TableAddress& address) {
   mosquitto_int_option(client_, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V311);
   mosquitto_connect_callback_set(client_, &TableConnection::OnConnect);
   mosquitto_disconnect_callback_set(client_, &TableConnection::OnDisconnect);
+  mosquitto_publish_callback_set(client_, &TableConnection::OnPublish);
   mosquitto_message_callback_set(client_, &TableConnection::OnMessage);
-  mosquitto_reconnect_delay_set(client_, 1, 30, true);
-  if (!address.user.isEmpty()) {
-    mosquitto_username_pw_set(client_, address.user.toUtf8().constData(),
-                              address.password.isEmpty() ? nullptr : address.password.toUtf8().constData());
+  mosquitto_reconnect_delay_set(client_, 1, kMaxRetryMs / 1000, true);
+  if (!address_.user.isEmpty()) {
+    mosquitto_username_pw_set(client_, address_.user.toUtf8().constData(),
+                              address_.password.isEmpty() ? nullptr : address_.password.toUtf8().constData());
   }
-  if (address.tls) {
+  if (address_.tls) {
     // The system's certificate authorities (OpenSSL's default paths, SSL_CERT_FILE too).
     mosquitto_int_option(client_, MOSQ_OPT_TLS_USE_OS_CERTS, 1);
   }
-  SetState(State::Connecting);
+  if (state_ != State::Retrying) SetState(State::Connecting);
   int code =
-      mosquitto_connect_async(client_, address.host.toUtf8().constData(), address.port, kKeepAliveSeconds);
+      mosquitto_connect_async(client_, address_.host.toUtf8().constData(), address_.port, kKeepAliveSeconds);
   if (code != MOSQ_ERR_SUCCESS && code != MOSQ_ERR_ERRNO && code != MOSQ_ERR_EAI) {
     SetState(State::Refused, MosquittoProblem(code));
-    Leave();
+    Close();
     return false;
   }
-  // A first attempt that failed at the network is retried by the loop like any other.
+  // A first attempt that failed at the network is retried like any other.
   if (code != MOSQ_ERR_SUCCESS) SetState(State::Retrying, MosquittoProblem(code));
   code = mosquitto_loop_start(client_);
   if (code != MOSQ_ERR_SUCCESS) {
     SetState(State::Refused, MosquittoProblem(code));
-    Leave();
+    Close();
     return false;
   }
+  // A slow handshake is given time before the client is made afresh.
+  retry_.start(std::max(retryMs_, kConnectGraceMs));
   return true;
 }
 
-void TableConnection::Leave() {
+// Rows handed to the library but not yet taken by the broker go back to the outbox, to be
+// sent again by the next connection.
+void TableConnection::Close() {
   if (client_ == nullptr) return;
   mosquitto_disconnect(client_);
   mosquitto_loop_stop(client_, true);
   mosquitto_destroy(client_);
   client_ = nullptr;
+  std::deque<QByteArray> unsent;
+  for (auto& [id, row] : inflight_) unsent.push_back(std::move(row));
+  inflight_.clear();
+  for (QByteArray& row : outbox_) unsent.push_back(std::move(row));
+  outbox_.swap(unsent);
+  while (outbox_.size() > kOutboxLimit) outbox_.pop_front();
+}
+
+void TableConnection::Leave() {
+  retry_.stop();
+  if (client_ == nullptr) return;
+  Close();
   if (state_ != State::Refused) SetState(State::Off);
 }
 
 void TableConnection::Publish(const QByteArray& row) {
   if (client_ != nullptr && state_ == State::Online) {
     const QByteArray topic = TopicOf(address_.table).toUtf8();
-    if (mosquitto_publish(client_, nullptr, topic.constData(), static_cast<int>(row.size()), row.constData(),
-                          1, false) == MOSQ_ERR_SUCCESS)
+    int id = 0;
+    if (mosquitto_publish(client_, &id, topic.constData(), static_cast<int>(row.size()), row.constData(), 1,
+                          false) == MOSQ_ERR_SUCCESS) {
+      inflight_[id] = row;
       return;
+    }
   }
   if (outbox_.size() >= kOutboxLimit) outbox_.pop_front();
   outbox_.push_back(row);
@@ -96,16 +128,42 @@ void TableConnection::SendOutbox() {
   for (const QByteArray& row : waiting) Publish(row);
 }
 
-void TableConnection::OnConnect(mosquitto*, void* self, int code) {
-  auto* connection = static_cast<TableConnection*>(self);
-  QMetaObject::invokeMethod(
-      connection, [connection, code] { connection->Connected(code); }, Qt::QueuedConnection);
+void TableConnection::Retry() {
+  if (client_ == nullptr || state_ == State::Online || state_ == State::Refused) return;
+  Close();
+  retryMs_ = std::min(retryMs_ * 2, kMaxRetryMs);
+  Open();
 }
 
-void TableConnection::OnDisconnect(mosquitto*, void* self, int code) {
+void TableConnection::OnPublish(mosquitto* client, void* self, int id) {
   auto* connection = static_cast<TableConnection*>(self);
   QMetaObject::invokeMethod(
-      connection, [connection, code] { connection->Disconnected(code); }, Qt::QueuedConnection);
+      connection,
+      [connection, client, id] {
+        if (client == connection->client_) connection->inflight_.erase(id);
+      },
+      Qt::QueuedConnection);
+}
+
+// A report of a client since closed is old news.
+void TableConnection::OnConnect(mosquitto* client, void* self, int code) {
+  auto* connection = static_cast<TableConnection*>(self);
+  QMetaObject::invokeMethod(
+      connection,
+      [connection, client, code] {
+        if (client == connection->client_) connection->Connected(code);
+      },
+      Qt::QueuedConnection);
+}
+
+void TableConnection::OnDisconnect(mosquitto* client, void* self, int code) {
+  auto* connection = static_cast<TableConnection*>(self);
+  QMetaObject::invokeMethod(
+      connection,
+      [connection, client, code] {
+        if (client == connection->client_) connection->Disconnected(code);
+      },
+      Qt::QueuedConnection);
 }
 
 void TableConnection::OnMessage(mosquitto*, void* self, const mosquitto_message* message) {
@@ -126,6 +184,8 @@ void TableConnection::Connected(int code) {
     Leave();
     return;
   }
+  retry_.stop();
+  retryMs_ = kFirstRetryMs;
   const QByteArray topic = TopicOf(address_.table).toUtf8();
   mosquitto_subscribe(client_, nullptr, topic.constData(), 1);
   SetState(State::Online);
@@ -135,6 +195,7 @@ void TableConnection::Connected(int code) {
 void TableConnection::Disconnected(int code) {
   if (client_ == nullptr || state_ == State::Refused) return;
   SetState(State::Retrying, MosquittoProblem(code == 0 ? MOSQ_ERR_CONN_LOST : code));
+  if (!retry_.isActive()) retry_.start(retryMs_);
 }
 
 void TableConnection::SetState(State state, const QString& problem) {

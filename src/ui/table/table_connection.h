@@ -7,7 +7,9 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <deque>
+#include <map>
 
 struct mosquitto;
 struct mosquitto_message;
@@ -57,17 +59,30 @@ class TableConnection : public QObject {
   static void OnConnect(mosquitto* client, void* self, int code);
   static void OnDisconnect(mosquitto* client, void* self, int code);
   static void OnMessage(mosquitto* client, void* self, const mosquitto_message* message);
+  static void OnPublish(mosquitto* client, void* self, int id);
 
   void Connected(int code);
   void Disconnected(int code);
   void SetState(State state, const QString& problem = {});
+  bool Open();
+  void Close();
   void SendOutbox();
+  void Retry();
+
+  // The library's network thread gives up for good on some errors (a TLS connection
+  // cut without a goodbye, with OpenSSL 3): while away, this timer starts a fresh
+  // client, waiting twice as long each time up to kMaxRetryMs.
+  static constexpr int kFirstRetryMs = 1000;
+  static constexpr int kMaxRetryMs = 30000;
+  QTimer retry_;
+  int retryMs_ = kFirstRetryMs;
 
   mosquitto* client_ = nullptr;
   TableAddress address_;
   State state_ = State::Off;
   QString problem_;
   std::deque<QByteArray> outbox_;
+  std::map<int, QByteArray> inflight_;  // handed to the library, not yet taken by the broker
 };
 
 }  // namespace tavu

@@ -253,14 +253,14 @@ void TTableForm::JoinNow(const TableSettings& settings, const QString& password)
   ShowSeat();
 }
 
-// Null when the user cancels.
+// Null when the user cancels. Parented to this window even while it is hidden, so that
+// letters typed there are a password and not the toolbar's shortcuts.
 QString TTableForm::AskPassword(const TableSettings& settings) {
   bool ok = false;
   const QString question = Formatted(session_.Texts(), text::kTablePasswordQuestion,
                                      {settings.user.toStdString(), settings.server.toStdString()});
-  const QString password =
-      QInputDialog::getText(isVisible() ? this : nullptr, CaptionOf(Text(text::kTableMenu)), question,
-                            QLineEdit::Password, QString(), &ok);
+  const QString password = QInputDialog::getText(this, CaptionOf(Text(text::kTableMenu)), question,
+                                                 QLineEdit::Password, QString(), &ok);
   return ok ? password : QString();
 }
 
@@ -313,7 +313,7 @@ void TTableForm::CopyInvitationButtonClick() {
 }
 
 void TTableForm::ShowProblem(const QString& problem) {
-  QMessageBox::warning(isVisible() ? this : nullptr, CaptionOf(Text(text::kTableMenu)), problem);
+  QMessageBox::warning(this, CaptionOf(Text(text::kTableMenu)), problem);
 }
 
 void TTableForm::ShowSeat() {

@@ -12,6 +12,9 @@
 #include "textlib/text_format.h"
 #include "textlib/text_source.h"
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 #ifdef Q_OS_LINUX
 #include <signal.h>
 #include <sys/prctl.h>
@@ -30,6 +33,14 @@ QStringList BrokerFolders() {
 QString FindProgram(const QString& name) {
   const QString found = QStandardPaths::findExecutable(name);
   return found.isEmpty() ? QStandardPaths::findExecutable(name, BrokerFolders()) : found;
+}
+
+// Started by root, mosquitto would become the mosquitto user, who cannot read our folder.
+QString RootLine() {
+#ifdef Q_OS_UNIX
+  if (geteuid() == 0) return QStringLiteral("user root\n");
+#endif
+  return {};
 }
 
 }  // namespace
@@ -99,7 +110,8 @@ bool TableHost::Start(int port) {
                              "persistence_location %3/\n"
                              "log_dest none\n")
                              .arg(port)
-                             .arg(passwordFile, folder_);
+                             .arg(passwordFile, folder_) +
+                         RootLine();
   const QString configFile = QDir(folder_).filePath(QStringLiteral("mosquitto.conf"));
   QSaveFile file(configFile);
   if (!file.open(QIODevice::WriteOnly) || file.write(config.toUtf8()) < 0 || !file.commit())

@@ -135,7 +135,7 @@ class TestTableRow : public QObject {
         Rejection::UnknownKind);
 
     row("empty name", ValidWith(R"j("from":"Ilse")j", R"j("from":"")j"), false, Rejection::BadValue);
-    row("name too long", ValidWith(R"j("from":"Ilse")j", "\"" + std::string(65, 'n') + "\""), false,
+    row("name too long", ValidWith(R"j("from":"Ilse")j", "\"from\":\"" + std::string(65, 'n') + "\""), false,
         Rejection::BadValue);
     row("name with a line break", ValidWith(R"j("from":"Ilse")j", R"j("from":"Il\nse")j"), false,
         Rejection::BadValue);
@@ -202,7 +202,7 @@ class TestTableRow : public QObject {
     QCOMPARE(inbox.Dropped().Of(Rejection::NotJson), std::size_t(1));
     QCOMPARE(inbox.Dropped().Total(), std::size_t(2));  // our own row is no refusal
     for (int i = 0; i < 60; ++i)
-      inbox.Take(ValidWith(R"j("seq":7)j", "\"seq\":" + std::to_string(100 + i)), 10);
+      inbox.Take(ValidWith(R"j("seq":7)j", "\"seq\":" + std::to_string(100 + i)), 5000);
     QCOMPARE(inbox.Dropped().Of(Rejection::Flood), std::size_t(10));
   }
 

@@ -119,7 +119,7 @@ class TestTableSeat : public QObject {
     QCOMPARE(player.session->Table().CurrentMark(), TableLink::Mark::Offline);
     player.Roll("made while the broker was down");
     QVERIFY(broker.Restart());
-    QTRY_COMPARE_WITH_TIMEOUT(gm.Rows(), 1, 40000);
+    QTRY_COMPARE_WITH_TIMEOUT(gm.Rows(), 1, kConnectMs);
     QCOMPARE(gm.Last().verdict, std::string("made while the broker was down"));
 
     // The GM leaves; the broker keeps the player's rows for the GM's return.
