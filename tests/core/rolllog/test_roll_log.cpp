@@ -29,7 +29,7 @@ RollLog Evening() {
   return log;
 }
 
-std::string StoredHeaderLine() { return "Time,Tool,Inputs,Roll,Result,Calculation,Category\r\n"; }
+std::string StoredHeaderLine() { return "Time,Tool,Inputs,Roll,Result,Calculation,Category,Who\r\n"; }
 
 }  // namespace
 
@@ -64,7 +64,8 @@ class TestRollLog : public QObject {
     QFETCH(QString, text);
     const std::string field = text.toStdString();
     RollLog log = Evening();
-    log.Append({"2026-05-03 21:00:00", field, field, field, field, field, ResultCategory::CriticalSuccess});
+    log.Append(
+        {"2026-05-03 21:00:00", field, field, field, field, field, ResultCategory::CriticalSuccess, field});
     const RollCsvRead read = ReadRollCsv(WriteRollCsv(log, StoredCsvLabels()), RollLog::kCapacity);
     QVERIFY2(read.ok, read.problem.c_str());
     QCOMPARE(read.records.size(), log.Size());
@@ -75,13 +76,18 @@ class TestRollLog : public QObject {
     RollLog log;
     log.Append({"2026-05-03 20:42:15", "Attack", "Skill 14", "3", "Hit, \"crit\"\nDouble damage", "",
                 ResultCategory::CriticalSuccess});
-    QCOMPARE(WriteRollCsv(log, StoredCsvLabels()), StoredHeaderLine() +
-                                                       "2026-05-03 20:42:15,Attack,Skill 14,3,\"Hit, "
-                                                       "\"\"crit\"\"\nDouble damage\",,critical success\r\n");
+    QCOMPARE(WriteRollCsv(log, StoredCsvLabels()),
+             StoredHeaderLine() +
+                 "2026-05-03 20:42:15,Attack,Skill 14,3,\"Hit, "
+                 "\"\"crit\"\"\nDouble damage\",,critical success,\r\n");
   }
 
+  // Files saved before rows could come from a shared table have no Who column.
   void csv_readsWhatEditorsLeave_data() {
     QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("with who") << QByteArray(
+        "Time,Tool,Inputs,Roll,Result,Calculation,Category,Who\r\n"
+        "20:00,Roll,,7,,,normal,\r\n");
     QTest::newRow("line feeds") << QByteArray(
         "Time,Tool,Inputs,Roll,Result,Calculation,Category\n"
         "20:00,Roll,,7,,,normal\n");
@@ -113,6 +119,7 @@ class TestRollLog : public QObject {
     QTest::newRow("text after a closing quote") << header + "20:00,Roll,,7,\"Success\"x,,normal\r\n";
     QTest::newRow("quote inside a plain field") << header + "20:00,Roll,,7,Succ\"ess,,normal\r\n";
     QTest::newRow("a field missing") << header + "20:00,Roll,,7,,normal\r\n";
+    QTest::newRow("no who under a header with it") << header + "20:00,Roll,,7,,,normal\r\n";
     QTest::newRow("a field too many") << header + "20:00,Roll,,7,,,,normal\r\n";
     QTest::newRow("unknown category") << header + "20:00,Roll,,7,,,purple\r\n";
     QTest::newRow("carriage return alone") << header + "20:00,Roll,,7,,,normal\r20:01,Roll,,8,,,normal\r\n";
@@ -188,9 +195,23 @@ class TestRollLog : public QObject {
     QCOMPARE(CopyText(log, {}), std::string());
   }
 
+  // A row from a shared table brings the Who column into what is copied and saved.
+  void sharedTableRow_addsWhoToCopiesAndFilter() {
+    RollLog log = Evening();
+    log.Append({"2026-05-03 20:45:00", "Check", "Skill 9", "12", "Failure (-3)", "", ResultCategory::Failure,
+                "Ilse"});
+    QCOMPARE(CopyText(log, {0, 4}), std::string("20:41:07\t\tCheck\tSkill 12\t9\tSuccess (+3)\t\n"
+                                                "20:45:00\tIlse\tCheck\tSkill 9\t12\tFailure (-3)\t\n"));
+    const std::string text =
+        PlainText(log, {"Time", "Who", "Tool", "Inputs", "Roll", "Result", "Calculation"});
+    QVERIFY(text.starts_with("Time                 Who   Tool"));
+    QVERIFY(RecordFilter("ilse").Matches(log.At(4)));
+    QVERIFY(!RecordFilter("ilse").Matches(log.At(0)));
+  }
+
   void plainText_alignsItsColumns() {
     const std::string text =
-        PlainText(Evening(), {"Time", "Tool", "Inputs", "Roll", "Result", "Calculation"});
+        PlainText(Evening(), {"Time", "Who", "Tool", "Inputs", "Roll", "Result", "Calculation"});
     QStringList lines = QString::fromStdString(text).split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 6);  // titles, four rows, nothing after the last line break
     QVERIFY(lines.takeLast().isEmpty());
