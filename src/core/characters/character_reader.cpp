@@ -38,8 +38,8 @@ LoadResult FromRoot(const Json& root) {
   if (!root.is_object()) return Failure(Problem::NotCharacter);
   const auto version = root.find("version");
   if (version == root.end() || !version->is_number_integer()) return Failure(Problem::NoVersion);
-  const bool positive = version->is_number_unsigned() || version->get<std::int64_t>() > 0;
-  if (!positive) return Failure(Problem::NoVersion);
+  if (!version->is_number_unsigned() || version->get<std::uint64_t>() == 0)
+    return Failure(Problem::NoVersion);
   const std::uint64_t number = version->get<std::uint64_t>();
   if (number < kOldestReadVersion) return Failure(Problem::OldVersion, static_cast<std::int64_t>(number));
   if (!HasCharacterParts(root)) return Failure(Problem::NotCharacter);

@@ -169,7 +169,8 @@ class TestCharacterReader : public QObject {
       std::ifstream in(Fixture(name), std::ios::binary);
       return QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(in), {}));
     };
-    QTest::newRow("damaged: breaks off") << fixture("damaged.gcs") << Problem::Damaged << qint64(163);
+    QTest::newRow("damaged: breaks off after its 160 bytes")
+        << fixture("damaged.gcs") << Problem::Damaged << qint64(161);
     QTest::newRow("version 1") << fixture("version1.gcs") << Problem::OldVersion << qint64(1);
     QTest::newRow("the old XML form") << fixture("old_form.gcs") << Problem::OldVersion << qint64(1);
     QTest::newRow("not JSON") << fixture("not_json.gcs") << Problem::NotJson << qint64(0);
@@ -276,7 +277,7 @@ class TestCharacterReader : public QObject {
     QVERIFY(oldMessage.find("save") != std::string::npos);
 
     const std::string damaged = Message(ReadCharacterFile(Fixture("damaged.gcs")));
-    QVERIFY2(damaged.find("163") != std::string::npos, damaged.c_str());
+    QVERIFY2(damaged.find("161") != std::string::npos, damaged.c_str());
 
     // Each problem has its own text.
     std::set<std::string> texts;
