@@ -18,6 +18,8 @@ namespace tavu::characters {
 inline constexpr std::size_t kMaxCharacterFileBytes = 16 * 1024 * 1024;
 // Deepest nesting of JSON objects and lists taken; real files stay far below it.
 inline constexpr int kMaxJsonDepth = 200;
+// Longest string taken: longer ones (an embedded portrait) are read as empty, unchecked.
+inline constexpr std::size_t kLongestReadString = 16 * 1024;
 inline constexpr int kOldestReadVersion = 2;
 inline constexpr int kNewestKnownVersion = 5;
 

@@ -226,6 +226,28 @@ class TestCharacterReader : public QObject {
     QCOMPARE(result.character->name, std::string("Bom"));
   }
 
+  void longStrings_areSkippedAndPlacesStillTold() {
+    // A portrait with escaped quotes and backslashes, then the entries after it.
+    const std::string portrait = std::string(40000, 'A') + "\\\"" + std::string(100, 'B') + "\\\\";
+    const std::string head =
+        "{\"version\": 5, \"profile\": {\"portrait\": \"" + portrait + "\", \"name\": \"After\"},";
+    const LoadResult read = ReadCharacter(head + " \"calc\": {\"dodge\": [9]}}");
+    QVERIFY2(read.character, read.detail.c_str());
+    QCOMPARE(read.character->name, std::string("After"));
+    QCOMPARE(read.character->dodge, std::optional<int>(9));
+
+    // A fault after the portrait is placed in the file as it stands.
+    const LoadResult damaged = ReadCharacter(head + " \"calc\": {\"dodge\": [9}}");
+    QCOMPARE(damaged.problem, Problem::Damaged);
+    QCOMPARE(damaged.number, static_cast<std::int64_t>(head.size() + 22));
+
+    // A name that long is not a name: read as empty.
+    const std::string longName(kLongestReadString + 1, 'n');
+    const LoadResult named = ReadCharacter("{\"version\": 5, \"profile\": {\"name\": \"" + longName + "\"}}");
+    QVERIFY(named.character);
+    QCOMPARE(named.character->name, std::string());
+  }
+
   void hugeNumbers_areLeftOut() {
     const LoadResult result = ReadCharacter(R"({"version": 99999999999, "calc": {"dodge": [99999999999]},
         "skills": [{"name": "Big", "calc": {"level": -3000000000}}, {"name": "Small", "calc": {"level": 12.6}}]})");
