@@ -48,6 +48,19 @@ Opening TimeOpening(const std::string& path, int rounds) {
   return opening;
 }
 
+// A file of the largest size allowed made of empty lists only: refused by its count of values.
+Opening OpenCrowdedFile(const std::string& scratch, int rounds) {
+  const std::string path = scratch + "/crowded.gcs";
+  std::string text = R"({"version": 5, "skills": [)";
+  while (text.size() + 8 < characters::kMaxCharacterFileBytes) text += "[], ";
+  text += "[]]}";
+  std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
+  Opening opening = TimeOpening(path, rounds);
+  opening.read = !opening.read;  // every round must have refused it
+  std::remove(path.c_str());
+  return opening;
+}
+
 Opening OpenMadeFile(const std::string& scratch, const char* name, std::size_t bytes,
                      test::CharacterBulk bulk, int rounds) {
   const std::string path = scratch + "/" + name;
@@ -69,9 +82,10 @@ void CharacterReading(const std::string& scratch, int rounds, Verdicts& verdicts
   using test::CharacterBulk;
   const Opening portrait = OpenMadeFile(scratch, "portrait.gcs", kFileBytes, CharacterBulk::Portrait, rounds);
   const Opening entries = OpenMadeFile(scratch, "entries.gcs", kFileBytes, CharacterBulk::Entries, rounds);
-  // Entries come in groups of some kilobytes: stay that far below the bound.
   const Opening largest = OpenMadeFile(scratch, "largest.gcs", characters::kMaxCharacterFileBytes - 64 * 1024,
-                                       CharacterBulk::Entries, 3);
+                                       CharacterBulk::Portrait, 3);
+  const Opening crowded = OpenCrowdedFile(scratch, 3);
+  if (!crowded.read) verdicts.Failure("a file of too many values was read");
   if (!portrait.read || !entries.read || !largest.read)
     verdicts.Failure("a made character file was not read");
   std::printf(
@@ -85,8 +99,11 @@ void CharacterReading(const std::string& scratch, int rounds, Verdicts& verdicts
   const double slower = std::max(portrait.cpuMs.median, entries.cpuMs.median);
   std::printf("  slower median %.2f ms (goal < %.0f ms)%s\n", slower, kGoalMs,
               verdicts.Goal(slower < kGoalMs));
-  std::printf("  the largest file read (%zu MiB of entries), median of 3: %.0f ms of processor time\n",
-              characters::kMaxCharacterFileBytes >> 20, largest.cpuMs.median);
+  std::printf(
+      "  the largest file read (%zu MiB, most of it a portrait), median of 3: %.1f ms of processor time\n",
+      characters::kMaxCharacterFileBytes >> 20, largest.cpuMs.median);
+  std::printf("  %zu MiB of empty lists refused, median of 3: %.1f ms of processor time\n",
+              characters::kMaxCharacterFileBytes >> 20, crowded.cpuMs.median);
 }
 
 }  // namespace tavu::bench

@@ -64,8 +64,9 @@ LoadResult ReadCharacter(std::string_view json) {
     return Failure(looksLikeJson ? Problem::Damaged : Problem::NotJson, static_cast<std::int64_t>(at),
                    std::move(detail));
   };
-  const ScannedJson scanned = ScanJson(text, kMaxJsonDepth, kLongestReadString);
+  const ScannedJson scanned = ScanJson(text, {kMaxJsonDepth, kMaxJsonValues, kLongestReadString});
   if (scanned.tooDeep) return refused(*scanned.tooDeep, "nested too deep");
+  if (scanned.tooMany) return Failure(Problem::TooManyValues, static_cast<std::int64_t>(*scanned.tooMany));
   Json root;
   try {
     root = Json::parse(scanned.emptied.empty() ? text : std::string_view(scanned.text));

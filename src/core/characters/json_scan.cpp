@@ -12,10 +12,11 @@ struct Span {
 
 }  // namespace
 
-ScannedJson ScanJson(std::string_view json, int maxDepth, std::size_t longestString) {
+ScannedJson ScanJson(std::string_view json, const JsonBounds& bounds) {
   ScannedJson scanned;
   std::vector<Span> longStrings;
   int depth = 0;
+  std::size_t values = 1;
   for (std::size_t i = 0; i < json.size(); ++i) {
     const char c = json[i];
     if (c == '"') {
@@ -27,11 +28,15 @@ ScannedJson ScanJson(std::string_view json, int maxDepth, std::size_t longestStr
         end += 2;  // the escaped character, a quote or a backslash, ends nothing
       }
       if (end == std::string_view::npos || end > json.size()) break;
-      if (end - i - 1 > longestString) longStrings.push_back({i + 1, end});
+      if (end - i - 1 > bounds.longestString) longStrings.push_back({i + 1, end});
       i = end;
-    } else if (c == '{' || c == '[') {
-      if (++depth > maxDepth) {
+    } else if (c == '{' || c == '[' || c == ',') {
+      if (c != ',' && ++depth > bounds.maxDepth) {
         scanned.tooDeep = i;
+        return scanned;
+      }
+      if (++values > bounds.maxValues) {
+        scanned.tooMany = i;
         return scanned;
       }
     } else if (c == '}' || c == ']') {

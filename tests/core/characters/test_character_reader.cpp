@@ -188,6 +188,10 @@ class TestCharacterReader : public QObject {
         << QByteArray(R"({"version": 5, "calc": {"dodge": [1e999]}})") << Problem::Damaged << qint64(0);
     QTest::newRow("nested deeper than the bound")
         << QByteArray(kMaxJsonDepth + 1, '[') << Problem::Damaged << qint64(kMaxJsonDepth);
+    QByteArray crowded = "[";
+    for (std::size_t i = 0; i < kMaxJsonValues; ++i) crowded += "0,";
+    QTest::newRow("more values than the bound")
+        << crowded + "0]" << Problem::TooManyValues << qint64(2 * kMaxJsonValues - 2);
     QTest::newRow("brackets in strings do not nest")
         << QByteArray("{\"version\": 5, \"profile\": {\"name\": \"" + QByteArray(1000, '[') + "\"}}")
         << Problem::None << qint64(0);
@@ -212,7 +216,9 @@ class TestCharacterReader : public QObject {
         ReadCharacter(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     QCOMPARE(result.problem, problem);
     QCOMPARE(result.character.has_value(), problem == Problem::None);
-    if (problem == Problem::Damaged || problem == Problem::OldVersion) QCOMPARE(result.number, number);
+    if (problem == Problem::Damaged || problem == Problem::OldVersion || problem == Problem::TooManyValues) {
+      QCOMPARE(result.number, number);
+    }
     // Every refusal is told with the file's name; a character read is not a problem.
     const std::string message = Message(result);
     QCOMPARE(message.empty(), problem == Problem::None);
@@ -303,13 +309,13 @@ class TestCharacterReader : public QObject {
 
     // Each problem has its own text.
     std::set<std::string> texts;
-    for (int problem = static_cast<int>(Problem::Missing); problem <= static_cast<int>(Problem::OldVersion);
-         ++problem) {
+    for (int problem = static_cast<int>(Problem::Missing);
+         problem <= static_cast<int>(Problem::TooManyValues); ++problem) {
       LoadResult result;
       result.problem = static_cast<Problem>(problem);
       texts.insert(Message(result));
     }
-    QCOMPARE(texts.size(), std::size_t(9));
+    QCOMPARE(texts.size(), std::size_t(10));
     QVERIFY(!texts.contains(std::string()));
   }
 
