@@ -21,6 +21,8 @@ forbid textlib '[<"](Q|core/|ui/|app/)' "Qt, core, ui or app"
 forbid core '[<"](Q|ui/|app/)' "Qt, ui or app"
 forbid ui/widgets '"(ui/(shell|tools|combat|accessory|rolllog)|app)/' "the windows or start-up"
 forbid ui '"app/' "start-up"
+# The single-instance and quit-signal machinery has no window: only the core and Qt.
+forbid app/instance '"(ui/|app/[a-z_]+\.h)' "the windows or the rest of start-up"
 
 # Variables that live for the whole run and can change: a function-static or a
 # namespace-scope variable that is not const.
@@ -28,6 +30,9 @@ statics=$(grep -rnE --include='*.h' --include='*.cpp' '^\s*static\s' . |
   grep -vE 'static_(cast|assert)|static\s+(inline\s+)?(constexpr|const)\b|^\S+:\s*static\s[^=]*\(')
 globals=$(grep -rnE --include='*.h' --include='*.cpp' '^[A-Za-z_][A-Za-z0-9_:<>,*& ]* [A-Za-z_][A-Za-z0-9_]*( = [^;]*|\{[^}]*\})?;$' . |
   grep -vE ':[0-9]+:(inline )?(constexpr|const|using|typedef|class|struct|enum|namespace|return|friend|extern)\b|\bconst\b')
+# The one exception: a signal handler is given no context, so the pipe it writes to is
+# the process's (an atomic, set while a QuitSignals object holds the signals).
+globals=$(printf '%s\n' "$globals" | grep -vE '^\./app/instance/quit_signals\.cpp:[0-9]+:std::atomic<int> signalPipe\{-1\};$')
 if [[ -n $statics$globals ]]; then
   echo "Mutable process-wide state (it belongs in the Session):"
   printf '%s\n' "$statics" "$globals" | grep -v '^$'

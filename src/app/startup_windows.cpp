@@ -1,6 +1,7 @@
 #include "app/startup_windows.h"
 
 #include <QTimer>
+#include <utility>
 
 #include "app/first_frame_trigger.h"
 #include "ui/accessory/about_form.h"
@@ -50,14 +51,18 @@ StartupWindows::StartupWindows(Session& session, Build build)
   if (build == Build::All) BuildHiddenWindows();
 }
 
-void StartupWindows::Start() {
-  QTimer::singleShot(0, Main(), [this] {
+void StartupWindows::Start(std::function<void()> built) {
+  QTimer::singleShot(0, Main(), [this, built = std::move(built)] {
     Main()->show();
-    if (!HiddenWindowsBuilt())
-      trigger_ = std::make_unique<FirstFrameTrigger>(Main(), [this] {
-        BuildHiddenWindows();
-        PrepareNextFirstShow();
-      });
+    if (HiddenWindowsBuilt()) {
+      if (built) built();
+      return;
+    }
+    trigger_ = std::make_unique<FirstFrameTrigger>(Main(), [this, built] {
+      BuildHiddenWindows();
+      if (built) built();
+      PrepareNextFirstShow();
+    });
   });
 }
 

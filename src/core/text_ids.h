@@ -216,4 +216,7 @@ inline constexpr int kResultDetailsName = 19056;
 inline constexpr int kRollLogFilterName = 19057;
 inline constexpr int kRollLogClearFilterName = 19058;
 
+// One Tavu per settings folder: 18100 .. 18119.
+inline constexpr int kInstanceDoesNotAnswer = 18100;
+
 }  // namespace tavu::text
