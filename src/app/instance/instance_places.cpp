@@ -22,20 +22,11 @@ QString FolderKey(const QString& settingsFolder) {
       QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256).toHex().left(kKeyLength));
 }
 
-// The user's runtime folder, or empty. Without XDG_RUNTIME_DIR Qt would make one in the
-// temporary folder, with a warning at every start: the settings folder does as well.
-QString RuntimeFolder() {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return {};
-#endif
-  return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-}
-
 }  // namespace
 
 InstancePlaces InstancePlacesFor(const QString& settingsFolder) {
   const QString name = QStringLiteral("tavu-") + FolderKey(settingsFolder);
-  QString folder = RuntimeFolder();
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   if (folder.isEmpty()) folder = settingsFolder;
   InstancePlaces places;
   places.lockFile = folder + QStringLiteral("/") + name + QStringLiteral(".lock");

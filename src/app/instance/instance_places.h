@@ -12,8 +12,8 @@ struct InstancePlaces {
 
 // Both are named from a hash of the folder's path, resolved through links, so that any
 // spelling of one folder gives one name. They lie in the user's runtime folder, which
-// is the user's alone and emptied at each boot, or in the settings folder itself where
-// there is none.
+// is the user's alone and emptied at each boot (Qt makes one in the temporary folder
+// when the desktop gives none), or in the settings folder when it cannot.
 InstancePlaces InstancePlacesFor(const QString& settingsFolder);
 
 }  // namespace tavu
