@@ -48,30 +48,33 @@ void OpenRequestServer::Watch(QLocalSocket* socket) {
   });
   limit->start(kReadTime);
   auto received = std::make_shared<QByteArray>();
-  connect(socket, &QLocalSocket::readyRead, this, [this, socket, received] { Read(socket, *received); });
+  connect(socket, &QLocalSocket::readyRead, this, [this, socket, received, limit] {
+    if (Read(socket, *received)) limit->stop();
+  });
   // Bytes of a quick sender may be here already, and it may be gone.
-  Read(socket, *received);
+  if (Read(socket, *received)) limit->stop();
   if (socket->state() == QLocalSocket::UnconnectedState) socket->deleteLater();
 }
 
-void OpenRequestServer::Read(QLocalSocket* socket, QByteArray& received) {
-  if (socket->bytesAvailable() <= 0) return;
+bool OpenRequestServer::Read(QLocalSocket* socket, QByteArray& received) {
+  if (socket->bytesAvailable() <= 0) return false;
   // One byte past the bound is enough to refuse the request.
   received += socket->read(static_cast<qint64>(kMaxOpenRequestBytes) + 1 - received.size());
   OpenRequestRead read =
       ReadOpenRequest(std::string_view(received.constData(), static_cast<std::size_t>(received.size())));
-  if (read.state == RequestState::Incomplete) return;
+  if (read.state == RequestState::Incomplete) return false;
   disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
   if (read.state == RequestState::Invalid) {
     qCWarning(lcInstance) << "a message on the local socket was not a request to open files; dropped";
     socket->abort();
-    return;
+    return true;
   }
   socket->write(kOpenRequestAnswer.data(), static_cast<qint64>(kOpenRequestAnswer.size()));
   socket->disconnectFromServer();
   QStringList paths;
   for (const std::string& path : read.paths) paths << QString::fromStdString(path);
   handler_(paths);
+  return true;
 }
 
 }  // namespace tavu

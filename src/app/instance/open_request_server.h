@@ -34,7 +34,8 @@ class OpenRequestServer : public QObject {
  private:
   void Accept();
   void Watch(QLocalSocket* socket);
-  void Read(QLocalSocket* socket, QByteArray& received);
+  // Reads what has come; true once the request is whole or refused.
+  bool Read(QLocalSocket* socket, QByteArray& received);
 
   QLocalServer server_;
   std::function<void(const QStringList& paths)> handler_;
