@@ -53,6 +53,7 @@ class StartupWindows {
 
  private:
   void CreateRollLog();
+  void TellLogFileReports();
   void PrepareNextFirstShow();
 
   struct Windows;

@@ -216,4 +216,17 @@ inline constexpr int kResultDetailsName = 19056;
 inline constexpr int kRollLogFilterName = 19057;
 inline constexpr int kRollLogClearFilterName = 19058;
 
+// 18070-18099: the roll log's file. What went wrong reading it (%s the file, then the
+// system's words, the size bound in MB, the first damaged row and the rows kept), where
+// the file went, and a save that failed (%s the file, %s the system's words).
+inline constexpr int kLogFileUnreadable = 18070;
+inline constexpr int kLogFileNotRegular = 18071;
+inline constexpr int kLogFileTooLarge = 18072;
+inline constexpr int kLogFileNotARollLog = 18073;
+inline constexpr int kLogFileDamaged = 18074;
+inline constexpr int kLogFileSetAside = 18075;
+inline constexpr int kLogFileKeptInPlace = 18076;
+inline constexpr int kLogFileSaveFailed = 18077;
+inline constexpr int kLogFileNamesTaken = 18078;
+
 }  // namespace tavu::text
