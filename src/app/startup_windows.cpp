@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/first_frame_trigger.h"
+#include "core/rolllog/roll_log_file_report.h"
 #include "ui/accessory/about_form.h"
 #include "ui/accessory/edit_form.h"
 #include "ui/combat/attack_form.h"
@@ -15,6 +16,7 @@
 #include "ui/rolllog/roll_log_store.h"
 #include "ui/rolllog/roll_log_texts.h"
 #include "ui/shell/config_form.h"
+#include "ui/shell/first_place.h"
 #include "ui/shell/main_form.h"
 #include "ui/shell/quick_form.h"
 #include "ui/shell/session.h"
@@ -118,6 +120,11 @@ void StartupWindows::BuildHiddenWindows() {
   commands.showPreferences = [&session] { ShowPreferences(session); };
   hiddenBuilt_ = true;
   w.main->HiddenWindowsReady();
+  // A log file that failed to load is told at once: the log opens with its message.
+  if (w.logStore->LoadReport().Troubled() && !w.log->isVisible()) {
+    TakeFirstPlace(session, w.log.get());
+    session.RollLog().ShowWindow();
+  }
 }
 
 // The log of every result, read back from the last run; the store writes it at exit.
@@ -132,6 +139,26 @@ void StartupWindows::CreateRollLog() {
   w.log = std::make_unique<TLogForm>(session.Texts(), w.logModel.get());
   session_.RollLog().SetModel(w.logModel.get());
   session_.RollLog().SetWindow(w.log.get());
+  TellLogFileReports();
+}
+
+// The log window's message line says what went wrong with the log's file. A save that
+// starts failing shows the window, without taking the keyboard from the user's tool.
+void StartupWindows::TellLogFileReports() {
+  RollLogStore* store = windows_->logStore.get();
+  TLogForm* form = windows_->log.get();
+  const Session& session = session_;
+  auto tell = [store, form, &session] {
+    form->SetFileMessage(
+        QString::fromStdString(LogFileMessage(session.Texts(), store->LoadReport(), store->SaveReport())));
+    if (!store->SaveReport().Failed() || form->isVisible()) return;
+    TakeFirstPlace(session, form);
+    form->setAttribute(Qt::WA_ShowWithoutActivating);
+    form->show();
+    form->setAttribute(Qt::WA_ShowWithoutActivating, false);
+  };
+  QObject::connect(store, &RollLogStore::ReportChanged, form, tell);
+  tell();
 }
 
 // The session outlives the windows: nothing in it may point at them afterwards.

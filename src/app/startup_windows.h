@@ -54,6 +54,7 @@ class StartupWindows {
 
  private:
   void CreateRollLog();
+  void TellLogFileReports();
   void PrepareNextFirstShow();
 
   struct Windows;

@@ -219,6 +219,19 @@ inline constexpr int kRollLogClearFilterName = 19058;
 // One Tavu per settings folder: 18100 .. 18119.
 inline constexpr int kInstanceDoesNotAnswer = 18100;
 
+// 18070-18099: the roll log's file. What went wrong reading it (%s the file, then the
+// system's words, the size bound in MB, the first damaged row and the rows kept), where
+// the file went, and a save that failed (%s the file, %s the system's words).
+inline constexpr int kLogFileUnreadable = 18070;
+inline constexpr int kLogFileNotRegular = 18071;
+inline constexpr int kLogFileTooLarge = 18072;
+inline constexpr int kLogFileNotARollLog = 18073;
+inline constexpr int kLogFileDamaged = 18074;
+inline constexpr int kLogFileSetAside = 18075;
+inline constexpr int kLogFileKeptInPlace = 18076;
+inline constexpr int kLogFileSaveFailed = 18077;
+inline constexpr int kLogFileNamesTaken = 18078;
+
 }  // namespace tavu::text
 
 // The characters window's reader (20000 .. 20199): why a file gave no character

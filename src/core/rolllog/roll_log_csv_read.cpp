@@ -58,6 +58,7 @@ class CsvCursor {
   bool ReadPlain(std::string& field, std::string& problem) {
     const std::size_t end = std::min(bytes_.find_first_of(",\r\n", pos_), bytes_.size());
     const std::string_view text = bytes_.substr(pos_, end - pos_);
+    if (text.size() > kMaxFieldBytes) return TooLong(problem);
     if (text.find('"') != std::string_view::npos) {
       problem = "a quote inside an unquoted field";
       return false;
@@ -75,6 +76,7 @@ class CsvCursor {
         problem = "a quote that is never closed";
         return false;
       }
+      if (field.size() + (quote - pos_) > kMaxFieldBytes) return TooLong(problem);
       field.append(bytes_.substr(pos_, quote - pos_));
       pos_ = quote + 1;
       if (pos_ < bytes_.size() && bytes_[pos_] == '"') {
@@ -84,6 +86,11 @@ class CsvCursor {
       }
       return true;
     }
+  }
+
+  static bool TooLong(std::string& problem) {
+    problem = "a field longer than " + std::to_string(kMaxFieldBytes) + " bytes";
+    return false;
   }
 
   std::string_view bytes_;
@@ -135,7 +142,9 @@ RollCsvRead ReadRollCsv(std::string_view bytes, std::size_t keepLast) {
     result.problem = "the first line is not the roll log's header";
     return result;
   }
-  // First pass: check every row, remembering where the last `keepLast` of them start.
+  // First pass: check the rows up to the first damaged one, remembering where the last
+  // `keepLast` sound rows start.
+  result.state = CsvReadState::Sound;
   std::vector<std::size_t> starts;
   std::size_t count = 0;
   for (;;) {
@@ -144,8 +153,10 @@ RollCsvRead ReadRollCsv(std::string_view bytes, std::size_t keepLast) {
     if (step == Step::End) break;
     if (step == Step::Record) problem = RowProblem(row, labels);
     if (!problem.empty()) {
-      result.problem = "row " + std::to_string(count + 2) + ": " + problem;
-      return result;
+      result.state = CsvReadState::DamagedTail;
+      result.damagedRow = count + 1;
+      result.problem = "row " + std::to_string(count + 1) + ": " + problem;
+      break;
     }
     if (keepLast > 0) {
       if (starts.size() < keepLast)
@@ -165,7 +176,6 @@ RollCsvRead ReadRollCsv(std::string_view bytes, std::size_t keepLast) {
       result.records.push_back(RecordOf(row, labels));
     }
   }
-  result.ok = true;
   return result;
 }
 

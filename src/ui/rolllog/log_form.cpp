@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHideEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -249,8 +250,9 @@ void TLogForm::SaveAsButtonClick() {
 
 bool TLogForm::SaveLogAs(const QString& path) {
   const bool plain = IsPlainTextFile(path);
-  const std::string bytes = plain ? PlainText(model_->Log(), PlainTextTitles(texts_))
-                                  : WriteRollCsv(model_->Log(), SavedCsvLabels(texts_));
+  const std::string bytes =
+      plain ? PlainText(model_->Log(), PlainTextTitles(texts_))
+            : WriteRollCsv(model_->Log(), SavedCsvLabels(texts_), CsvCells::SpreadsheetSafe);
   QSaveFile file(path);
   const QIODevice::OpenMode mode = plain ? QIODevice::WriteOnly | QIODevice::Text : QIODevice::WriteOnly;
   if (file.open(mode) &&
@@ -269,5 +271,25 @@ bool TLogForm::SaveLogAs(const QString& path) {
 namespace tavu {
 
 QString TLogForm::Text(int number) const { return QString::fromStdString(texts_.Text(number)); }
+
+}  // namespace tavu
+
+namespace tavu {
+
+void TLogForm::SetFileMessage(const QString& message) {
+  if (FileMessageLabel == nullptr) {
+    if (message.isEmpty()) return;
+    FileMessageLabel = Named(new QLabel(this), "FileMessageLabel");
+    // Paths and the system's words are shown as they are, never as markup.
+    FileMessageLabel->setTextFormat(Qt::PlainText);
+    FileMessageLabel->setWordWrap(true);
+    FileMessageLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    FileMessageLabel->setStyleSheet(QStringLiteral(
+        "QLabel { background: #fff4cc; color: #000000; border: 1px solid #c89b00; padding: 4px; }"));
+    layout()->addWidget(FileMessageLabel);
+  }
+  FileMessageLabel->setText(message);
+  FileMessageLabel->setVisible(!message.isEmpty());
+}
 
 }  // namespace tavu

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QAction;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -31,6 +32,9 @@ class TLogForm : public QWidget {
   // as CSV otherwise. A failure is shown in a message box naming the file and the
   // reason; the log and the window stay as they were.
   bool SaveLogAs(const QString& path);
+  // Shows a line under the table about the log's file (what went wrong loading or
+  // saving it, where it went); the empty text hides the line.
+  void SetFileMessage(const QString& message);
 
  public slots:
   void FilterEditChange(const QString& text);
@@ -64,6 +68,7 @@ class TLogForm : public QWidget {
   QTableView* LogView = nullptr;
   QMenu* LogPopupMenu = nullptr;
   QAction* CopyMenuItem = nullptr;
+  QLabel* FileMessageLabel = nullptr;
   bool scrollPending_ = false;
 };
 

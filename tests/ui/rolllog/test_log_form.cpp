@@ -1,16 +1,21 @@
 // The roll log window and its model: rows and colours, the filter, copying, clearing
-// after a question, and saving as CSV or plain text, with write errors reported.
+// after a question, saving as CSV (safe for spreadsheets) or plain text, with write
+// errors reported, and the line about a log file that failed to load.
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +25,7 @@
 #include "support/test_environment.h"
 #include "ui/rolllog/log_form.h"
 #include "ui/rolllog/roll_log_model.h"
+#include "ui/rolllog/roll_log_store.h"
 #include "ui/rolllog/roll_log_texts.h"
 #include "ui/rolllog/roll_record_qt.h"
 #include "ui/shell/texts.h"
@@ -250,6 +256,33 @@ class TestLogForm : public QObject {
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(model_->rowCount(), 4);
     QVERIFY(Child<QPushButton>("SaveAsButton")->isEnabled());
+  }
+
+  void saveAs_csvNeutralisesFormulas() {
+    model_->AddRecord(Row("20:45:00", "Other dice", "=HYPERLINK(\"x\")", "-1", "-1"));
+    const QString path = dir_.filePath(QStringLiteral("formulas.csv"));
+    QVERIFY(form_->SaveLogAs(path));
+    QVERIFY(ReadFile(path).contains(QStringLiteral(",\"'=HYPERLINK(\"\"x\"\")\",'-1,'-1,")));
+  }
+
+  void damagedFileAtStart_opensTheLogWithItsMessage() {
+    QString path;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be loaded")));
+    test::StartedApp app([&path](Session&) {
+      path = RollLogStore::DefaultFilePath();
+      QDir().mkpath(QFileInfo(path).absolutePath());
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("Name,Score\r\n");
+    });
+    TLogForm* log = app.windows->Log();
+    QVERIFY(log->isVisible());
+    const auto* line = test::Control<QLabel>(log, "FileMessageLabel");
+    QVERIFY(line->isVisible());
+    QCOMPARE(line->textFormat(), Qt::PlainText);
+    QVERIFY(line->text().contains(QDir::toNativeSeparators(path)));
+    QVERIFY(line->text().contains(QDir::toNativeSeparators(path + QStringLiteral(".damaged"))));
+    QVERIFY(QFile::exists(path + QStringLiteral(".damaged")));
   }
 };
 
