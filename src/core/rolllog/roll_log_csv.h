@@ -26,7 +26,7 @@ struct CsvLabels {
 const CsvLabels& StoredCsvLabels();
 
 // The header and one line per row, each line ending in CR LF; a field holding a comma,
-// a quote or a line break is quoted, its quotes doubled.
+// a quote or a line break is quoted, its quotes doubled. A plain sum's category is empty.
 std::string WriteRollCsv(const RollLog& log, const CsvLabels& labels);
 
 struct RollCsvRead {
@@ -37,7 +37,8 @@ struct RollCsvRead {
 
 // Reads a file written with the stored labels: lines may end in CR LF or LF, a UTF-8
 // byte-order mark is skipped. The whole file is checked, but only its last `keepLast`
-// rows are taken. Anything else (another header, a row of another width, a broken
+// rows are taken. An empty category is a plain sum, coloured as the windows colour its
+// total. Anything else (another header, a row of another width, a broken
 // quote, an unknown category) is not a roll log: ok is false and no rows come back.
 RollCsvRead ReadRollCsv(std::string_view bytes, std::size_t keepLast);
 

@@ -17,6 +17,7 @@ namespace tavu {
 
 class RollLogModel;
 class RollLogFilterModel;
+class SpareWidthColumn;
 class TextSource;
 
 class TLogForm : public QWidget {
@@ -31,6 +32,12 @@ class TLogForm : public QWidget {
   // as CSV otherwise. A failure is shown in a message box naming the file and the
   // reason; the log and the window stay as they were.
   bool SaveLogAs(const QString& path);
+
+  // The column widths as stored with the window, and putting stored ones in place (a
+  // text that is not widths changes nothing). The Result column's stored width is the
+  // least it keeps: it takes the width the others leave.
+  QString ColumnWidthsText() const;
+  void SetColumnWidthsText(const QString& text);
 
  public slots:
   void FilterEditChange(const QString& text);
@@ -64,6 +71,7 @@ class TLogForm : public QWidget {
   QTableView* LogView = nullptr;
   QMenu* LogPopupMenu = nullptr;
   QAction* CopyMenuItem = nullptr;
+  SpareWidthColumn* resultWidth_ = nullptr;
   bool scrollPending_ = false;
 };
 
