@@ -145,7 +145,7 @@ class TestLogForm : public QObject {
     constexpr int kInputs = static_cast<int>(RecordField::Inputs);
     QHeaderView* header = View()->horizontalHeader();
     const auto shownWidth = [&] { return header->length(); };
-    const int floor = View()->columnWidth(kResult);
+    const int floor = form_->ColumnWidthsText().split(QLatin1Char(','))[kResult].toInt();
     form_->resize(1400, 400);
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     QTRY_COMPARE(shownWidth(), View()->viewport()->width());

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -286,18 +287,26 @@ class TestMainForm : public QObject {
     main_->RollLogMenuItemClick();
     ButtonOf(Tool::Roll)->click();  // a row to save
     ButtonOf(Tool::Roll)->click();
-    const QString path = dir.filePath(QStringLiteral("chisqvx12345678.csv"));
-    test::AnswerModal<QFileDialog>([&path](QFileDialog* dialog) {
-      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-      QVERIFY(name != nullptr);
-      name->clear();
-      QTest::keyClicks(name, path);
-      QCOMPARE(name->text(), path);
-      QTest::keyClick(name, Qt::Key_Return);
+    // The dialog opens in the documents folder, here the test's own.
+    QFile userDirs(app_->config.Path() + QStringLiteral("/user-dirs.dirs"));
+    QVERIFY(userDirs.open(QIODevice::WriteOnly));
+    userDirs.write("XDG_DOCUMENTS_DIR=\"" + dir.path().toUtf8() + "\"\n");
+    userDirs.close();
+    const QString name = QStringLiteral("chisqvx12345678.csv");
+    QString typed;
+    test::AnswerModal<QFileDialog>([&name, &typed](QFileDialog* dialog) {
+      if (auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        QTest::qWait(300);  // the folder's listing comes in first, as it would for a hand
+        field->clear();
+        QTest::keyClicks(field, name);
+        typed = field->text();
+        QTest::keyClick(field, Qt::Key_Return);
+      }
+      if (dialog->isVisible()) dialog->reject();
     });
     test::Control<QPushButton>(log, "SaveAsButton")->click();
-    QVERIFY(QFileInfo(path).isFile());
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});
+    QCOMPARE(typed, name);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{name});
 
     bool stillAsked = false;
     test::AnswerModal<QMessageBox>([&stillAsked](QMessageBox* box) {
