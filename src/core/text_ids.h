@@ -246,3 +246,12 @@ inline constexpr int kCharacterLeftOutMany = 20022;
 inline constexpr int kDamageLeftOutBase = 20040;
 
 }  // namespace tavu::text
+
+namespace tavu::text {
+
+// The roll log in use, 18040 .. 18069: who won a quick contest, at the head of its row.
+inline constexpr int kRollLogLeftWins = 18040;
+inline constexpr int kRollLogRightWins = 18041;
+inline constexpr int kRollLogTie = 18042;
+
+}  // namespace tavu::text

@@ -35,7 +35,7 @@ const CsvLabels& StoredCsvLabels();
 enum class CsvCells { Exact, SpreadsheetSafe };
 
 // The header and one line per row, each line ending in CR LF; a field holding a comma,
-// a quote or a line break is quoted, its quotes doubled.
+// a quote or a line break is quoted, its quotes doubled. A plain sum's category is empty.
 std::string WriteRollCsv(const RollLog& log, const CsvLabels& labels, CsvCells cells = CsvCells::Exact);
 
 enum class CsvReadState {
@@ -55,7 +55,8 @@ struct RollCsvRead {
 // byte-order mark is skipped. Only the last `keepLast` sound rows are taken. Another
 // header is not a roll log; from the first row that is not sound (another width, a
 // broken quote, an unknown category, a field longer than kMaxFieldBytes) on, the file
-// is damaged, and the sound rows before it come back.
+// is damaged, and the sound rows before it come back. An empty category is a plain
+// sum, coloured as the windows colour its total.
 RollCsvRead ReadRollCsv(std::string_view bytes, std::size_t keepLast);
 
 }  // namespace tavu

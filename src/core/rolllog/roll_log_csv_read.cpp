@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <charconv>
 #include <optional>
 
+#include "core/engine/dice_expression.h"
 #include "core/rolllog/roll_log_csv.h"
 
 namespace tavu {
@@ -103,6 +105,7 @@ bool IsHeader(const CsvRow& row, const CsvLabels& labels) {
 }
 
 std::optional<ResultCategory> CategoryNamed(const std::string& word, const CsvLabels& labels) {
+  if (word.empty()) return ResultCategory::Normal;  // a plain sum
   for (int i = 0; i < kCategoryCount; ++i)
     if (labels.categories[i] == word) return static_cast<ResultCategory>(i);
   return std::nullopt;
@@ -116,14 +119,25 @@ std::string RowProblem(const CsvRow& row, const CsvLabels& labels) {
   return {};
 }
 
+// A plain sum's colour follows from its total, which is its result.
+ResultCategory SumCategory(const std::string& total) {
+  std::int64_t value = 1;
+  const char* end = total.data() + total.size();
+  if (std::from_chars(total.data(), end, value).ptr != end) value = 1;
+  return TotalCategory(value);
+}
+
 RollRecord RecordOf(CsvRow& row, const CsvLabels& labels) {
+  const bool sum = row.fields[kRecordFieldCount].empty();
   RollRecord record{std::move(row.fields[0]),
                     std::move(row.fields[1]),
                     std::move(row.fields[2]),
                     std::move(row.fields[3]),
                     std::move(row.fields[4]),
                     std::move(row.fields[5]),
-                    *CategoryNamed(row.fields[kRecordFieldCount], labels)};
+                    *CategoryNamed(row.fields[kRecordFieldCount], labels),
+                    sum};
+  if (sum) record.category = SumCategory(record.verdict);
   return record;
 }
 

@@ -52,7 +52,8 @@ std::string WriteRollCsv(const RollLog& log, const CsvLabels& labels, CsvCells c
   std::array<std::string_view, kCsvColumnCount> fields;
   for (const RollRecord& record : log) {
     for (int i = 0; i < kRecordFieldCount; ++i) fields[i] = FieldText(record, kRecordFields[i]);
-    fields[kRecordFieldCount] = labels.categories[static_cast<int>(record.category)];
+    fields[kRecordFieldCount] =
+        record.sum ? std::string_view() : labels.categories[static_cast<int>(record.category)];
     AppendLine(out, fields, cells);
   }
   return out;

@@ -18,6 +18,9 @@ struct RollRecord {
   std::string verdict;      // the verdict or result text
   std::string calculation;  // the calculation line, when the window shows one
   ResultCategory category = ResultCategory::Normal;  // the verdict's colour
+  // A plain total (the roll and other-dice tools): its colour is no verdict, so its
+  // row carries no category word.
+  bool sum = false;
 
   friend bool operator==(const RollRecord&, const RollRecord&) = default;
 };

@@ -18,6 +18,7 @@ namespace tavu {
 
 class RollLogModel;
 class RollLogFilterModel;
+class SpareWidthColumn;
 class TextSource;
 
 class TLogForm : public QWidget {
@@ -35,6 +36,12 @@ class TLogForm : public QWidget {
   // Shows a line under the table about the log's file (what went wrong loading or
   // saving it, where it went); the empty text hides the line.
   void SetFileMessage(const QString& message);
+
+  // The column widths as stored with the window, and putting stored ones in place (a
+  // text that is not widths changes nothing). The Result column's stored width is the
+  // least it keeps: it takes the width the others leave.
+  QString ColumnWidthsText() const;
+  void SetColumnWidthsText(const QString& text);
 
  public slots:
   void FilterEditChange(const QString& text);
@@ -69,6 +76,7 @@ class TLogForm : public QWidget {
   QMenu* LogPopupMenu = nullptr;
   QAction* CopyMenuItem = nullptr;
   QLabel* FileMessageLabel = nullptr;
+  SpareWidthColumn* resultWidth_ = nullptr;
   bool scrollPending_ = false;
 };
 

@@ -1,8 +1,10 @@
 // The roll log's rules: the row cap, CSV writing and reading (quoting, damaged and
-// foreign files, the newest rows of a long file, bounded fields, copies safe for
-// spreadsheets), the filter and the copy text.
+// The roll log's rules: the row cap, CSV writing and reading (quoting, damaged and
+// foreign files, the newest rows of a long file, bounded fields, plain sums, copies safe
+// for spreadsheets), the filter, the copy text and the stored column widths.
 #include <QTest>
 
+#include "core/rolllog/column_widths.h"
 #include "core/rolllog/roll_log.h"
 #include "core/rolllog/roll_log_csv.h"
 #include "core/rolllog/roll_log_filter.h"
@@ -79,6 +81,30 @@ class TestRollLog : public QObject {
     QCOMPARE(WriteRollCsv(log, StoredCsvLabels()), StoredHeaderLine() +
                                                        "2026-05-03 20:42:15,Attack,Skill 14,3,\"Hit, "
                                                        "\"\"crit\"\"\nDouble damage\",,critical success\r\n");
+  }
+
+  // A sum's colour is no verdict: no category word in either file, and its colour comes
+  // back from its total.
+  void csv_sumsCarryNoCategoryWord() {
+    RollLog log;
+    log.Append(
+        {"2026-05-03 20:00:00", "Other dice", "1d-5", "-3", "-3", "", ResultCategory::CriticalFailure, true});
+    log.Append({"2026-05-03 20:00:01", "Roll", "3d", "11", "11", "", ResultCategory::Normal, true});
+    CsvLabels saved = StoredCsvLabels();
+    saved.categories = {"a", "b", "c", "d", "e"};
+    for (const CsvLabels& labels : {StoredCsvLabels(), saved}) {
+      const std::string csv = WriteRollCsv(log, labels);
+      QVERIFY(csv.ends_with("1d-5,-3,-3,,\r\n2026-05-03 20:00:01,Roll,3d,11,11,,\r\n"));
+    }
+    const RollCsvRead read = ReadRollCsv(WriteRollCsv(log, StoredCsvLabels()), RollLog::kCapacity);
+    QVERIFY2(read.ok, read.problem.c_str());
+    QCOMPARE(read.records.size(), log.Size());
+    for (std::size_t i = 0; i < log.Size(); ++i) QVERIFY(read.records[i] == log.At(i));
+    // A result that is no number reads as a sum in the normal colour.
+    const RollCsvRead odd = ReadRollCsv(StoredHeaderLine() + "t,Roll,,x,x,,\r\n", RollLog::kCapacity);
+    QVERIFY(odd.ok);
+    QCOMPARE(odd.records[0].category, ResultCategory::Normal);
+    QVERIFY(odd.records[0].sum);
   }
 
   void csv_readsWhatEditorsLeave_data() {
@@ -228,6 +254,35 @@ class TestRollLog : public QObject {
     const int kept = std::min(rows, keep);
     QCOMPARE(read.records.size(), static_cast<std::size_t>(kept));
     for (int i = 0; i < kept; ++i) QCOMPARE(read.records[i].roll, std::to_string(rows - kept + i));
+  }
+
+  void columnWidths_readOnlyWhatWasWritten_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("widths");  // empty: not widths
+    QTest::newRow("six widths") << QStringLiteral("70,90,300,60,240,180")
+                                << QList<int>{70, 90, 300, 60, 240, 180};
+    QTest::newRow("the bounds") << QStringLiteral("8,10000,8,10000,8,8")
+                                << QList<int>{8, 10000, 8, 10000, 8, 8};
+    QTest::newRow("empty") << QString() << QList<int>{};
+    QTest::newRow("five") << QStringLiteral("70,90,300,60,240") << QList<int>{};
+    QTest::newRow("seven") << QStringLiteral("70,90,300,60,240,180,5") << QList<int>{};
+    QTest::newRow("too narrow") << QStringLiteral("7,90,300,60,240,180") << QList<int>{};
+    QTest::newRow("too wide") << QStringLiteral("70,90,300,60,240,10001") << QList<int>{};
+    QTest::newRow("beyond 32 bits") << QStringLiteral("70,90,300,60,240,99999999999") << QList<int>{};
+    QTest::newRow("negative") << QStringLiteral("70,-90,300,60,240,180") << QList<int>{};
+    QTest::newRow("spaces") << QStringLiteral("70, 90,300,60,240,180") << QList<int>{};
+    QTest::newRow("empty width") << QStringLiteral("70,,300,60,240,180") << QList<int>{};
+    QTest::newRow("trailing comma") << QStringLiteral("70,90,300,60,240,180,") << QList<int>{};
+    QTest::newRow("other text") << QStringLiteral("70,90,300,60,240,18x") << QList<int>{};
+  }
+  void columnWidths_readOnlyWhatWasWritten() {
+    QFETCH(QString, text);
+    QFETCH(QList<int>, widths);
+    const std::optional<ColumnWidths> read = ParseColumnWidths(text.toStdString());
+    QCOMPARE(read.has_value(), !widths.isEmpty());
+    if (!read) return;
+    QCOMPARE(QList<int>(read->begin(), read->end()), widths);
+    QCOMPARE(QString::fromStdString(ColumnWidthsText(*read)), text);
   }
 
   void filter_narrowsByAnyField_data() {
