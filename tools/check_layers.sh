@@ -34,12 +34,18 @@ for folder in ui/shell ui/tools ui/combat ui/accessory ui/rolllog; do
   forbid $folder '"ui/table/' "the shared table (the session holds what the shell needs)"
 done
 
+# The single-instance and quit-signal machinery has no window: only the core and Qt.
+forbid app/instance '"(ui/|app/[a-z_]+\.h)' "the windows or the rest of start-up"
+
 # Variables that live for the whole run and can change: a function-static or a
 # namespace-scope variable that is not const.
 statics=$(grep -rnE --include='*.h' --include='*.cpp' '^\s*static\s' . |
   grep -vE 'static_(cast|assert)|static\s+(inline\s+)?(constexpr|const)\b|^\S+:\s*static\s[^=]*\(')
 globals=$(grep -rnE --include='*.h' --include='*.cpp' '^[A-Za-z_][A-Za-z0-9_:<>,*& ]* [A-Za-z_][A-Za-z0-9_]*( = [^;]*|\{[^}]*\})?;$' . |
   grep -vE ':[0-9]+:(inline )?(constexpr|const|using|typedef|class|struct|enum|namespace|return|friend|extern)\b|\bconst\b')
+# The one exception: a signal handler is given no context, so the pipe it writes to is
+# the process's (an atomic, set while a QuitSignals object holds the signals).
+globals=$(printf '%s\n' "$globals" | grep -vE '^\./app/instance/quit_signals\.cpp:[0-9]+:std::atomic<int> signalPipe\{-1\};$')
 if [[ -n $statics$globals ]]; then
   echo "Mutable process-wide state (it belongs in the Session):"
   printf '%s\n' "$statics" "$globals" | grep -v '^$'

@@ -2,6 +2,7 @@
 #include <QMessageBox>
 #include <exception>
 
+#include "app/instance/file_arguments.h"
 #include "app/run_tavu.h"
 #include "app/tavu_application.h"
 #include "textlib/text_library.h"
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
   try {
     const QString libraryPath =
         QString::fromStdString(tavu::TextLibraryPath(QCoreApplication::applicationFilePath().toStdString()));
-    return tavu::RunTavu(libraryPath);
+    return tavu::RunTavu(libraryPath, tavu::FileArguments(QCoreApplication::arguments()));
   } catch (const std::exception& error) {
     QMessageBox::critical(nullptr, QStringLiteral("Tavu"), QString::fromUtf8(error.what()));
     return 1;

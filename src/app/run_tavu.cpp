@@ -1,18 +1,36 @@
 #include "app/run_tavu.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QSettings>
 #include <ctime>
 
+#include "app/instance/quit_signals.h"
+#include "app/instance/single_instance.h"
 #include "app/startup_windows.h"
+#include "core/text_ids.h"
 #include "ui/shell/library_file.h"
 #include "ui/shell/main_form.h"
 #include "ui/shell/session.h"
+#include "ui/shell/settings_store.h"
 #include "ui/shell/texts.h"
 
 namespace tavu {
+namespace {
 
-int RunTavu(const QString& libraryPath) {
+QString SettingsFolder() { return QFileInfo(OpenSettingsStore()->fileName()).absolutePath(); }
+
+// A later start asked for the running Tavu: its toolbar comes to the front.
+void RaiseToolbar(QWidget* main) {
+  if (!main->isVisible()) return;
+  main->raise();
+  main->activateWindow();
+}
+
+}  // namespace
+
+int RunTavu(const QString& libraryPath, const QStringList& files) {
   QApplication::setQuitOnLastWindowClosed(false);
   Session session(ReadTextLibraryFile(libraryPath), static_cast<std::int64_t>(std::time(nullptr)));
   // A run without texts would show empty windows and then store them: it ends here.
@@ -20,15 +38,35 @@ int RunTavu(const QString& libraryPath) {
     QMessageBox::critical(nullptr, TitleText(), QStringLiteral("Unable to load ") + libraryPath);
     return 1;
   }
+  SingleInstance instance(SettingsFolder());
+  switch (instance.Take(files)) {
+    case SingleInstance::Claim::HandedOn:
+      return 0;
+    case SingleInstance::Claim::NoAnswer:
+      QMessageBox::warning(nullptr, TitleText(), session.Text(text::kInstanceDoesNotAnswer));
+      return 1;
+    case SingleInstance::Claim::First:
+    case SingleInstance::Claim::Unguarded:
+      break;
+  }
   StartupWindows windows(session, StartupWindows::Build::MainFirst);
   // A run that ends otherwise than by closing the main window (the platform's quit
-  // request, a session's end) closes it last, so its close step stores the settings.
+  // request, a session's end, SIGTERM) closes it last, so its close step stores the
+  // settings; the roll log stores itself then too.
   QObject::connect(qApp, &QCoreApplication::aboutToQuit, windows.Main(), [&windows] {
     if (windows.Main()->isVisible()) windows.Main()->close();
   });
+  const QuitSignals quitSignals([] { QCoreApplication::quit(); });
   // The loop's first act shows the main window, whose show step loads its settings; the
-  // other windows follow its first frame and load theirs.
-  windows.Start();
+  // other windows follow its first frame and load theirs. Files come after them: this
+  // run's own, then those of later starts.
+  windows.Start([&windows, &session, &instance, &files] {
+    if (!files.isEmpty()) session.Commands().OpenFiles(files);
+    instance.SetReceiver([&windows, &session](const QStringList& paths) {
+      RaiseToolbar(windows.Main());
+      if (!paths.isEmpty()) session.Commands().OpenFiles(paths);
+    });
+  });
   return QApplication::exec();
 }
 

@@ -2,8 +2,10 @@
 
 #include <QSettings>
 #include <QTimer>
+#include <utility>
 
 #include "app/first_frame_trigger.h"
+#include "core/rolllog/roll_log_file_report.h"
 #include "ui/accessory/about_form.h"
 #include "ui/accessory/edit_form.h"
 #include "ui/combat/attack_form.h"
@@ -15,6 +17,7 @@
 #include "ui/rolllog/roll_log_store.h"
 #include "ui/rolllog/roll_log_texts.h"
 #include "ui/shell/config_form.h"
+#include "ui/shell/first_place.h"
 #include "ui/shell/main_form.h"
 #include "ui/shell/quick_form.h"
 #include "ui/shell/session.h"
@@ -59,14 +62,18 @@ StartupWindows::StartupWindows(Session& session, Build build)
   if (build == Build::All) BuildHiddenWindows();
 }
 
-void StartupWindows::Start() {
-  QTimer::singleShot(0, Main(), [this] {
+void StartupWindows::Start(std::function<void()> built) {
+  QTimer::singleShot(0, Main(), [this, built = std::move(built)] {
     Main()->show();
-    if (!HiddenWindowsBuilt())
-      trigger_ = std::make_unique<FirstFrameTrigger>(Main(), [this] {
-        BuildHiddenWindows();
-        PrepareNextFirstShow();
-      });
+    if (HiddenWindowsBuilt()) {
+      if (built) built();
+      return;
+    }
+    trigger_ = std::make_unique<FirstFrameTrigger>(Main(), [this, built] {
+      BuildHiddenWindows();
+      if (built) built();
+      PrepareNextFirstShow();
+    });
   });
 }
 
@@ -123,6 +130,11 @@ void StartupWindows::BuildHiddenWindows() {
   commands.showPreferences = [&session] { ShowPreferences(session); };
   hiddenBuilt_ = true;
   w.main->HiddenWindowsReady();
+  // A log file that failed to load is told at once: the log opens with its message.
+  if (w.logStore->LoadReport().Troubled() && !w.log->isVisible()) {
+    TakeFirstPlace(session, w.log.get());
+    session.RollLog().ShowWindow();
+  }
   // After the first frame's work, so that a password asked for never holds up the start.
   QTimer::singleShot(0, w.table.get(), [table = w.table.get()] { table->JoinAtStart(); });
 }
@@ -152,6 +164,26 @@ void StartupWindows::CreateRollLog() {
   w.log = std::make_unique<TLogForm>(session.Texts(), w.logModel.get());
   session_.RollLog().SetModel(w.logModel.get());
   session_.RollLog().SetWindow(w.log.get());
+  TellLogFileReports();
+}
+
+// The log window's message line says what went wrong with the log's file. A save that
+// starts failing shows the window, without taking the keyboard from the user's tool.
+void StartupWindows::TellLogFileReports() {
+  RollLogStore* store = windows_->logStore.get();
+  TLogForm* form = windows_->log.get();
+  const Session& session = session_;
+  auto tell = [store, form, &session] {
+    form->SetFileMessage(
+        QString::fromStdString(LogFileMessage(session.Texts(), store->LoadReport(), store->SaveReport())));
+    if (!store->SaveReport().Failed() || form->isVisible()) return;
+    TakeFirstPlace(session, form);
+    form->setAttribute(Qt::WA_ShowWithoutActivating);
+    form->show();
+    form->setAttribute(Qt::WA_ShowWithoutActivating, false);
+  };
+  QObject::connect(store, &RollLogStore::ReportChanged, form, tell);
+  tell();
 }
 
 // The session outlives the windows: nothing in it may point at them afterwards.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 
 #include "core/tool_table.h"
@@ -34,8 +35,8 @@ class StartupWindows {
 
   // The program's start: the event loop's first act shows the main window, and the
   // hidden windows are built right after its first frame, or before any input, close
-  // or quit request that comes earlier.
-  void Start();
+  // or quit request that comes earlier; `built` runs once they are.
+  void Start(std::function<void()> built = {});
   // Creates the windows after the main one, in their order, and lets the main window
   // read their settings; does nothing once they exist.
   void BuildHiddenWindows();
@@ -54,6 +55,7 @@ class StartupWindows {
  private:
   void CreateRollLog();
   void CreateTable();
+  void TellLogFileReports();
   void PrepareNextFirstShow();
 
   struct Windows;

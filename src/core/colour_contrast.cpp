@@ -33,7 +33,15 @@ ColourValue BlackOrWhiteOn(ColourValue colour) {
 }
 
 ColourValue ReadableBackdrop(ColourValue text, ColourValue surface) {
-  return ContrastRatio(text, surface) >= kReadableContrast ? surface : BlackOrWhiteOn(text);
+  return ReadsOn(text, surface) ? surface : BlackOrWhiteOn(text);
+}
+
+bool ReadsOn(ColourValue text, ColourValue surface) {
+  return ContrastRatio(text, surface) >= kReadableContrast;
+}
+
+ColourValue ReadableTextOn(ColourValue preferred, ColourValue surface) {
+  return ReadsOn(preferred, surface) ? preferred : BlackOrWhiteOn(surface);
 }
 
 }  // namespace tavu

@@ -18,5 +18,10 @@ ColourValue BlackOrWhiteOn(ColourValue colour);
 // What a text of the colour should stand on: the surface when it reads there, otherwise
 // black or white, whichever suits the text.
 ColourValue ReadableBackdrop(ColourValue text, ColourValue surface);
+// Whether text of the colour reads on the surface, at kReadableContrast or better.
+bool ReadsOn(ColourValue text, ColourValue surface);
+// The preferred text colour when it reads on the surface, otherwise black or white,
+// whichever reads there.
+ColourValue ReadableTextOn(ColourValue preferred, ColourValue surface);
 
 }  // namespace tavu

@@ -38,6 +38,8 @@ enum class Setting {
   Left,
   Height,
   Width,
+  // The roll log window's column widths, in its own section (a text of numbers).
+  ColumnWidths,
   // A shared table, in its own section.
   TableServer,
   TablePort,
@@ -84,7 +86,7 @@ constexpr SettingEntry Placement(Setting setting, std::string_view name, Setting
 }  // namespace schema_detail
 
 // In the order of the Setting enumeration.
-inline constexpr std::array<SettingEntry, 26> kSettingsSchema = {{
+inline constexpr std::array<SettingEntry, 27> kSettingsSchema = {{
     {Setting::Dice, kPreferencesSection, "Dice", SettingKind::Text, 0, kDefaultDiceList, 0, 0},
     schema_detail::Preference(Setting::CaptionColor, "CaptionColor", SettingKind::Integer, kNavy),
     schema_detail::Preference(Setting::NormalColor, "NormalColor", SettingKind::Integer, kNavy),
@@ -104,6 +106,7 @@ inline constexpr std::array<SettingEntry, 26> kSettingsSchema = {{
     schema_detail::Placement(Setting::Left, "Left", SettingKind::Integer),
     schema_detail::Placement(Setting::Height, "Height", SettingKind::Integer),
     schema_detail::Placement(Setting::Width, "Width", SettingKind::Integer),
+    schema_detail::Placement(Setting::ColumnWidths, "ColumnWidths", SettingKind::Text),
     schema_detail::TableValue(Setting::TableServer, "Server", SettingKind::Text, 0),
     schema_detail::TableValue(Setting::TablePort, "Port", SettingKind::Integer, kTableTlsPort, 1, 65535),
     schema_detail::TableValue(Setting::TableTls, "Tls", SettingKind::Boolean, 1),

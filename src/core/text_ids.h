@@ -216,6 +216,22 @@ inline constexpr int kResultDetailsName = 19056;
 inline constexpr int kRollLogFilterName = 19057;
 inline constexpr int kRollLogClearFilterName = 19058;
 
+// One Tavu per settings folder: 18100 .. 18119.
+inline constexpr int kInstanceDoesNotAnswer = 18100;
+
+// 18070-18099: the roll log's file. What went wrong reading it (%s the file, then the
+// system's words, the size bound in MB, the first damaged row and the rows kept), where
+// the file went, and a save that failed (%s the file, %s the system's words).
+inline constexpr int kLogFileUnreadable = 18070;
+inline constexpr int kLogFileNotRegular = 18071;
+inline constexpr int kLogFileTooLarge = 18072;
+inline constexpr int kLogFileNotARollLog = 18073;
+inline constexpr int kLogFileDamaged = 18074;
+inline constexpr int kLogFileSetAside = 18075;
+inline constexpr int kLogFileKeptInPlace = 18076;
+inline constexpr int kLogFileSaveFailed = 18077;
+inline constexpr int kLogFileNamesTaken = 18078;
+
 // A shared table over a message broker (22000-22999): the roll log's Who column, the row
 // standing in for a secret roll, the Table window, its menu entries and messages.
 inline constexpr int kTableWhoColumn = 22000;
@@ -272,5 +288,14 @@ inline constexpr int kCharacterNewerVersion = 20020;
 inline constexpr int kCharacterLeftOutOne = 20021;
 inline constexpr int kCharacterLeftOutMany = 20022;
 inline constexpr int kDamageLeftOutBase = 20040;
+
+}  // namespace tavu::text
+
+namespace tavu::text {
+
+// The roll log in use, 18040 .. 18069: who won a quick contest, at the head of its row.
+inline constexpr int kRollLogLeftWins = 18040;
+inline constexpr int kRollLogRightWins = 18041;
+inline constexpr int kRollLogTie = 18042;
 
 }  // namespace tavu::text

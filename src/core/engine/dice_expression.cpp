@@ -79,6 +79,10 @@ std::int32_t ExpressionTotal(const ExpressionReading& reading, std::int64_t dice
   return static_cast<std::int32_t>(total > INT32_MAX ? INT32_MAX : (total < INT32_MIN ? INT32_MIN : total));
 }
 
+ResultCategory TotalCategory(std::int64_t total) {
+  return total >= 1 ? ResultCategory::Normal : ResultCategory::CriticalFailure;
+}
+
 }  // namespace tavu
 
 namespace tavu {

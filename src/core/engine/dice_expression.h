@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/colour_settings.h"
+
 namespace tavu {
 
 class DiceSource;
@@ -46,6 +48,8 @@ struct ExpressionRoll {
 ExpressionRoll RollExpression(DiceSource& dice, std::string_view line);
 // The line's result for a sum of its dice: sum plus adder, held within 32 bits.
 std::int32_t ExpressionTotal(const ExpressionReading& reading, std::int64_t diceSum);
+// The colour of a line's total: Normal from 1 up, CriticalFailure at 0 and below.
+ResultCategory TotalCategory(std::int64_t total);
 
 }  // namespace tavu
 

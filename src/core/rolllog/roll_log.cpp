@@ -7,6 +7,7 @@ namespace tavu {
 
 void RollLog::Append(RollRecord record) {
   if (Full()) DropOldest();
+  BoundFields(record);
   rows_.push_back(std::move(record));
 }
 

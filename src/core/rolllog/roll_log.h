@@ -22,7 +22,8 @@ class RollLog {
   const_iterator begin() const { return rows_.begin(); }
   const_iterator end() const { return rows_.end(); }
 
-  // Adds a row at the bottom; a full log first drops its oldest row.
+  // Adds a row at the bottom, its fields cut to kMaxFieldBytes; a full log first drops
+  // its oldest row.
   void Append(RollRecord record);
   void DropOldest();
   void Clear();

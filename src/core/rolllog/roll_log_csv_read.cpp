@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <charconv>
 #include <optional>
 
+#include "core/engine/dice_expression.h"
 #include "core/rolllog/roll_log_csv.h"
 
 namespace tavu {
@@ -58,6 +60,7 @@ class CsvCursor {
   bool ReadPlain(std::string& field, std::string& problem) {
     const std::size_t end = std::min(bytes_.find_first_of(",\r\n", pos_), bytes_.size());
     const std::string_view text = bytes_.substr(pos_, end - pos_);
+    if (text.size() > kMaxFieldBytes) return TooLong(problem);
     if (text.find('"') != std::string_view::npos) {
       problem = "a quote inside an unquoted field";
       return false;
@@ -75,6 +78,7 @@ class CsvCursor {
         problem = "a quote that is never closed";
         return false;
       }
+      if (field.size() + (quote - pos_) > kMaxFieldBytes) return TooLong(problem);
       field.append(bytes_.substr(pos_, quote - pos_));
       pos_ = quote + 1;
       if (pos_ < bytes_.size() && bytes_[pos_] == '"') {
@@ -84,6 +88,11 @@ class CsvCursor {
       }
       return true;
     }
+  }
+
+  static bool TooLong(std::string& problem) {
+    problem = "a field longer than " + std::to_string(kMaxFieldBytes) + " bytes";
+    return false;
   }
 
   std::string_view bytes_;
@@ -102,6 +111,7 @@ std::size_t HeaderWidth(const CsvRow& row, const CsvLabels& labels) {
 }
 
 std::optional<ResultCategory> CategoryNamed(const std::string& word, const CsvLabels& labels) {
+  if (word.empty()) return ResultCategory::Normal;  // a plain sum
   for (int i = 0; i < kCategoryCount; ++i)
     if (labels.categories[i] == word) return static_cast<ResultCategory>(i);
   return std::nullopt;
@@ -114,14 +124,25 @@ std::string RowProblem(const CsvRow& row, const CsvLabels& labels, std::size_t w
   return {};
 }
 
+// A plain sum's colour follows from its total, which is its result.
+ResultCategory SumCategory(const std::string& total) {
+  std::int64_t value = 1;
+  const char* end = total.data() + total.size();
+  if (std::from_chars(total.data(), end, value).ptr != end) value = 1;
+  return TotalCategory(value);
+}
+
 RollRecord RecordOf(CsvRow& row, const CsvLabels& labels) {
+  const bool sum = row.fields[kCsvCategoryColumn].empty();
   RollRecord record{std::move(row.fields[0]),
                     std::move(row.fields[1]),
                     std::move(row.fields[2]),
                     std::move(row.fields[3]),
                     std::move(row.fields[4]),
                     std::move(row.fields[5]),
-                    *CategoryNamed(row.fields[kCsvCategoryColumn], labels)};
+                    *CategoryNamed(row.fields[kCsvCategoryColumn], labels),
+                    sum};
+  if (sum) record.category = SumCategory(record.verdict);
   if (row.count > static_cast<std::size_t>(kCsvWhoColumn)) record.who = std::move(row.fields[kCsvWhoColumn]);
   return record;
 }
@@ -142,7 +163,9 @@ RollCsvRead ReadRollCsv(std::string_view bytes, std::size_t keepLast) {
     result.problem = "the first line is not the roll log's header";
     return result;
   }
-  // First pass: check every row, remembering where the last `keepLast` of them start.
+  // First pass: check the rows up to the first damaged one, remembering where the last
+  // `keepLast` sound rows start.
+  result.state = CsvReadState::Sound;
   std::vector<std::size_t> starts;
   std::size_t count = 0;
   for (;;) {
@@ -151,8 +174,10 @@ RollCsvRead ReadRollCsv(std::string_view bytes, std::size_t keepLast) {
     if (step == Step::End) break;
     if (step == Step::Record) problem = RowProblem(row, labels, width);
     if (!problem.empty()) {
-      result.problem = "row " + std::to_string(count + 2) + ": " + problem;
-      return result;
+      result.state = CsvReadState::DamagedTail;
+      result.damagedRow = count + 1;
+      result.problem = "row " + std::to_string(count + 1) + ": " + problem;
+      break;
     }
     if (keepLast > 0) {
       if (starts.size() < keepLast)
@@ -172,7 +197,6 @@ RollCsvRead ReadRollCsv(std::string_view bytes, std::size_t keepLast) {
       result.records.push_back(RecordOf(row, labels));
     }
   }
-  result.ok = true;
   return result;
 }
 

@@ -3,7 +3,18 @@
 namespace tavu {
 namespace {
 
-void AppendField(std::string& out, std::string_view field) {
+// A spreadsheet takes a cell beginning with one of these as a formula.
+bool StartsLikeFormula(std::string_view field) {
+  return !field.empty() && std::string_view("=+-@\t\r").find(field.front()) != std::string_view::npos;
+}
+
+void AppendField(std::string& out, std::string_view field, CsvCells cells) {
+  std::string safe;
+  if (cells == CsvCells::SpreadsheetSafe && StartsLikeFormula(field)) {
+    safe = '\'';
+    safe += field;
+    field = safe;
+  }
   if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
     out += field;
     return;
@@ -17,12 +28,12 @@ void AppendField(std::string& out, std::string_view field) {
 }
 
 template <typename Fields>
-void AppendLine(std::string& out, const Fields& fields) {
+void AppendLine(std::string& out, const Fields& fields, CsvCells cells) {
   bool first = true;
   for (const auto& field : fields) {
     if (!first) out += ',';
     first = false;
-    AppendField(out, field);
+    AppendField(out, field, cells);
   }
   out += "\r\n";
 }
@@ -36,15 +47,16 @@ const CsvLabels& StoredCsvLabels() {
   return labels;
 }
 
-std::string WriteRollCsv(const RollLog& log, const CsvLabels& labels) {
+std::string WriteRollCsv(const RollLog& log, const CsvLabels& labels, CsvCells cells) {
   std::string out;
-  AppendLine(out, labels.header);
+  AppendLine(out, labels.header, cells);
   std::array<std::string_view, kCsvColumnCount> fields;
   for (const RollRecord& record : log) {
     for (std::size_t i = 0; i < kCsvFields.size(); ++i) fields[i] = FieldText(record, kCsvFields[i]);
-    fields[kCsvCategoryColumn] = labels.categories[static_cast<int>(record.category)];
+    fields[kCsvCategoryColumn] =
+        record.sum ? std::string_view() : labels.categories[static_cast<int>(record.category)];
     fields[kCsvWhoColumn] = record.who;
-    AppendLine(out, fields);
+    AppendLine(out, fields, cells);
   }
   return out;
 }

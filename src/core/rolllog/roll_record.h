@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,9 @@ struct RollRecord {
   std::string verdict;      // the verdict or result text
   std::string calculation;  // the calculation line, when the window shows one
   ResultCategory category = ResultCategory::Normal;  // the verdict's colour
+  // A plain total (the roll and other-dice tools): its colour is no verdict, so its
+  // row carries no category word.
+  bool sum = false;
   std::string who = {};  // at a shared table, the name of the peer who rolled; empty for our own rows
 
   friend bool operator==(const RollRecord&, const RollRecord&) = default;
@@ -35,6 +39,15 @@ constexpr int ColumnOf(RecordField field) {
   return 0;
 }
 
+// The longest field the log keeps, in bytes of UTF-8: texts the windows show are far
+// shorter, and longer ones are cut when a row is added.
+inline constexpr std::size_t kMaxFieldBytes = 4096;
+// The most characters a table cell shows of a field; its tooltip shows all of it.
+inline constexpr std::size_t kMaxCellCharacters = 400;
+
+// Cuts every field to kMaxFieldBytes, never inside a character.
+void BoundFields(RollRecord& record);
+
 // The stored text of a field; the time field is the whole date and time.
 const std::string& FieldText(const RollRecord& record, RecordField field);
 // The time of day of a "yyyy-MM-dd hh:mm:ss" text: what follows its last space.
@@ -42,5 +55,8 @@ std::string_view ClockTime(std::string_view when);
 // The text on one line: each run of line breaks and tabs becomes one space, and
 // spaces at either end go.
 std::string OneLine(std::string_view text);
+// A field as one cell shows it: on one line, and cut after kMaxCellCharacters
+// characters with an ellipsis.
+std::string CellText(std::string_view text);
 
 }  // namespace tavu

@@ -282,7 +282,8 @@ bool TDamageForm::RollDamage() {
   const int type = DamageTypeComboBox->currentIndex();
   DamageInput input = ReadInput();
   const QString dice = selected.first().data().toString();
-  input.rolled = RollExpression(session_, dice, this);
+  const ExpressionRoll roll = RollExpression(session_, dice, this);
+  input.rolled = roll.total;
 
   const DamageCalculation damage = CalculateDamage(input);
   CalcStaticText->setText(QString::fromStdString(damage.line));
@@ -292,6 +293,8 @@ bool TDamageForm::RollDamage() {
   const QString notes = QString::fromStdString(
       WoundNotes(session_.Dice(), session_.Texts(), location, type, damage.total, damage.excess, ht));
   ShowNotes(notes);
+  // A refused line rolled nothing: the window shows its result, the log has no row.
+  if (roll.status != ExpressionStatus::Rolled) return true;
   session_.RollLog().Add({session_.Text(InfoOf(ToolId()).captionText),
                           InputsOfDamage(session_.Texts(), dice, location, type, input.flamingIcy, ht,
                                          static_cast<int>(input.dr)),

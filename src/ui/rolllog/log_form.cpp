@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHideEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -18,7 +19,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
+#include "core/rolllog/column_widths.h"
 #include "core/rolllog/roll_log_csv.h"
 #include "core/rolllog/roll_log_text.h"
 #include "core/text_ids.h"
@@ -29,6 +32,7 @@
 #include "ui/rolllog/roll_log_filter_model.h"
 #include "ui/rolllog/roll_log_model.h"
 #include "ui/rolllog/roll_log_texts.h"
+#include "ui/rolllog/spare_width_column.h"
 #include "ui/shell/shortcut_table.h"
 #include "ui/shell/texts.h"
 #include "ui/widgets/described.h"
@@ -61,6 +65,8 @@ TLogForm::TLogForm(const TextSource& texts, RollLogModel* model, QWidget* parent
   setObjectName(QStringLiteral("LogForm"));
   UseLightPalette(this);
   setWindowTitle(CaptionOf(Text(text::kRollLog)));
+  // Letters and digits type here and in the dialogs the window opens.
+  LetPlainTypingThroughWindow(this);
   setToolTip(Text(text::kRollLogCopyHint));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
@@ -92,7 +98,6 @@ void TLogForm::CreateTopRow() {
   // The field's own actions are its clear button's, which has no words otherwise.
   for (QAction* action : FilterEdit->findChildren<QAction*>())
     action->setText(Text(text::kRollLogClearFilterName));
-  LetPlainTypingThrough(FilterEdit);
   connect(FilterEdit, &QLineEdit::textChanged, this, &TLogForm::FilterEditChange);
   CopyButton = MakeButton(this, "CopyButton", Text(text::kRollLogCopy));
   CopyButton->setToolTip(Text(text::kRollLogCopyHint));
@@ -128,9 +133,9 @@ void TLogForm::CreateView() {
   rows->setDefaultSectionSize(LogView->fontMetrics().height() + 6);
   QHeaderView* columns = LogView->horizontalHeader();
   columns->setSectionResizeMode(QHeaderView::Interactive);
-  columns->setStretchLastSection(true);
   columns->setHighlightSections(false);
   SetColumnWidths();
+  resultWidth_ = new SpareWidthColumn(LogView, RollLogModel::kVerdictColumn);
 
   LogPopupMenu = Named(new QMenu(this), "LogPopupMenu");
   CopyMenuItem = Named(LogPopupMenu->addAction(Text(text::kRollLogCopy)), "CopyMenuItem");
@@ -161,6 +166,23 @@ void TLogForm::SetColumnWidths() {
   fit(RecordField::Inputs, metrics.averageCharWidth() * 40);
   fit(RecordField::Roll, metrics.horizontalAdvance(QStringLiteral("6, 6, 6")));
   fit(RecordField::Verdict, boldMetrics.averageCharWidth() * 22);
+  fit(RecordField::Calculation, metrics.averageCharWidth() * 24);
+}
+
+QString TLogForm::ColumnWidthsText() const {
+  ColumnWidths widths{};
+  for (int column = 0; column < kRecordFieldCount; ++column) widths[column] = LogView->columnWidth(column);
+  widths[RollLogModel::kVerdictColumn] = resultWidth_->Floor();
+  return QString::fromStdString(tavu::ColumnWidthsText(widths));
+}
+
+void TLogForm::SetColumnWidthsText(const QString& text) {
+  const std::optional<ColumnWidths> widths = ParseColumnWidths(text.toStdString());
+  if (!widths) return;
+  for (int column = 0; column < kRecordFieldCount; ++column) {
+    if (column != RollLogModel::kVerdictColumn) LogView->setColumnWidth(column, (*widths)[column]);
+  }
+  resultWidth_->SetFloor((*widths)[RollLogModel::kVerdictColumn]);
 }
 
 void TLogForm::showEvent(QShowEvent* event) {
@@ -279,8 +301,9 @@ void TLogForm::SaveAsButtonClick() {
 
 bool TLogForm::SaveLogAs(const QString& path) {
   const bool plain = IsPlainTextFile(path);
-  const std::string bytes = plain ? PlainText(model_->Log(), PlainTextTitles(texts_))
-                                  : WriteRollCsv(model_->Log(), SavedCsvLabels(texts_));
+  const std::string bytes =
+      plain ? PlainText(model_->Log(), PlainTextTitles(texts_))
+            : WriteRollCsv(model_->Log(), SavedCsvLabels(texts_), CsvCells::SpreadsheetSafe);
   QSaveFile file(path);
   const QIODevice::OpenMode mode = plain ? QIODevice::WriteOnly | QIODevice::Text : QIODevice::WriteOnly;
   if (file.open(mode) &&
@@ -299,5 +322,25 @@ bool TLogForm::SaveLogAs(const QString& path) {
 namespace tavu {
 
 QString TLogForm::Text(int number) const { return QString::fromStdString(texts_.Text(number)); }
+
+}  // namespace tavu
+
+namespace tavu {
+
+void TLogForm::SetFileMessage(const QString& message) {
+  if (FileMessageLabel == nullptr) {
+    if (message.isEmpty()) return;
+    FileMessageLabel = Named(new QLabel(this), "FileMessageLabel");
+    // Paths and the system's words are shown as they are, never as markup.
+    FileMessageLabel->setTextFormat(Qt::PlainText);
+    FileMessageLabel->setWordWrap(true);
+    FileMessageLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    FileMessageLabel->setStyleSheet(QStringLiteral(
+        "QLabel { background: #fff4cc; color: #000000; border: 1px solid #c89b00; padding: 4px; }"));
+    layout()->addWidget(FileMessageLabel);
+  }
+  FileMessageLabel->setText(message);
+  FileMessageLabel->setVisible(!message.isEmpty());
+}
 
 }  // namespace tavu

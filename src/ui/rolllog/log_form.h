@@ -8,6 +8,7 @@
 #include <vector>
 
 class QAction;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QModelIndex;
@@ -18,6 +19,7 @@ namespace tavu {
 
 class RollLogModel;
 class RollLogFilterModel;
+class SpareWidthColumn;
 class TextSource;
 
 class TLogForm : public QWidget {
@@ -32,6 +34,15 @@ class TLogForm : public QWidget {
   // as CSV otherwise. A failure is shown in a message box naming the file and the
   // reason; the log and the window stay as they were.
   bool SaveLogAs(const QString& path);
+  // Shows a line under the table about the log's file (what went wrong loading or
+  // saving it, where it went); the empty text hides the line.
+  void SetFileMessage(const QString& message);
+
+  // The column widths as stored with the window, and putting stored ones in place (a
+  // text that is not widths changes nothing). The Result column's stored width is the
+  // least it keeps: it takes the width the others leave.
+  QString ColumnWidthsText() const;
+  void SetColumnWidthsText(const QString& text);
 
  public slots:
   void FilterEditChange(const QString& text);
@@ -68,6 +79,8 @@ class TLogForm : public QWidget {
   QTableView* LogView = nullptr;
   QMenu* LogPopupMenu = nullptr;
   QAction* CopyMenuItem = nullptr;
+  QLabel* FileMessageLabel = nullptr;
+  SpareWidthColumn* resultWidth_ = nullptr;
   bool scrollPending_ = false;
 };
 

@@ -14,7 +14,7 @@ RecordField FieldOfColumn(int column) { return kRecordFields[static_cast<std::si
 
 QVariant DisplayText(const RollRecord& record, RecordField field) {
   if (field == RecordField::Time) return ToQString(ClockTime(record.when));
-  return ToQString(OneLine(FieldText(record, field)));
+  return ToQString(CellText(FieldText(record, field)));
 }
 
 // Short columns of like texts are centred, titles over them too.

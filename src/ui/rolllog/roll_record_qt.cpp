@@ -9,7 +9,8 @@ RollRecord MakeRollRecord(const RollRecordTexts& texts, const QDateTime& when) {
                     texts.roll.toStdString(),
                     texts.verdict.toStdString(),
                     texts.calculation.toStdString(),
-                    texts.category};
+                    texts.category,
+                    texts.sum};
 }
 
 }  // namespace tavu

@@ -15,6 +15,7 @@ struct RollRecordTexts {
   QString verdict;      // the verdict or result text
   QString calculation;  // the calculation line, empty when the window shows none
   ResultCategory category = ResultCategory::Normal;
+  bool sum = false;  // a plain total, with no verdict
 };
 
 // The row for these texts, stamped with the given local time.

@@ -27,6 +27,10 @@ class RollLogLink {
   std::function<void(const RollRecord&)> ownRowAdded;
   // Shows the window, or brings it to the front when it is open.
   void ShowWindow() const;
+  // The window's column widths as stored with it, and putting stored ones in place;
+  // empty, and nothing, while no window is linked.
+  QString ColumnWidths() const;
+  void SetColumnWidths(const QString& stored) const;
 
  private:
   RollLogModel* model_ = nullptr;

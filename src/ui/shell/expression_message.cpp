@@ -2,7 +2,6 @@
 
 #include <QMessageBox>
 
-#include "core/engine/dice_expression.h"
 #include "core/text_ids.h"
 #include "textlib/text_format.h"
 #include "textlib/text_source.h"
@@ -16,7 +15,7 @@ namespace {
 constexpr qsizetype kMaxShownLineCharacters = 200;
 }  // namespace
 
-int RollExpression(Session& session, const QString& line, QWidget* parent) {
+ExpressionRoll RollExpression(Session& session, const QString& line, QWidget* parent) {
   const std::string text = line.toStdString();
   const ExpressionRoll roll = RollExpression(session.Dice(), std::string_view(text));
   if (roll.status == ExpressionStatus::Malformed || roll.status == ExpressionStatus::TooManyDice) {
@@ -27,7 +26,7 @@ int RollExpression(Session& session, const QString& line, QWidget* parent) {
             : FormatText(session.Texts().Text(text::kTooManyDice), {shown, std::int64_t{kMaxDiceCount}});
     QMessageBox::critical(parent, TitleText(), QString::fromStdString(message));
   }
-  return roll.total;
+  return roll;
 }
 
 }  // namespace tavu

@@ -2,6 +2,8 @@
 // message box and rolls 0.
 #pragma once
 
+#include "core/engine/dice_expression.h"
+
 class QString;
 class QWidget;
 
@@ -9,6 +11,8 @@ namespace tavu {
 
 class Session;
 
-int RollExpression(Session& session, const QString& line, QWidget* parent = nullptr);
+// The total, and whether the line rolled at all: a refused line (malformed, too many
+// dice, or not starting with dice) totals 0.
+ExpressionRoll RollExpression(Session& session, const QString& line, QWidget* parent = nullptr);
 
 }  // namespace tavu

@@ -88,6 +88,8 @@ void RestoreRollLogWindow(const Session& session, QSettings& store) {
   QWidget* window = session.RollLog().Window();
   if (window == nullptr) return;
   RestorePlacement(store, window, nullptr, true);
+  session.RollLog().SetColumnWidths(
+      ReadTextSetting(store, Setting::ColumnWidths, SectionOf(window), QString()));
   if (ReadSetting(store, Setting::Visible, SectionOf(window), 0) == 0) return;
   TakeFirstPlace(session, window);
   session.RollLog().ShowWindow();
@@ -173,8 +175,7 @@ void WriteSetting(QSettings& store, Setting setting, int value) {
 }
 
 QString ReadTextSetting(QSettings& store, Setting setting, const QString& fallback) {
-  const SettingEntry& entry = EntryOf(setting);
-  return ReadText(store, SectionFor(entry, QString()), Latin1(entry.name), fallback);
+  return ReadTextSetting(store, setting, QString(), fallback);
 }
 
 QString DefaultText(Setting setting) {
@@ -190,8 +191,17 @@ bool StoredTextIs(QSettings& store, Setting setting, const QString& value) {
 }
 
 void WriteTextSetting(QSettings& store, Setting setting, const QString& value) {
+  WriteTextSetting(store, setting, QString(), value);
+}
+
+QString ReadTextSetting(QSettings& store, Setting setting, const QString& section, const QString& fallback) {
   const SettingEntry& entry = EntryOf(setting);
-  WriteText(store, SectionFor(entry, QString()), Latin1(entry.name), value);
+  return ReadText(store, SectionFor(entry, section), Latin1(entry.name), fallback);
+}
+
+void WriteTextSetting(QSettings& store, Setting setting, const QString& section, const QString& value) {
+  const SettingEntry& entry = EntryOf(setting);
+  WriteText(store, SectionFor(entry, section), Latin1(entry.name), value);
 }
 
 void RestorePlacement(QSettings& store, QWidget* window, QAbstractButton* button, bool sizeRestored) {
@@ -272,6 +282,8 @@ void SaveSettings(const Session& session, const QWidget* main, const DisplayMode
   SavePlacement(*store, session.Quick().Window());
   TakeFirstPlace(session, session.RollLog().Window());
   SavePlacement(*store, session.RollLog().Window());
+  if (const QString widths = session.RollLog().ColumnWidths(); !widths.isEmpty())
+    WriteTextSetting(*store, Setting::ColumnWidths, SectionOf(session.RollLog().Window()), widths);
 
   const ColourSettings& colours = session.Colours();
   for (const ColourSetting& colour : kColourSettings)

@@ -43,6 +43,9 @@ QString DefaultText(Setting setting);
 // Whether the setting is stored and reads as exactly this text.
 bool StoredTextIs(QSettings& store, Setting setting, const QString& value);
 void WriteTextSetting(QSettings& store, Setting setting, const QString& value);
+// A text kept in a window's own section.
+QString ReadTextSetting(QSettings& store, Setting setting, const QString& section, const QString& fallback);
+void WriteTextSetting(QSettings& store, Setting setting, const QString& section, const QString& value);
 
 // Placement of one window in the section named after its objectName. A window whose
 // caption strip would show on no screen's work area stays where it was; a restored size

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/odds/contest_odds.h"
+#include "core/rolllog/contest_row.h"
 #include "core/rules/contest_rules.h"
 #include "core/text_ids.h"
 #include "ui/rolllog/record_texts.h"
@@ -169,7 +170,7 @@ std::pair<int, int> TContestForm::RunContest() {
   session_.RollLog().Add({session_.Text(InfoOf(ToolId()).captionText),
                           InputsOfContest(session_.Texts(), QuickCheckBox->isChecked(), skill1, skill2),
                           QString::number(roll1) + QLatin1Char(':') + QString::number(roll2),
-                          QString::fromStdString(ContestText(session_.Texts(), outcome)),
+                          QString::fromStdString(ContestRowText(session_.Texts(), outcome)),
                           {},
                           ResultCategory::Normal});
   return {roll1, roll2};

@@ -130,16 +130,19 @@ bool TOtherForm::RollSelectedLine() {
     return false;
   }
   const QString dice = line.data().toString();
-  const int total = RollExpression(session_, dice, this);
-  const ResultCategory category = total >= 1 ? ResultCategory::Normal : ResultCategory::CriticalFailure;
+  const ExpressionRoll roll = RollExpression(session_, dice, this);
+  const ResultCategory category = TotalCategory(roll.total);
   session_.PaintResult(RollResultLabel, category);
-  RollResultLabel->setText(QString::number(total));
+  RollResultLabel->setText(QString::number(roll.total));
+  // A refused line rolled nothing: the window shows its 0, the log has no row for it.
+  if (roll.status != ExpressionStatus::Rolled) return true;
   session_.RollLog().Add({session_.Text(InfoOf(ToolId()).captionText),
                           dice,
-                          QString::number(total),
-                          QString::number(total),
+                          QString::number(roll.total),
+                          QString::number(roll.total),
                           {},
-                          category});
+                          category,
+                          true});
   return true;
 }
 

@@ -59,7 +59,8 @@ void TRollForm::ShowSum(int dice) {
                           sum,
                           sum,
                           {},
-                          ResultCategory::Normal});
+                          ResultCategory::Normal,
+                          true});
 }
 
 void TRollForm::ReportRoll() { ReportQuickResult(QuickCaption(), RollResultLabel->text(), {}, {}); }

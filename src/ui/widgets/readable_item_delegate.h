@@ -1,5 +1,6 @@
 // Draws a list's or table's items as usual, except that an item whose text colour would
-// not read on its row's background stands on a black or white plate, as labels do.
+// not read on its row's background is written in the view's own text colour (or black
+// or white, whichever reads), with a small swatch of its colour beside it.
 #pragma once
 
 #include <QStyledItemDelegate>
@@ -13,7 +14,7 @@ class ReadableItemDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
 
-  // The text colour and background the item is drawn with.
+  // The text colour, background and swatch the item is drawn with.
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 };
 

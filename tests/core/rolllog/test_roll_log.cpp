@@ -1,7 +1,10 @@
 // The roll log's rules: the row cap, CSV writing and reading (quoting, damaged and
-// foreign files, the newest rows of a long file), the filter and the copy text.
+// The roll log's rules: the row cap, CSV writing and reading (quoting, damaged and
+// foreign files, the newest rows of a long file, bounded fields, plain sums, copies safe
+// for spreadsheets), the filter, the copy text and the stored column widths.
 #include <QTest>
 
+#include "core/rolllog/column_widths.h"
 #include "core/rolllog/roll_log.h"
 #include "core/rolllog/roll_log_csv.h"
 #include "core/rolllog/roll_log_filter.h"
@@ -65,9 +68,9 @@ class TestRollLog : public QObject {
     const std::string field = text.toStdString();
     RollLog log = Evening();
     log.Append(
-        {"2026-05-03 21:00:00", field, field, field, field, field, ResultCategory::CriticalSuccess, field});
+        {"2026-05-03 21:00:00", field, field, field, field, field, ResultCategory::CriticalSuccess, false, field});
     const RollCsvRead read = ReadRollCsv(WriteRollCsv(log, StoredCsvLabels()), RollLog::kCapacity);
-    QVERIFY2(read.ok, read.problem.c_str());
+    QVERIFY2(read.state == CsvReadState::Sound, read.problem.c_str());
     QCOMPARE(read.records.size(), log.Size());
     for (std::size_t i = 0; i < log.Size(); ++i) QVERIFY(read.records[i] == log.At(i));
   }
@@ -80,6 +83,30 @@ class TestRollLog : public QObject {
              StoredHeaderLine() +
                  "2026-05-03 20:42:15,Attack,Skill 14,3,\"Hit, "
                  "\"\"crit\"\"\nDouble damage\",,critical success,\r\n");
+  }
+
+  // A sum's colour is no verdict: no category word in either file, and its colour comes
+  // back from its total.
+  void csv_sumsCarryNoCategoryWord() {
+    RollLog log;
+    log.Append(
+        {"2026-05-03 20:00:00", "Other dice", "1d-5", "-3", "-3", "", ResultCategory::CriticalFailure, true});
+    log.Append({"2026-05-03 20:00:01", "Roll", "3d", "11", "11", "", ResultCategory::Normal, true});
+    CsvLabels saved = StoredCsvLabels();
+    saved.categories = {"a", "b", "c", "d", "e"};
+    for (const CsvLabels& labels : {StoredCsvLabels(), saved}) {
+      const std::string csv = WriteRollCsv(log, labels);
+      QVERIFY(csv.ends_with("1d-5,-3,-3,,,\r\n2026-05-03 20:00:01,Roll,3d,11,11,,,\r\n"));
+    }
+    const RollCsvRead read = ReadRollCsv(WriteRollCsv(log, StoredCsvLabels()), RollLog::kCapacity);
+    QVERIFY2(read.ok, read.problem.c_str());
+    QCOMPARE(read.records.size(), log.Size());
+    for (std::size_t i = 0; i < log.Size(); ++i) QVERIFY(read.records[i] == log.At(i));
+    // A result that is no number reads as a sum in the normal colour.
+    const RollCsvRead odd = ReadRollCsv(StoredHeaderLine() + "t,Roll,,x,x,,,\r\n", RollLog::kCapacity);
+    QVERIFY(odd.ok);
+    QCOMPARE(odd.records[0].category, ResultCategory::Normal);
+    QVERIFY(odd.records[0].sum);
   }
 
   // Files saved before rows could come from a shared table have no Who column.
@@ -99,14 +126,13 @@ class TestRollLog : public QObject {
   void csv_readsWhatEditorsLeave() {
     QFETCH(QByteArray, bytes);
     const RollCsvRead read = ReadRollCsv(bytes.toStdString(), RollLog::kCapacity);
-    QVERIFY2(read.ok, read.problem.c_str());
+    QVERIFY2(read.state == CsvReadState::Sound, read.problem.c_str());
     QCOMPARE(read.records.size(), std::size_t{1});
     QCOMPARE(read.records[0].roll, std::string("7"));
   }
 
-  void csv_tellsDamagedAndForeignFiles_data() {
+  void csv_tellsForeignFiles_data() {
     QTest::addColumn<QByteArray>("bytes");
-    const QByteArray header = QByteArray::fromStdString(StoredHeaderLine());
     QTest::newRow("empty file") << QByteArray();
     QTest::newRow("another program's CSV") << QByteArray("Name,Score\r\nAnna,12\r\n");
     QTest::newRow("header in another language")
@@ -115,22 +141,103 @@ class TestRollLog : public QObject {
         "\x7F"
         "ELF\x02\x01\x01\0\0\0",
         10);
-    QTest::newRow("quote never closed") << header + "20:00,Roll,,7,\"Success,,normal\r\n";
-    QTest::newRow("text after a closing quote") << header + "20:00,Roll,,7,\"Success\"x,,normal\r\n";
-    QTest::newRow("quote inside a plain field") << header + "20:00,Roll,,7,Succ\"ess,,normal\r\n";
-    QTest::newRow("a field missing") << header + "20:00,Roll,,7,,normal\r\n";
-    QTest::newRow("no who under a header with it") << header + "20:00,Roll,,7,,,normal\r\n";
-    QTest::newRow("a field too many") << header + "20:00,Roll,,7,,,,normal\r\n";
-    QTest::newRow("unknown category") << header + "20:00,Roll,,7,,,purple\r\n";
-    QTest::newRow("carriage return alone") << header + "20:00,Roll,,7,,,normal\r20:01,Roll,,8,,,normal\r\n";
-    QTest::newRow("damage after good rows") << header + "20:00,Roll,,7,,,normal\r\n20:01,Roll,\"";
   }
-  void csv_tellsDamagedAndForeignFiles() {
+  void csv_tellsForeignFiles() {
     QFETCH(QByteArray, bytes);
     const RollCsvRead read = ReadRollCsv(bytes.toStdString(), RollLog::kCapacity);
-    QVERIFY(!read.ok);
+    QCOMPARE(read.state, CsvReadState::NotARollLog);
     QVERIFY(!read.problem.empty());
     QVERIFY(read.records.empty());
+  }
+
+  // Two sound rows, then the damage: the rows before it come back.
+  void csv_keepsTheRowsBeforeDamage_data() {
+    QTest::addColumn<QByteArray>("damage");
+    QTest::addColumn<QByteArray>("after");
+    const QByteArray nextRow = "20:09,Roll,,9,,,normal,\r\n";
+    QTest::newRow("quote never closed") << QByteArray("20:00,Roll,,7,\"Success,,normal,\r\n") << QByteArray();
+    QTest::newRow("text after a closing quote")
+        << QByteArray("20:00,Roll,,7,\"Success\"x,,normal,\r\n") << nextRow;
+    QTest::newRow("quote inside a plain field")
+        << QByteArray("20:00,Roll,,7,Succ\"ess,,normal,\r\n") << nextRow;
+    QTest::newRow("a field missing") << QByteArray("20:00,Roll,,7,,normal,\r\n") << nextRow;
+    QTest::newRow("no who under a header with it") << QByteArray("20:00,Roll,,7,,,normal\r\n") << nextRow;
+    QTest::newRow("a field too many") << QByteArray("20:00,Roll,,7,,,,normal,\r\n") << nextRow;
+    QTest::newRow("unknown category") << QByteArray("20:00,Roll,,7,,,purple,\r\n") << nextRow;
+    QTest::newRow("carriage return alone") << QByteArray("20:00,Roll,,7,,,normal,\r") << nextRow;
+    QTest::newRow("cut short") << QByteArray("20:01,Roll,\"") << QByteArray();
+    QTest::newRow("plain field too long")
+        << "20:00,Roll," + QByteArray(kMaxFieldBytes + 1, 'x') + ",7,,,normal,\r\n"
+        << nextRow;
+    QTest::newRow("quoted field too long")
+        << "20:00,Roll,\"" + QByteArray(2 * (kMaxFieldBytes + 1), '"') + "\",7,,,normal,\r\n"
+        << nextRow;
+  }
+  void csv_keepsTheRowsBeforeDamage() {
+    QFETCH(QByteArray, damage);
+    QFETCH(QByteArray, after);
+    RollLog sound;
+    sound.Append(Numbered(1));
+    sound.Append(Numbered(2));
+    const QByteArray bytes =
+        QByteArray::fromStdString(WriteRollCsv(sound, StoredCsvLabels())) + damage + after;
+    const RollCsvRead read = ReadRollCsv(bytes.toStdString(), RollLog::kCapacity);
+    QCOMPARE(read.state, CsvReadState::DamagedTail);
+    QCOMPARE(read.damagedRow, std::size_t{3});
+    QVERIFY(!read.problem.empty());
+    QCOMPARE(read.records, std::vector<RollRecord>(sound.begin(), sound.end()));
+  }
+
+  void csv_fieldAtTheBoundIsSound() {
+    RollLog log;
+    log.Append({"t", "Roll", std::string(kMaxFieldBytes, 'x'), "7", std::string(kMaxFieldBytes / 2, '"'), "",
+                ResultCategory::Normal});
+    const RollCsvRead read = ReadRollCsv(WriteRollCsv(log, StoredCsvLabels()), RollLog::kCapacity);
+    QCOMPARE(read.state, CsvReadState::Sound);
+    QCOMPARE(read.records.at(0), log.At(0));
+  }
+
+  // A field longer than the log keeps is cut where a row is added, on a whole
+  // character, and a cell shows only the start of a long field.
+  void longFields_areBounded() {
+    RollLog log;
+    std::string text;
+    for (std::size_t i = 0; i < kMaxFieldBytes; ++i) text += "\xC3\xA4";  // ä, two bytes each
+    log.Append(
+        {"t", "Roll", "x" + text, "7", std::string(10 * 1024 * 1024, 'v'), "", ResultCategory::Normal});
+    QCOMPARE(log.At(0).inputs.size(), kMaxFieldBytes - 1);  // the last ä would not fit whole
+    QVERIFY(log.At(0).inputs.ends_with("\xC3\xA4"));
+    QCOMPARE(log.At(0).verdict.size(), kMaxFieldBytes);
+    const std::string cell = CellText(text);
+    QCOMPARE(cell, text.substr(0, 2 * kMaxCellCharacters) + "\u2026");
+    QCOMPARE(CellText(text.substr(0, 2 * kMaxCellCharacters)), text.substr(0, 2 * kMaxCellCharacters));
+    QCOMPARE(CellText("a\r\n b"), std::string("a b"));
+  }
+
+  // Cells a spreadsheet would run as formulas get a leading apostrophe in a saved copy;
+  // the log's own file keeps them exact.
+  void csv_savedForSpreadsheetsNeutralisesFormulas_data() {
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("exported");
+    QTest::newRow("equals") << QStringLiteral("=1+1") << QStringLiteral("'=1+1");
+    QTest::newRow("plus") << QStringLiteral("+3d") << QStringLiteral("'+3d");
+    QTest::newRow("minus") << QStringLiteral("-2") << QStringLiteral("'-2");
+    QTest::newRow("at") << QStringLiteral("@SUM(A1)") << QStringLiteral("'@SUM(A1)");
+    QTest::newRow("tab") << QStringLiteral("\t=cmd") << QStringLiteral("'\t=cmd");
+    QTest::newRow("carriage return, quoted") << QStringLiteral("\r=cmd") << QStringLiteral("\"'\r=cmd\"");
+    QTest::newRow("with a comma, quoted") << QStringLiteral("=A1,B1") << QStringLiteral("\"'=A1,B1\"");
+    QTest::newRow("inside is harmless") << QStringLiteral("2d-1") << QStringLiteral("2d-1");
+    QTest::newRow("empty") << QString() << QString();
+  }
+  void csv_savedForSpreadsheetsNeutralisesFormulas() {
+    QFETCH(QString, cell);
+    QFETCH(QString, exported);
+    RollLog log;
+    log.Append({"t", "Other dice", cell.toStdString(), "7", "7", "", ResultCategory::Normal});
+    const std::string line = "t,Other dice," + exported.toStdString() + ",7,7,,normal\r\n";
+    QCOMPARE(WriteRollCsv(log, StoredCsvLabels(), CsvCells::SpreadsheetSafe), StoredHeaderLine() + line);
+    const RollCsvRead exact = ReadRollCsv(WriteRollCsv(log, StoredCsvLabels()), RollLog::kCapacity);
+    QCOMPARE(exact.records.at(0).inputs, cell.toStdString());
   }
 
   void csv_takesOnlyTheLastRows_data() {
@@ -150,10 +257,39 @@ class TestRollLog : public QObject {
       log.Append({"t", "Roll", "a\r\nb", std::to_string(n), "x\ny", "", ResultCategory::Normal});
     const RollCsvRead read =
         ReadRollCsv(WriteRollCsv(log, StoredCsvLabels()), static_cast<std::size_t>(keep));
-    QVERIFY(read.ok);
+    QCOMPARE(read.state, CsvReadState::Sound);
     const int kept = std::min(rows, keep);
     QCOMPARE(read.records.size(), static_cast<std::size_t>(kept));
     for (int i = 0; i < kept; ++i) QCOMPARE(read.records[i].roll, std::to_string(rows - kept + i));
+  }
+
+  void columnWidths_readOnlyWhatWasWritten_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("widths");  // empty: not widths
+    QTest::newRow("six widths") << QStringLiteral("70,90,300,60,240,180")
+                                << QList<int>{70, 90, 300, 60, 240, 180};
+    QTest::newRow("the bounds") << QStringLiteral("8,10000,8,10000,8,8")
+                                << QList<int>{8, 10000, 8, 10000, 8, 8};
+    QTest::newRow("empty") << QString() << QList<int>{};
+    QTest::newRow("five") << QStringLiteral("70,90,300,60,240") << QList<int>{};
+    QTest::newRow("seven") << QStringLiteral("70,90,300,60,240,180,5") << QList<int>{};
+    QTest::newRow("too narrow") << QStringLiteral("7,90,300,60,240,180") << QList<int>{};
+    QTest::newRow("too wide") << QStringLiteral("70,90,300,60,240,10001") << QList<int>{};
+    QTest::newRow("beyond 32 bits") << QStringLiteral("70,90,300,60,240,99999999999") << QList<int>{};
+    QTest::newRow("negative") << QStringLiteral("70,-90,300,60,240,180") << QList<int>{};
+    QTest::newRow("spaces") << QStringLiteral("70, 90,300,60,240,180") << QList<int>{};
+    QTest::newRow("empty width") << QStringLiteral("70,,300,60,240,180") << QList<int>{};
+    QTest::newRow("trailing comma") << QStringLiteral("70,90,300,60,240,180,") << QList<int>{};
+    QTest::newRow("other text") << QStringLiteral("70,90,300,60,240,18x") << QList<int>{};
+  }
+  void columnWidths_readOnlyWhatWasWritten() {
+    QFETCH(QString, text);
+    QFETCH(QList<int>, widths);
+    const std::optional<ColumnWidths> read = ParseColumnWidths(text.toStdString());
+    QCOMPARE(read.has_value(), !widths.isEmpty());
+    if (!read) return;
+    QCOMPARE(QList<int>(read->begin(), read->end()), widths);
+    QCOMPARE(QString::fromStdString(ColumnWidthsText(*read)), text);
   }
 
   void filter_narrowsByAnyField_data() {

@@ -1,28 +1,38 @@
-// The roll log window and its model: rows and colours, the filter, copying, clearing
-// after a question, and saving as CSV or plain text, with write errors reported.
+// The roll log window and its model: rows and colours (a pale one as a swatch beside
+// readable text), the filter, copying, clearing after a question, saving as CSV (safe for
+// spreadsheets) or plain text with write errors reported, the Result column taking the
+// spare width, and the line about a log file that failed to load.
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/colour_contrast.h"
 #include "core/rolllog/roll_log_csv.h"
 #include "support/modal_answer.h"
 #include "support/test_environment.h"
 #include "ui/rolllog/log_form.h"
 #include "ui/rolllog/roll_log_model.h"
+#include "ui/rolllog/roll_log_store.h"
 #include "ui/rolllog/roll_log_texts.h"
 #include "ui/rolllog/roll_record_qt.h"
 #include "ui/shell/texts.h"
+#include "ui/widgets/colour_qt.h"
+#include "ui/widgets/readable_item_delegate.h"
 
 using namespace tavu;
 
@@ -132,6 +142,85 @@ class TestLogForm : public QObject {
     QCOMPARE(View()->model()->index(4999, 3).data().toString(), QStringLiteral("new"));
     model_->ClearLog();
     QCOMPARE(View()->model()->rowCount(), 0);
+  }
+
+  // The Result column takes what the others leave, never less than its own width; a
+  // drag of another column gives it less, a narrow window a scroll bar.
+  void resultColumn_takesTheSpareWidth() {
+    constexpr int kResult = RollLogModel::kVerdictColumn;
+    constexpr int kInputs = static_cast<int>(RecordField::Inputs);
+    QHeaderView* header = View()->horizontalHeader();
+    const auto shownWidth = [&] { return header->length(); };
+    const int floor = form_->ColumnWidthsText().split(QLatin1Char(','))[kResult].toInt();
+    form_->resize(1400, 400);
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QTRY_COMPARE(shownWidth(), View()->viewport()->width());
+    QVERIFY(View()->columnWidth(kResult) > 2 * floor);
+    const int wide = View()->columnWidth(kResult);
+    header->resizeSection(kInputs, View()->columnWidth(kInputs) + 100);
+    QCOMPARE(View()->columnWidth(kResult), wide - 100);
+    QCOMPARE(shownWidth(), View()->viewport()->width());
+    form_->resize(form_->minimumWidth(), 400);
+    QTRY_COMPARE(View()->columnWidth(kResult), floor);
+    QVERIFY(shownWidth() > View()->viewport()->width());
+  }
+
+  // The widths go out as a text and come back from it; the Result column's is its least.
+  void columnWidths_areKeptAsAText() {
+    form_->resize(1400, 400);
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    View()->horizontalHeader()->resizeSection(static_cast<int>(RecordField::Tool), 150);
+    const QString widths = form_->ColumnWidthsText();
+    QVERIFY(widths.split(QLatin1Char(',')).size() == kRecordFieldCount);
+    QCOMPARE(widths.split(QLatin1Char(','))[1], QStringLiteral("150"));
+
+    TLogForm again(test::BuiltTexts(), model_.get());
+    const QString before = again.ColumnWidthsText();
+    for (const char* damaged : {"", "1,2,3", "70,90,300,60,240,x", "99999999999,1,1,1,1,1"}) {
+      again.SetColumnWidthsText(QString::fromLatin1(damaged));
+      QCOMPARE(again.ColumnWidthsText(), before);
+    }
+    again.SetColumnWidthsText(widths);
+    QCOMPARE(again.ColumnWidthsText(), widths);
+  }
+
+  // A result colour that cannot reach 4.5:1 on the rows is shown as a swatch of that
+  // colour beside text that reads; a readable one is the text's own colour.
+  void resultColour_tooPaleIsASwatch_data() {
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<bool>("swatch");
+    QTest::newRow("lime") << ToQColor(kLime) << true;
+    QTest::newRow("yellow") << QColor(Qt::yellow) << true;
+    QTest::newRow("white") << QColor(Qt::white) << true;
+    QTest::newRow("navy") << ToQColor(kNavy) << false;
+    QTest::newRow("green") << ToQColor(kGreen) << false;
+  }
+  void resultColour_tooPaleIsASwatch() {
+    QFETCH(QColor, colour);
+    QFETCH(bool, swatch);
+    RollLogModel model([colour](ResultCategory) { return colour; }, RollLogColumnTitles(test::BuiltTexts()));
+    model.AddRecord(
+        Row("20:41:07", "Check", "Skill 12", "4", "Critical success!", ResultCategory::CriticalSuccess));
+    model.AddRecord(Row("20:41:08", "Check", "Skill 12", "5", "Success (+7)", ResultCategory::Success));
+    const auto* delegate = qobject_cast<ReadableItemDelegate*>(View()->itemDelegate());
+    QVERIFY(delegate != nullptr);
+    for (int row = 0; row < model.rowCount(); ++row) {
+      QStyleOptionViewItem option;
+      option.initFrom(View());
+      if (row % 2 == 1) option.features |= QStyleOptionViewItem::Alternate;
+      const QColor surface = View()->palette().color(row % 2 == 1 ? QPalette::AlternateBase : QPalette::Base);
+      delegate->initStyleOption(&option, model.index(row, RollLogModel::kVerdictColumn));
+      QCOMPARE(option.backgroundBrush.style(), Qt::NoBrush);  // no plate behind the text
+      QVERIFY(ReadsOn(FromQColor(option.palette.color(QPalette::Text)), FromQColor(surface)));
+      QCOMPARE(option.features.testFlag(QStyleOptionViewItem::HasDecoration), swatch);
+      if (!swatch) {
+        QCOMPARE(option.palette.color(QPalette::Text), colour);
+        continue;
+      }
+      const QImage image = option.icon.pixmap(option.decorationSize).toImage();
+      QCOMPARE(image.pixelColor(image.rect().center()), colour);
+      QVERIFY(option.decorationSize.height() < option.fontMetrics.height());
+    }
   }
 
   void filter_narrowsTheRowsAndCopyTakesWhatIsShown() {
@@ -250,6 +339,33 @@ class TestLogForm : public QObject {
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(model_->rowCount(), 4);
     QVERIFY(Child<QPushButton>("SaveAsButton")->isEnabled());
+  }
+
+  void saveAs_csvNeutralisesFormulas() {
+    model_->AddRecord(Row("20:45:00", "Other dice", "=HYPERLINK(\"x\")", "-1", "-1"));
+    const QString path = dir_.filePath(QStringLiteral("formulas.csv"));
+    QVERIFY(form_->SaveLogAs(path));
+    QVERIFY(ReadFile(path).contains(QStringLiteral(",\"'=HYPERLINK(\"\"x\"\")\",'-1,'-1,")));
+  }
+
+  void damagedFileAtStart_opensTheLogWithItsMessage() {
+    QString path;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be loaded")));
+    test::StartedApp app([&path](Session&) {
+      path = RollLogStore::DefaultFilePath();
+      QDir().mkpath(QFileInfo(path).absolutePath());
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("Name,Score\r\n");
+    });
+    TLogForm* log = app.windows->Log();
+    QVERIFY(log->isVisible());
+    const auto* line = test::Control<QLabel>(log, "FileMessageLabel");
+    QVERIFY(line->isVisible());
+    QCOMPARE(line->textFormat(), Qt::PlainText);
+    QVERIFY(line->text().contains(QDir::toNativeSeparators(path)));
+    QVERIFY(line->text().contains(QDir::toNativeSeparators(path + QStringLiteral(".damaged"))));
+    QVERIFY(QFile::exists(path + QStringLiteral(".damaged")));
   }
 };
 

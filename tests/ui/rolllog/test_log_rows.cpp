@@ -1,15 +1,18 @@
 // Every tool's result lands in the roll log as one row with the inputs that decided it:
 // button rolls, the rolls of a window's show step, quick mode and the attack window's
-// critical table rolls.
+// critical table rolls. A refused dice line adds no row, a plain sum carries no
+// category word, and a contest's row names its winner.
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListView>
+#include <QMessageBox>
 #include <QSlider>
 #include <QTest>
 #include <functional>
 
 #include "core/rules/skill_scale_rules.h"
+#include "support/modal_answer.h"
 #include "support/scripted_dice.h"
 #include "support/test_environment.h"
 #include "ui/rolllog/roll_log_model.h"
@@ -48,6 +51,11 @@ class Steps {
     view->setCurrentIndex(view->model()->index(row, 0));
   }
   void QuickModeOn() { windows_.Main()->SetQuickModeCheck(true); }
+  void UseDiceList(const QString& lines) { session_.DiceLines().Fill(lines); }
+  // Closes the message box that the next step shows.
+  void DismissMessage() {
+    test::AnswerModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
+  }
 
  private:
   QWidget* Window(Tool tool) const { return windows_.Window(tool); }
@@ -70,6 +78,7 @@ struct Row {
   QString verdict;
   QString calculation;
   ResultCategory category;
+  bool sum = false;  // a plain total: no category word
 };
 using Rows = QList<Row>;
 
@@ -112,9 +121,10 @@ class TestLogRows : public QObject {
 
     QTest::newRow("roll: opening rolls three dice")
         << nothing << Step(open(Tool::Roll)) << Faces{2, 3, 4}
-        << Rows{{"Roll", "3d", "9", "9", "", ResultCategory::Normal}};
+        << Rows{{"Roll", "3d", "9", "9", "", ResultCategory::Normal, true}};
     QTest::newRow("roll: one die") << Step(open(Tool::Roll)) << Step(click(Tool::Roll, "Roll1Button"))
-                                   << Faces{5} << Rows{{"Roll", "1d", "5", "5", "", ResultCategory::Normal}};
+                                   << Faces{5}
+                                   << Rows{{"Roll", "1d", "5", "5", "", ResultCategory::Normal, true}};
     QTest::newRow("check: button") << Step([](Steps& s) {
       s.Open(Tool::Check);
       s.SetSkill(Tool::Check, "CheckTrackBar", 12);
@@ -136,8 +146,36 @@ class TestLogRows : public QObject {
              s.SetSkill(Tool::Contest, "ContestTrackBar2", 10);
            })
         << Step(open(Tool::Contest)) << Join({FacesFor3d6(8), FacesFor3d6(9)})
-        << Rows{{"Contest", "Quick contest: 12 against 10", "8:9", "Both succeed (+4 / +1)\nDifference: 3",
-                 "", ResultCategory::Normal}};
+        << Rows{{"Contest", "Quick contest: 12 against 10", "8:9",
+                 "The left side wins by 3.\nBoth succeed (+4 / +1)", "", ResultCategory::Normal}};
+    QTest::newRow("contest: quick, the right side wins")
+        << Step([](Steps& s) {
+             s.Open(Tool::Contest);
+             s.SetSkill(Tool::Contest, "ContestTrackBar1", 10);
+             s.SetSkill(Tool::Contest, "ContestTrackBar2", 13);
+           })
+        << Step(click(Tool::Contest, "ContestButton")) << Join({FacesFor3d6(12), FacesFor3d6(11)})
+        << Rows{{"Contest", "Quick contest: 10 against 13", "12:11",
+                 "The right side wins by 4.\nRight succeeds (-2 / +2)", "", ResultCategory::Normal}};
+    QTest::newRow("contest: quick, a tie")
+        << Step([](Steps& s) {
+             s.Open(Tool::Contest);
+             s.SetSkill(Tool::Contest, "ContestTrackBar1", 10);
+             s.SetSkill(Tool::Contest, "ContestTrackBar2", 10);
+           })
+        << Step(click(Tool::Contest, "ContestButton")) << Join({FacesFor3d6(11), FacesFor3d6(11)})
+        << Rows{{"Contest", "Quick contest: 10 against 10", "11:11", "A tie.\nBoth fail (-1 / -1)", "",
+                 ResultCategory::Normal}};
+    // The winner is the side the window crowns, by margins, even against a critical failure.
+    QTest::newRow("contest: quick, the crown's side wins")
+        << Step([](Steps& s) {
+             s.Open(Tool::Contest);
+             s.SetSkill(Tool::Contest, "ContestTrackBar1", 20);
+             s.SetSkill(Tool::Contest, "ContestTrackBar2", 10);
+           })
+        << Step(click(Tool::Contest, "ContestButton")) << Join({FacesFor3d6(18), FacesFor3d6(10)})
+        << Rows{{"Contest", "Quick contest: 20 against 10", "18:10",
+                 "The left side wins by 2.\nRight succeeds (+2 / +0)", "", ResultCategory::Normal}};
     QTest::newRow("contest: button, regular contest")
         << Step([](Steps& s) {
              s.Open(Tool::Contest);
@@ -148,20 +186,60 @@ class TestLogRows : public QObject {
         << Step(click(Tool::Contest, "ContestButton")) << Join({FacesFor3d6(10), FacesFor3d6(13)})
         << Rows{{"Contest", "Regular contest: 9 against 14", "10:13", "The right side wins.", "",
                  ResultCategory::Normal}};
+    QTest::newRow("contest: regular, both succeed: rolled again")
+        << Step([](Steps& s) {
+             s.Open(Tool::Contest);
+             s.Tick(Tool::Contest, "QuickCheckBox", false);
+             s.SetSkill(Tool::Contest, "ContestTrackBar1", 12);
+             s.SetSkill(Tool::Contest, "ContestTrackBar2", 12);
+           })
+        << Step(click(Tool::Contest, "ContestButton")) << Join({FacesFor3d6(10), FacesFor3d6(9)})
+        << Rows{{"Contest", "Regular contest: 12 against 12", "10:9", "Both succeed: roll again.", "",
+                 ResultCategory::Normal}};
     QTest::newRow("other dice: button on a line")
         << Step([](Steps& s) {
              s.Open(Tool::Other);
              s.SelectLine(Tool::Other, "DiceListBox", kLine2dPlus1);
            })
         << Step(click(Tool::Other, "OtherButton")) << Faces{3, 4}
-        << Rows{{"Other dice", "2d+1", "8", "8", "", ResultCategory::Normal}};
+        << Rows{{"Other dice", "2d+1", "8", "8", "", ResultCategory::Normal, true}};
     QTest::newRow("other dice: a total below 1")
         << Step([](Steps& s) {
              s.Open(Tool::Other);
              s.SelectLine(Tool::Other, "DiceListBox", kLine1dMinus5);
            })
         << Step(click(Tool::Other, "OtherButton")) << Faces{2}
-        << Rows{{"Other dice", "1d-5", "-3", "-3", "", ResultCategory::CriticalFailure}};
+        << Rows{{"Other dice", "1d-5", "-3", "-3", "", ResultCategory::CriticalFailure, true}};
+    // The window opens on the line and rolls it, then its button rolls it again.
+    const auto onLine = [](Tool tool, const char* list, const char* line, bool message) {
+      return Step([=](Steps& s) {
+        s.UseDiceList(QString::fromLatin1(line));
+        if (message) s.DismissMessage();
+        s.Open(tool);
+        s.SelectLine(tool, list, 0);
+      });
+    };
+    const auto press = [](Tool tool, const char* button, bool message) {
+      return Step([=](Steps& s) {
+        if (message) s.DismissMessage();
+        s.Click(tool, button);
+      });
+    };
+    QTest::newRow("other dice: too many dice, no row")
+        << onLine(Tool::Other, "DiceListBox", "1001d", true) << press(Tool::Other, "OtherButton", true)
+        << Faces{} << Rows{};
+    QTest::newRow("other dice: a count that is no number, no row")
+        << onLine(Tool::Other, "DiceListBox", "2x+1", true) << press(Tool::Other, "OtherButton", true)
+        << Faces{} << Rows{};
+    QTest::newRow("other dice: a line not starting with dice, no row")
+        << onLine(Tool::Other, "DiceListBox", "=1+1", false) << press(Tool::Other, "OtherButton", false)
+        << Faces{} << Rows{};
+    QTest::newRow("damage: too many dice, no row")
+        << onLine(Tool::Damage, "DiceListBox2", "1001d", true) << press(Tool::Damage, "DamageButton", true)
+        << Faces{} << Rows{};
+    QTest::newRow("damage: a line not starting with dice, no row")
+        << onLine(Tool::Damage, "DiceListBox2", "+1d", false) << press(Tool::Damage, "DamageButton", false)
+        << Faces{} << Rows{};
     QTest::newRow("attack: button with every input")
         << Step([](Steps& s) {
              s.Open(Tool::Attack);
@@ -326,6 +404,7 @@ class TestLogRows : public QObject {
       QCOMPARE(QString::fromStdString(got.verdict), rows[i].verdict);
       QCOMPARE(QString::fromStdString(got.calculation), rows[i].calculation);
       QCOMPARE(got.category, rows[i].category);
+      QCOMPARE(got.sum, rows[i].sum);
     }
     // A button's result in quick mode went to the quick window as well.
     if (session.Quick().On()) QVERIFY(session.Quick().Window()->isVisible());

@@ -1,13 +1,21 @@
 // Keeping the roll log across runs: written whole and read back, written while rows
-// come in, a damaged or foreign file set aside with a warning, a large file read only
-// for its newest rows, and a write error that leaves everything as it was.
+// come in, every file that fails to load kept and told, a large file read only for its
+// newest rows, the leftovers of an interrupted save removed, and a write error that
+// leaves everything as it was and is told.
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "core/rolllog/roll_log_csv.h"
+#include "core/rolllog/roll_log_file_report.h"
+#include "support/test_environment.h"
+#include "ui/rolllog/roll_log_files.h"
 #include "ui/rolllog/roll_log_model.h"
 #include "ui/rolllog/roll_log_store.h"
 
@@ -32,6 +40,31 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
   QCOMPARE(file.write(bytes), bytes.size());
 }
 
+RollLog ThreeRows() {
+  RollLog log;
+  for (std::size_t n = 1; n <= 3; ++n) log.Append(Row(n));
+  return log;
+}
+
+// The file system with faults on demand: a read error, a rename or a write refused.
+class FaultyFiles : public RollLogFiles {
+ public:
+  bool failRead = false;
+  bool failMove = false;
+  bool failWrite = false;
+
+  Contents Read(const QString& path, qint64 maxBytes) const override {
+    if (!failRead) return RollLogFiles::Read(path, maxBytes);
+    return {Found::Unreadable, {}, QStringLiteral("Input/output error")};
+  }
+  QString Move(const QString& from, const QString& to) const override {
+    return failMove ? QStringLiteral("Permission denied") : RollLogFiles::Move(from, to);
+  }
+  QString Write(const QString& path, const QByteArray& bytes) const override {
+    return failWrite ? QStringLiteral("No space left on device") : RollLogFiles::Write(path, bytes);
+  }
+};
+
 }  // namespace
 
 class TestRollLogStore : public QObject {
@@ -41,6 +74,7 @@ class TestRollLogStore : public QObject {
   std::unique_ptr<QTemporaryDir> dir_;
   std::unique_ptr<RollLogModel> model_;
   std::unique_ptr<RollLogStore> store_;
+  std::unique_ptr<TextLibrary> texts_ = test::LoadBuiltTextLibrary();
   QString Path() const { return dir_->filePath(QStringLiteral("data/rolls.csv")); }
 
  private slots:
@@ -78,26 +112,153 @@ class TestRollLogStore : public QObject {
     QTRY_COMPARE(ReadFile(Path()), QByteArray::fromStdString(WriteRollCsv(RollLog(), StoredCsvLabels())));
   }
 
-  void damagedFile_isSetAsideAndTheLogStartsEmpty_data() {
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("foreign") << QByteArray("[General]\nkey=value\n");
-    QTest::newRow("broken quote") << QByteArray(
-        "Time,Tool,Inputs,Roll,Result,Calculation,Category\r\n"
-        "2026-05-03 20:00:00,Roll,,7,\"Succ");
+  // Every way the file can fail to load. Nothing the user had is lost: the file is set
+  // aside unchanged under a free damaged name (earlier ones stay), or, when that fails,
+  // left in place and never written; the sound rows before damage stay in the log; the
+  // message names the file and where it went.
+  void failedLoad_losesNothingAndSaysWhat_data() {
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<int>("trouble");
+    QTest::addColumn<int>("rowsKept");
+    QTest::addColumn<bool>("moveFails");
+    const auto row = [](const char* name, const char* setup, LogFileTrouble trouble, int kept, bool fails) {
+      QTest::newRow(name) << QString::fromLatin1(setup) << static_cast<int>(trouble) << kept << fails;
+    };
+    row("unreadable", "sound, unreadable", LogFileTrouble::Unreadable, 0, false);
+    row("unreadable, cannot be set aside", "sound, unreadable", LogFileTrouble::Unreadable, 0, true);
+    row("a pipe", "fifo", LogFileTrouble::NotRegular, 0, false);
+    row("a link to an endless device", "zero link", LogFileTrouble::NotRegular, 0, false);
+    row("a folder", "folder", LogFileTrouble::NotRegular, 0, false);
+    row("larger than the bound", "sparse", LogFileTrouble::TooLarge, 0, false);
+    row("another program's file", "foreign", LogFileTrouble::NotARollLog, 0, false);
+    row("one bad last row", "bad last row", LogFileTrouble::DamagedTail, 3, false);
+    row("a huge field", "huge field", LogFileTrouble::DamagedTail, 3, false);
+    row("cut short", "cut short", LogFileTrouble::DamagedTail, 3, false);
+    row("damaged, cannot be set aside", "bad last row", LogFileTrouble::DamagedTail, 3, true);
+    row("earlier damaged files", "bad last row, two damaged", LogFileTrouble::DamagedTail, 3, false);
   }
-  void damagedFile_isSetAsideAndTheLogStartsEmpty() {
-    QFETCH(QByteArray, bytes);
+  void failedLoad_losesNothingAndSaysWhat() {
+    QFETCH(QString, setup);
+    QFETCH(int, trouble);
+    QFETCH(int, rowsKept);
+    QFETCH(bool, moveFails);
     QVERIFY(QDir().mkpath(dir_->filePath(QStringLiteral("data"))));
-    WriteFile(Path(), bytes);
-    WriteFile(store_->DamagedFilePath(), "an older damaged file");
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("damaged.*set aside")));
+    auto files = std::make_unique<FaultyFiles>();
+    files->failRead = setup.contains(QStringLiteral("unreadable"));
+    files->failMove = moveFails;
+    store_ = std::make_unique<RollLogStore>(model_.get(), Path(), nullptr, std::move(files));
+    QByteArray bytes = QByteArray::fromStdString(WriteRollCsv(ThreeRows(), StoredCsvLabels()));
+    if (setup == QStringLiteral("fifo")) {
+      QCOMPARE(mkfifo(QFile::encodeName(Path()).constData(), 0600), 0);
+    } else if (setup == QStringLiteral("zero link")) {
+      QVERIFY(QFile::link(QStringLiteral("/dev/zero"), Path()));
+    } else if (setup == QStringLiteral("folder")) {
+      QVERIFY(QDir().mkpath(Path()));
+    } else if (setup == QStringLiteral("sparse")) {
+      QFile sparse(Path());
+      QVERIFY(sparse.open(QIODevice::WriteOnly));
+      QVERIFY(sparse.resize(static_cast<qint64>(kMaxRollCsvBytes) + 1));
+    } else {
+      if (setup == QStringLiteral("foreign")) bytes = "[General]\nkey=value\n";
+      if (setup.startsWith(QStringLiteral("bad last row"))) bytes += "20:01,Roll,,8,,,purple\r\n";
+      if (setup == QStringLiteral("huge field"))
+        bytes += "20:01,Roll," + QByteArray(10 * 1024 * 1024, 'x') + ",8,,,normal\r\n";
+      if (setup == QStringLiteral("cut short")) bytes += "20:01,Roll,\"Skill 1";
+      WriteFile(Path(), bytes);
+    }
+    const bool twoDamaged = setup.endsWith(QStringLiteral("two damaged"));
+    if (twoDamaged) {
+      WriteFile(store_->DamagedFilePath(1), "the first");
+      WriteFile(store_->DamagedFilePath(2), "the second");
+    }
+    const QFileInfo info(Path());
+    const struct {
+      bool isDir, isSymLink, isFile;
+      qint64 size;
+    } before{info.isDir(), info.isSymLink(), info.isFile(), info.size()};
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be loaded")));
     store_->Load();
-    QCOMPARE(model_->rowCount(), 0);
-    QVERIFY(!QFile::exists(Path()));
-    QCOMPARE(ReadFile(store_->DamagedFilePath()), bytes);
-    model_->AddRecord(Row(1));  // and the log goes on
+
+    const LogFileReport& report = store_->LoadReport();
+    QCOMPARE(static_cast<int>(report.trouble), trouble);
+    QCOMPARE(model_->rowCount(), rowsKept);
+    for (int i = 0; i < rowsKept; ++i)
+      QVERIFY(model_->Record(i) == ThreeRows().At(static_cast<std::size_t>(i)));
+    // Where the file went, unchanged, and what the message says.
+    const QString kept = moveFails ? Path() : store_->DamagedFilePath(twoDamaged ? 3 : 1);
+    QCOMPARE(QString::fromStdString(report.setAsideAs),
+             moveFails ? QString() : QDir::toNativeSeparators(kept));
+    QCOMPARE(QFileInfo(kept).isDir(), before.isDir);
+    QCOMPARE(QFileInfo(kept).isSymLink(), before.isSymLink);
+    if (before.isFile && !before.isSymLink) QCOMPARE(QFileInfo(kept).size(), before.size);
+    if (before.isFile && before.size < 1024 * 1024) QCOMPARE(ReadFile(kept), bytes);
+    if (twoDamaged) {
+      QCOMPARE(ReadFile(store_->DamagedFilePath(1)), QByteArray("the first"));
+      QCOMPARE(ReadFile(store_->DamagedFilePath(2)), QByteArray("the second"));
+    }
+    const QString message = QString::fromStdString(LogFileMessage(*texts_, report, store_->SaveReport()));
+    QVERIFY(message.contains(QDir::toNativeSeparators(Path())));
+    if (moveFails) {
+      QVERIFY(message.contains(QStringLiteral("Permission denied")));
+    } else {
+      QVERIFY(message.contains(QDir::toNativeSeparators(kept)));
+    }
+    if (setup.contains(QStringLiteral("unreadable")))
+      QVERIFY(message.contains(QStringLiteral("Input/output error")));
+
+    // The log goes on: to a new file, or, when the old one stayed, to none.
+    model_->AddRecord(Row(99));
+    QCOMPARE(store_->Save(), !moveFails);
+    if (moveFails) {
+      QCOMPARE(ReadFile(Path()), bytes);
+    } else {
+      const RollCsvRead written = ReadRollCsv(ReadFile(Path()).toStdString(), 100);
+      QCOMPARE(written.state, CsvReadState::Sound);
+      QCOMPARE(written.records.size(), static_cast<std::size_t>(rowsKept + 1));
+    }
+  }
+
+  void keptRows_areWrittenWithoutANewRow() {
+    QVERIFY(QDir().mkpath(dir_->filePath(QStringLiteral("data"))));
+    WriteFile(Path(), QByteArray::fromStdString(WriteRollCsv(ThreeRows(), StoredCsvLabels())) + "\"");
+    store_->SetSaveInterval(20ms);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be loaded")));
+    store_->Load();
+    QTRY_COMPARE(ReadRollCsv(ReadFile(Path()).toStdString(), 10).records.size(), std::size_t{3});
+  }
+
+  void interruptedSave_leavesNothingAtNextStart() {
+    QVERIFY(QDir().mkpath(dir_->filePath(QStringLiteral("data"))));
+    const QByteArray csv = QByteArray::fromStdString(WriteRollCsv(ThreeRows(), StoredCsvLabels()));
+    WriteFile(Path(), csv);
+    WriteFile(RollLogFiles::TemporaryPath(Path()), csv.left(40));
+    store_->Load();
+    QVERIFY(!QFile::exists(RollLogFiles::TemporaryPath(Path())));
+    QCOMPARE(model_->rowCount(), 3);
+    QVERIFY(!store_->LoadReport().Troubled());
+    QCOMPARE(QDir(dir_->filePath(QStringLiteral("data"))).entryList(QDir::Files),
+             QStringList{QStringLiteral("rolls.csv")});
+  }
+
+  void failedSave_isToldAndClearedByTheNext() {
+    auto files = std::make_unique<FaultyFiles>();
+    FaultyFiles* faults = files.get();
+    faults->failWrite = true;
+    store_ = std::make_unique<RollLogStore>(model_.get(), Path(), nullptr, std::move(files));
+    QSignalSpy told(store_.get(), &RollLogStore::ReportChanged);
+    model_->AddRecord(Row(1));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot write the roll log")));
+    QVERIFY(!store_->Save());
+    QVERIFY(store_->HasUnsavedChanges());
+    QCOMPARE(told.count(), 1);
+    const QString message =
+        QString::fromStdString(LogFileMessage(*texts_, store_->LoadReport(), store_->SaveReport()));
+    QVERIFY(message.contains(QStringLiteral("No space left on device")));
+    QVERIFY(message.contains(QDir::toNativeSeparators(Path())));
+    faults->failWrite = false;
     QVERIFY(store_->Save());
-    QCOMPARE(ReadRollCsv(ReadFile(Path()).toStdString(), 10).records.size(), std::size_t{1});
+    QCOMPARE(told.count(), 2);
+    QVERIFY(LogFileMessage(*texts_, store_->LoadReport(), store_->SaveReport()).empty());
   }
 
   void largeFile_givesItsNewestRows() {

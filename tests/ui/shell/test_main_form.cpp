@@ -2,18 +2,29 @@
 // cascade and hide all.
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
 #include "core/text_ids.h"
+#include "support/modal_answer.h"
 #include "support/test_environment.h"
+#include "ui/accessory/edit_form.h"
 #include "ui/rolllog/log_form.h"
+#include "ui/rolllog/roll_log_model.h"
 #include "ui/shell/caption_strip.h"
 #include "ui/shell/main_form.h"
 #include "ui/shell/quick_form.h"
@@ -260,9 +271,61 @@ class TestMainForm : public QObject {
     QVERIFY(menu->isVisible());
     menu->hide();
 
-    // Another field of the log window is not the filter: its keys stay shortcuts.
-    auto* copy = test::Control<QWidget>(log, "CopyButton");
-    QTest::keyClick(copy, Qt::Key_1);
+    // The log window's other controls take plain keys as their own too.
+    QTest::keyClick(test::Control<QWidget>(log, "CopyButton"), Qt::Key_1);
+    QTest::keyClick(test::Control<QWidget>(log, "LogView"), Qt::Key_X);
+    QVERIFY(!WindowOf(Tool::Roll)->isVisible());
+    QVERIFY(main_->isVisible());
+  }
+
+  // The dialogs the log window opens type letters and digits as well: a file name full of
+  // shortcut keys is saved under exactly that name, and x in the question to clear the
+  // log neither exits nor answers it. The designed dice list editor keeps its shortcuts.
+  void logDialogsTakePlainTyping() {
+    QTemporaryDir dir;
+    auto* log = qobject_cast<TLogForm*>(app_->windows->Log());
+    main_->RollLogMenuItemClick();
+    ButtonOf(Tool::Roll)->click();  // a row to save
+    ButtonOf(Tool::Roll)->click();
+    // The dialog opens in the documents folder, here the test's own.
+    QFile userDirs(app_->config.Path() + QStringLiteral("/user-dirs.dirs"));
+    QVERIFY(userDirs.open(QIODevice::WriteOnly));
+    userDirs.write("XDG_DOCUMENTS_DIR=\"" + dir.path().toUtf8() + "\"\n");
+    userDirs.close();
+    const QString name = QStringLiteral("chisqvx12345678.csv");
+    QString typed;
+    test::AnswerModal<QFileDialog>([&name, &typed](QFileDialog* dialog) {
+      if (auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        QTest::qWait(300);  // the folder's listing comes in first, as it would for a hand
+        field->clear();
+        QTest::keyClicks(field, name);
+        typed = field->text();
+        QTest::keyClick(field, Qt::Key_Return);
+      }
+      if (dialog->isVisible()) dialog->reject();
+    });
+    test::Control<QPushButton>(log, "SaveAsButton")->click();
+    QCOMPARE(typed, name);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{name});
+
+    bool stillAsked = false;
+    test::AnswerModal<QMessageBox>([&stillAsked](QMessageBox* box) {
+      QTest::keyClicks(box, QStringLiteral("x2v"));
+      stillAsked = box->isVisible();
+      QTest::keyClick(box, Qt::Key_Escape);
+    });
+    test::Control<QPushButton>(log, "ClearButton")->click();
+    QVERIFY(stillAsked);
+    QCOMPARE(app_->session->RollLog().Model()->rowCount(), 1);
+    QVERIFY(main_->isVisible());
+    QVERIFY(!main_->VerticalMode());
+    for (const ToolInfo& info : kTools) QVERIFY(!WindowOf(info.tool)->isVisible());
+
+    test::AnswerModal<TEditForm>([](TEditForm* editor) {
+      QTest::keyClick(editor->findChild<QPlainTextEdit*>(), Qt::Key_1);
+      editor->reject();
+    });
+    main_->EditDiceMenuItemClick();
     QVERIFY(WindowOf(Tool::Roll)->isVisible());
   }
 

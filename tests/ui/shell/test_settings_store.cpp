@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStringListModel>
+#include <QTableView>
 #include <QTest>
 #include <QToolBar>
 
@@ -86,6 +87,7 @@ class TestSettingsStore : public QObject {
   void restartRestoresWhatWasLeft() {
     test::TemporaryConfig config;
     QSize attackSize;
+    QString logColumns;
     const QRect logPlace(420, 300, 700, 260);
     {
       auto windows = Start();
@@ -99,6 +101,8 @@ class TestSettingsStore : public QObject {
       main->findChild<QAction*>(QStringLiteral("RollLogMenuItem"))->trigger();
       windows->Log()->move(logPlace.topLeft());
       windows->Log()->resize(logPlace.size());
+      windows->Log()->findChild<QTableView*>(QStringLiteral("LogView"))->setColumnWidth(1, 150);
+      logColumns = windows->Log()->ColumnWidthsText();
       windows->Quick()->ShowResult(QString(), "3", QString(), "log");
       windows->Quick()->resize(TQuickForm::kWidth, 250);
       main->QuickModeMenuItemClick();
@@ -120,6 +124,9 @@ class TestSettingsStore : public QObject {
     QVERIFY(windows->Log()->isVisible());     // open at exit, so open again
     QCOMPARE(windows->Log()->pos(), logPlace.topLeft());
     QCOMPARE(windows->Log()->size(), logPlace.size());
+    QCOMPARE(windows->Log()->ColumnWidthsText(), logColumns);
+    QVERIFY(logColumns.startsWith(QString::number(windows->Log()->findChild<QTableView*>()->columnWidth(0)) +
+                                  QStringLiteral(",150,")));
     QCOMPARE(windows->Quick()->height(), 250);
     QCOMPARE(windows->Quick()->RememberedHeight(), 329);
     QVERIFY(windows->session->Quick().On());
@@ -182,6 +189,7 @@ class TestSettingsStore : public QObject {
       ini += "[" + section.toUtf8() + "]\n";
       for (const QString& name : kPlacementValues) ini += name.toUtf8() + "=x1\n";
     }
+    ini += "[LogForm]\nColumnWidths=70,x,300\n";
     WriteRaw(config, ini);
     auto windows = Start();
     TMainForm* main = windows->Main();

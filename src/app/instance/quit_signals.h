@@ -1,0 +1,38 @@
+// SIGTERM and SIGHUP (a session's end, `kill`, a closed terminal) as a request to quit,
+// so that the settings and the roll log are stored as at Exit. The handler only writes
+// a byte to a pipe; the event loop reads it and quits.
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class QSocketNotifier;
+
+namespace tavu {
+
+class QuitSignals : public QObject {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(QuitSignals)
+
+ public:
+  // Installs the handlers, except for a signal the process was started to ignore;
+  // `quit` runs in the event loop for each signal. Only one object at a time can hold
+  // the signals: a second one installs nothing.
+  explicit QuitSignals(std::function<void()> quit, QObject* parent = nullptr);
+  // Gives the signals back their default action.
+  ~QuitSignals() override;
+
+  bool Installed() const { return installed_; }
+
+ private:
+  void Arrived();
+
+  std::function<void()> quit_;
+  int readEnd_ = -1;
+  int writeEnd_ = -1;
+  bool installed_ = false;
+  bool handled_[2] = {false, false};  // SIGTERM, SIGHUP
+  QSocketNotifier* notifier_ = nullptr;
+};
+
+}  // namespace tavu
