@@ -1,17 +1,23 @@
 #include "ui/shell/config_form.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QVBoxLayout>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "core/colour_settings.h"
+#include "core/language/language_texts.h"
 #include "core/text_ids.h"
 #include "ui/shell/first_place.h"
 #include "ui/shell/session.h"
+#include "ui/shell/settings_store.h"
+#include "ui/shell/text_libraries.h"
 #include "ui/widgets/colour_combo_box.h"
 #include "ui/widgets/described.h"
 #include "ui/widgets/picture_button.h"
@@ -76,6 +82,7 @@ TConfigForm::TConfigForm(Session& session, QWidget* parent)
   SetDefColorButton->setAutoDefault(false);
   layout->addWidget(SetDefColorButton);
   layout->addSpacing(4);
+  const int languageHeight = AddLanguageRow(layout);
 
   OkButton = MakePictureButton(this, "OkButton", QStringLiteral(":/icons/tick.svg"), QSize(20, 20));
   OkButton->setDefault(true);
@@ -92,8 +99,60 @@ TConfigForm::TConfigForm(Session& session, QWidget* parent)
   connect(SetDefColorButton, &QPushButton::clicked, this, &TConfigForm::SetDefColorButtonClick);
   connect(OkButton, &QPushButton::clicked, this, &TConfigForm::OkButtonClick);
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
-  setFixedSize(166, 298);
+  setFixedSize(166, 298 + languageHeight);
   CentreOnToolbarScreen(session_, this);
+}
+
+// Shown only when there is a choice to make: a translation beside the English library,
+// or a language already stored (which may name one no longer there). Without them the
+// window is as it ever was.
+int TConfigForm::AddLanguageRow(QLayout* layout) {
+  storedLanguage_ = ReadTextSetting(*OpenSettingsStore(), Setting::Language, QString());
+  const std::vector<LanguageOption> options = session_.EnglishLibraryPath().isEmpty()
+                                                  ? std::vector<LanguageOption>{}
+                                                  : LanguageOptions(session_.EnglishLibraryPath());
+  if (options.size() < 2 && storedLanguage_.isEmpty()) return 0;
+  auto* panel = new QWidget(this);
+  auto* rows = new QVBoxLayout(panel);
+  rows->setContentsMargins(0, 0, 0, 0);
+  rows->setSpacing(1);
+  LanguageLabel = new QLabel(session_.Text(text::kLanguageLabel), panel);
+  LanguageLabel->setObjectName(QStringLiteral("LanguageLabel"));
+  LanguageComboBox = new QComboBox(panel);
+  LanguageComboBox->setObjectName(QStringLiteral("LanguageComboBox"));
+  LanguageComboBox->setCursor(Qt::PointingHandCursor);
+  LanguageComboBox->setToolTip(session_.Text(text::kLanguageHint));
+  LanguageComboBox->addItem(session_.Text(text::kDesktopLanguage), QString());
+  for (const LanguageOption& option : options) LanguageComboBox->addItem(option.name, option.tag);
+  LanguageLabel->setBuddy(LanguageComboBox);
+  LanguageNoteLabel = new QLabel(session_.Text(text::kLanguageNote), panel);
+  LanguageNoteLabel->setObjectName(QStringLiteral("LanguageNoteLabel"));
+  LanguageNoteLabel->setWordWrap(true);
+  rows->addWidget(LanguageLabel);
+  rows->addWidget(LanguageComboBox);
+  rows->addSpacing(2);
+  rows->addWidget(LanguageNoteLabel);
+  layout->addWidget(panel);
+  layout->addItem(new QSpacerItem(0, 4, QSizePolicy::Minimum, QSizePolicy::Fixed));
+  FillLanguageList();
+  const QMargins margins = layout->contentsMargins();
+  return panel->heightForWidth(166 - margins.left() - margins.right()) + 4 + 2 * layout->spacing();
+}
+
+// The stored language selected; one no longer offered leaves the list without a selection
+// and is kept by OK, as a colour outside the sixteen is.
+void TConfigForm::FillLanguageList() {
+  if (LanguageComboBox == nullptr) return;
+  LanguageComboBox->setCurrentIndex(LanguageComboBox->findData(storedLanguage_));
+}
+
+// Stored at once, and only when changed: it is read at the next start.
+void TConfigForm::StoreLanguage() {
+  if (LanguageComboBox == nullptr || LanguageComboBox->currentIndex() < 0) return;
+  const QString chosen = LanguageComboBox->currentData().toString();
+  if (chosen == storedLanguage_) return;
+  WriteTextSetting(*OpenSettingsStore(), Setting::Language, chosen);
+  storedLanguage_ = chosen;
 }
 
 void TConfigForm::showEvent(QShowEvent* event) {
@@ -122,6 +181,7 @@ void TConfigForm::OkButtonClick() {
     session_.Colours().*row.setting = (this->*row.combo)->Colour();
     if (row.setting == &ColourSettings::CaptionColor) session_.Commands().ApplyCaptionColour();
   }
+  StoreLanguage();
   accept();
 }
 
