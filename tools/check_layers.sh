@@ -20,6 +20,13 @@ forbid() {
 
 forbid textlib '[<"](Q|core/|ui/|app/)' "Qt, core, ui or app"
 forbid core '[<"](Q|ui/|app/)' "Qt, ui or app"
+# Feature folders sit on top of the core: the core's own files never reach into them.
+hits=$(grep -rnE --include='*.h' --include='*.cpp' --exclude-dir=characters '^#include "core/characters/' core)
+if [[ -n $hits ]]; then
+  echo "core must not include the characters feature:"
+  echo "$hits"
+  failed=1
+fi
 forbid ui/widgets '"(ui/(shell|tools|combat|accessory|rolllog)|app)/' "the windows or start-up"
 forbid ui '"app/' "start-up"
 forbid translator '[<"](Q|ui/|app/)' "Qt, ui or app"

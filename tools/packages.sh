@@ -1,5 +1,5 @@
 # Debian packages Tavu needs; installs the missing ones (as root, or through sudo).
-tavu_packages_build=(build-essential cmake ccache qt6-base-dev qt6-svg-dev libgl-dev binutils-mingw-w64-x86-64)
+tavu_packages_build=(build-essential cmake ccache qt6-base-dev qt6-svg-dev libgl-dev binutils-mingw-w64-x86-64 nlohmann-json3-dev)
 tavu_packages_test=(xvfb xauth xdotool x11-utils openbox imagemagick clang libclang-rt-14-dev desktop-file-utils appstream)
 # Screenshots of the real program (tools/screenshots*.sh).
 tavu_packages_shots=(xvfb xauth xdotool imagemagick openbox)

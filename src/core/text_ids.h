@@ -217,3 +217,16 @@ inline constexpr int kRollLogFilterName = 19057;
 inline constexpr int kRollLogClearFilterName = 19058;
 
 }  // namespace tavu::text
+
+// The characters window's reader (20000 .. 20199): why a file gave no character
+// (kCharacterProblemBase + Problem - 1), notes on a file that was read, and what a
+// weapon's damage left out (kDamageLeftOutBase + LeftOutReason - 1).
+namespace tavu::text {
+
+inline constexpr int kCharacterProblemBase = 20000;
+inline constexpr int kCharacterNewerVersion = 20020;
+inline constexpr int kCharacterLeftOutOne = 20021;
+inline constexpr int kCharacterLeftOutMany = 20022;
+inline constexpr int kDamageLeftOutBase = 20040;
+
+}  // namespace tavu::text
