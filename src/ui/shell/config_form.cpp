@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -82,7 +83,7 @@ TConfigForm::TConfigForm(Session& session, QWidget* parent)
   SetDefColorButton->setAutoDefault(false);
   layout->addWidget(SetDefColorButton);
   layout->addSpacing(4);
-  const int languageHeight = AddLanguageRow(layout);
+  QWidget* languagePanel = AddLanguageRow(layout);
 
   OkButton = MakePictureButton(this, "OkButton", QStringLiteral(":/icons/tick.svg"), QSize(20, 20));
   OkButton->setDefault(true);
@@ -99,19 +100,19 @@ TConfigForm::TConfigForm(Session& session, QWidget* parent)
   connect(SetDefColorButton, &QPushButton::clicked, this, &TConfigForm::SetDefColorButtonClick);
   connect(OkButton, &QPushButton::clicked, this, &TConfigForm::OkButtonClick);
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
-  setFixedSize(166, 298 + languageHeight);
+  setFixedSize(DesignSize(layout, languagePanel));
   CentreOnToolbarScreen(session_, this);
 }
 
 // Shown only when there is a choice to make: a translation beside the English library,
 // or a language already stored (which may name one no longer there). Without them the
 // window is as it ever was.
-int TConfigForm::AddLanguageRow(QLayout* layout) {
+QWidget* TConfigForm::AddLanguageRow(QLayout* layout) {
   storedLanguage_ = ReadTextSetting(*OpenSettingsStore(), Setting::Language, QString());
   const std::vector<LanguageOption> options = session_.EnglishLibraryPath().isEmpty()
                                                   ? std::vector<LanguageOption>{}
                                                   : LanguageOptions(session_.EnglishLibraryPath());
-  if (options.size() < 2 && storedLanguage_.isEmpty()) return 0;
+  if (options.size() < 2 && storedLanguage_.isEmpty()) return nullptr;
   auto* panel = new QWidget(this);
   auto* rows = new QVBoxLayout(panel);
   rows->setContentsMargins(0, 0, 0, 0);
@@ -135,8 +136,26 @@ int TConfigForm::AddLanguageRow(QLayout* layout) {
   layout->addWidget(panel);
   layout->addItem(new QSpacerItem(0, 4, QSizePolicy::Minimum, QSizePolicy::Fixed));
   FillLanguageList();
+  return panel;
+}
+
+// The designed 166 x 298, and with the Language row as much more height as it takes, and
+// the width its list needs to show its longest language whole.
+QSize TConfigForm::DesignSize(const QLayout* layout, QWidget* languagePanel) {
+  QSize size(166, 298);
+  if (languagePanel == nullptr) return size;
+  ensurePolished();
   const QMargins margins = layout->contentsMargins();
-  return panel->heightForWidth(166 - margins.left() - margins.right()) + 4 + 2 * layout->spacing();
+  const int sides = margins.left() + margins.right();
+  size.setWidth(std::max({size.width(), LanguageComboBox->sizeHint().width() + sides,
+                          LanguageLabel->sizeHint().width() + sides}));
+  // The colours keep at least their designed room; the row below them takes what it asks.
+  const int wanted = layout->hasHeightForWidth() ? layout->totalHeightForWidth(size.width())
+                                                 : layout->totalSizeHint().height();
+  size.setHeight(std::max(
+      size.height() + languagePanel->heightForWidth(size.width() - sides) + 4 + 2 * layout->spacing(),
+      wanted));
+  return size;
 }
 
 // The stored language selected; one no longer offered leaves the list without a selection

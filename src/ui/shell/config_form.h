@@ -37,8 +37,10 @@ class TConfigForm : public QDialog {
   struct ColourRow;
   // The six lines of the window in the order they are filled and copied back.
   static std::span<const ColourRow> Rows();
-  // The Language label, list and note, below the colours; the height they add.
-  int AddLanguageRow(QLayout* layout);
+  // The Language label, list and note below the colours, in a panel; nullptr when the
+  // window goes without them.
+  QWidget* AddLanguageRow(QLayout* layout);
+  QSize DesignSize(const QLayout* layout, QWidget* languagePanel);
   void StoreLanguage();
 
   Session& session_;

@@ -181,7 +181,7 @@ void TestLanguageChoice::preferences_listEveryLibraryByItsLanguage() {
   QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LanguageLabel"))->text(), session_->Text(21000));
   QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LanguageNoteLabel"))->text(), session_->Text(21002));
   QVERIFY(!session_->Text(21002).isEmpty());
-  QCOMPARE(form->width(), 166);
+  QVERIFY(form->width() >= 166);
   QVERIFY(form->height() > 298);
 }
 
