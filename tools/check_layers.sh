@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The libraries' one-way arrows and the absence of process-wide state, checked on the
-# sources: app -> ui -> ui/widgets -> core -> textlib, no Qt below ui/widgets, and no
-# mutable namespace-scope or function-static variable anywhere in src/.
+# sources: app -> ui -> ui/widgets -> core -> textlib, no Qt below ui/widgets nor in the
+# translator's check, and no mutable namespace-scope or function-static variable anywhere
+# in src/.
 set -uo pipefail
 cd "$(dirname "$0")/../src"
 failed=0
@@ -30,6 +31,7 @@ forbid ui/widgets '"(ui/(shell|tools|combat|accessory|rolllog)|app)/' "the windo
 forbid ui '"app/' "start-up"
 # The single-instance and quit-signal machinery has no window: only the core and Qt.
 forbid app/instance '"(ui/|app/[a-z_]+\.h)' "the windows or the rest of start-up"
+forbid translator '[<"](Q|ui/|app/)' "Qt, ui or app"
 
 # Variables that live for the whole run and can change: a function-static or a
 # namespace-scope variable that is not const.

@@ -32,6 +32,8 @@ enum class Setting {
   ShowCaptions,
   VerticalMode,
   ShowOdds,
+  // The language tag of the text library to read ("de", "pt-BR"); empty: the desktop's.
+  Language,
   // A window's placement, in the section named after the window.
   Visible,
   Top,
@@ -83,6 +85,7 @@ inline constexpr std::array<SettingEntry, 18> kSettingsSchema = {{
     schema_detail::Preference(Setting::ShowCaptions, "ShowCaptions", SettingKind::Boolean, 1),
     schema_detail::Preference(Setting::VerticalMode, "VerticalMode", SettingKind::Boolean, 0),
     schema_detail::Preference(Setting::ShowOdds, "ShowOdds", SettingKind::Boolean, 1),
+    {Setting::Language, kPreferencesSection, "Language", SettingKind::Text, 0, "", 0, 0},
     schema_detail::Placement(Setting::Visible, "Visible", SettingKind::Boolean),
     schema_detail::Placement(Setting::Top, "Top", SettingKind::Integer),
     schema_detail::Placement(Setting::Left, "Left", SettingKind::Integer),

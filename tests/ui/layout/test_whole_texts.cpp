@@ -1,12 +1,13 @@
-// Every window shows its texts whole, with the English library and with one whose texts
-// are 40% longer (as a translation's may be): each label's and each captioned button's
-// text fits its geometry and lies inside its window, no control covers another, and no
+// Every window shows its texts whole, with the English library, with one whose texts
+// are 40% longer (as a translation's may be) and with each shipped translation: each label's and each
+// captioned button's text fits its geometry and lies inside its window, no control covers another, and no
 // line breaks inside brackets or between a label and its number. CTest runs this at
 // QT_SCALE_FACTOR 1, 1.5 and 2.
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -288,10 +289,15 @@ class TestWholeTexts : public QObject {
 
 namespace {
 
+// English, English padded, and each shipped translation (tavu-<tag>.dll beside tavu.dll).
 void AddLibraryRows() {
   QTest::addColumn<QString>("library");
   QTest::newRow("English") << QStringLiteral(TAVU_TEST_TEXT_LIBRARY);
   QTest::newRow("padded by 40%") << kPaddedLibrary;
+  const QString folder = QFileInfo(QStringLiteral(TAVU_TEST_TEXT_LIBRARY)).path();
+  for (const QString& tag :
+       QStringLiteral(TAVU_TEST_TRANSLATIONS).split(QLatin1Char(','), Qt::SkipEmptyParts))
+    QTest::newRow(qPrintable(tag)) << folder + QStringLiteral("/tavu-") + tag + QStringLiteral(".dll");
 }
 
 }  // namespace
@@ -307,6 +313,8 @@ void TestWholeTexts::Start() {
   QFETCH(QString, library);
   session_ = std::make_unique<Session>(ReadTextLibraryFile(library), 0);
   QVERIFY(session_->TextLibraryLoaded());
+  // The preferences offer the libraries beside the built program.
+  session_->SetEnglishLibraryPath(QStringLiteral(TAVU_TEST_TEXT_LIBRARY));
   windows_ = std::make_unique<StartupWindows>(*session_);
   windows_->Main()->show();
   QCoreApplication::processEvents();
