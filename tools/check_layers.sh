@@ -28,6 +28,13 @@ if [[ -n $hits ]]; then
 fi
 forbid ui/widgets '"(ui/(shell|tools|combat|accessory|rolllog)|app)/' "the windows or start-up"
 forbid ui '"app/' "start-up"
+# The characters window sits above the shell and the tools: only start-up reaches it.
+hits=$(grep -rnE --include='*.h' --include='*.cpp' --exclude-dir=characters '^#include "ui/characters/' ui)
+if [[ -n $hits ]]; then
+  echo "ui must not include the characters window:"
+  echo "$hits"
+  failed=1
+fi
 
 # Variables that live for the whole run and can change: a function-static or a
 # namespace-scope variable that is not const.

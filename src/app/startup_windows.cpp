@@ -5,6 +5,8 @@
 #include "app/first_frame_trigger.h"
 #include "ui/accessory/about_form.h"
 #include "ui/accessory/edit_form.h"
+#include "ui/characters/characters_form.h"
+#include "ui/characters/characters_wiring.h"
 #include "ui/combat/attack_form.h"
 #include "ui/combat/damage_form.h"
 #include "ui/combat/defence_form.h"
@@ -42,6 +44,7 @@ struct StartupWindows::Windows {
   std::unique_ptr<RollLogModel> logModel;
   std::unique_ptr<RollLogStore> logStore;
   std::unique_ptr<TLogForm> log;
+  std::unique_ptr<TCharactersForm> characters;
 };
 
 StartupWindows::StartupWindows(Session& session, Build build)
@@ -111,6 +114,8 @@ void StartupWindows::BuildHiddenWindows() {
   commands.editDiceList = [&session] { EditDiceList(session); };
   commands.showAbout = [&session] { ShowAbout(session); };
   commands.showPreferences = [&session] { ShowPreferences(session); };
+  w.characters = std::make_unique<TCharactersForm>(session);
+  InstallCharactersWindow(session, w.characters.get());
   hiddenBuilt_ = true;
   w.main->HiddenWindowsReady();
 }

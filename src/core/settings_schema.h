@@ -38,6 +38,8 @@ enum class Setting {
   Left,
   Height,
   Width,
+  // The character files open at exit, one path a line, reopened at start.
+  CharacterFiles,
 };
 
 struct SettingEntry {
@@ -66,7 +68,7 @@ constexpr SettingEntry Placement(Setting setting, std::string_view name, Setting
 }  // namespace schema_detail
 
 // In the order of the Setting enumeration.
-inline constexpr std::array<SettingEntry, 17> kSettingsSchema = {{
+inline constexpr std::array<SettingEntry, 18> kSettingsSchema = {{
     {Setting::Dice, kPreferencesSection, "Dice", SettingKind::Text, 0, kDefaultDiceList, 0, 0},
     schema_detail::Preference(Setting::CaptionColor, "CaptionColor", SettingKind::Integer, kNavy),
     schema_detail::Preference(Setting::NormalColor, "NormalColor", SettingKind::Integer, kNavy),
@@ -86,6 +88,7 @@ inline constexpr std::array<SettingEntry, 17> kSettingsSchema = {{
     schema_detail::Placement(Setting::Left, "Left", SettingKind::Integer),
     schema_detail::Placement(Setting::Height, "Height", SettingKind::Integer),
     schema_detail::Placement(Setting::Width, "Width", SettingKind::Integer),
+    {Setting::CharacterFiles, "CharactersForm", "Files", SettingKind::Text, 0, {}, 0, 0},
 }};
 
 constexpr const SettingEntry& EntryOf(Setting setting) {

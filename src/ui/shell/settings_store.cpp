@@ -247,6 +247,7 @@ StoredSwitches LoadWindowSettings(Session& session) {
   }
   RestorePlacement(*store, session.Quick().Window(), nullptr, true);
   RestoreRollLogWindow(session, *store);
+  session.Commands().LoadFeatureSettings(*store);
 
   ColourSettings& colours = session.Colours();
   for (const ColourSetting& colour : kColourSettings) {
@@ -272,6 +273,7 @@ void SaveSettings(const Session& session, const QWidget* main, const DisplayMode
   SavePlacement(*store, session.Quick().Window());
   TakeFirstPlace(session, session.RollLog().Window());
   SavePlacement(*store, session.RollLog().Window());
+  session.Commands().SaveFeatureSettings(*store);
 
   const ColourSettings& colours = session.Colours();
   for (const ColourSetting& colour : kColourSettings)

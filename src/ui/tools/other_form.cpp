@@ -134,12 +134,12 @@ bool TOtherForm::RollSelectedLine() {
   const ResultCategory category = total >= 1 ? ResultCategory::Normal : ResultCategory::CriticalFailure;
   session_.PaintResult(RollResultLabel, category);
   RollResultLabel->setText(QString::number(total));
-  session_.RollLog().Add({session_.Text(InfoOf(ToolId()).captionText),
-                          dice,
-                          QString::number(total),
-                          QString::number(total),
-                          {},
-                          category});
+  session_.RollLog().Add(ToolId(), {session_.Text(InfoOf(ToolId()).captionText),
+                                    dice,
+                                    QString::number(total),
+                                    QString::number(total),
+                                    {},
+                                    category});
   return true;
 }
 
