@@ -10,9 +10,10 @@
 //    open) to the end of the first frame, against the same window;
 //  - the roll log on 10,000 rows: adding a row, and opening its window;
 //  - loading a crafted worst-case text library of the largest size allowed, and refusing
-//    larger ones.
+//    larger ones;
+//  - opening a 1 MB character-sheet file.
 // A missed goal, or a side that fails to start, makes it exit with status 1.
-// Usage: tavu_bench [--rounds N] [--only dice|odds|start-up|roll-log|library]
+// Usage: tavu_bench [--rounds N] [--only dice|odds|start-up|roll-log|library|characters]
 // (21 rounds and every section by default)
 #include <malloc.h>
 #include <sys/stat.h>
@@ -35,6 +36,7 @@
 #include <utility>
 #include <vector>
 
+#include "character_bench.h"
 #include "child_process.h"
 #include "core/engine/dice_expression.h"
 #include "core/engine/dice_pool.h"
@@ -293,9 +295,10 @@ tavu::bench::Platform OnPlatform(const std::string& name, const std::string& qpa
 }  // namespace
 
 constexpr const char* kUsage =
-    "Usage: tavu_bench [--rounds N] [--only dice|odds|start-up|roll-log|library]\n"
+    "Usage: tavu_bench [--rounds N] [--only dice|odds|start-up|roll-log|library|characters]\n"
     "(21 rounds and every section by default)\n";
-constexpr std::array<const char*, 5> kSections = {"dice", "odds", "start-up", "roll-log", "library"};
+constexpr std::array<const char*, 6> kSections = {"dice",     "odds",    "start-up",
+                                                  "roll-log", "library", "characters"};
 
 // The exit status when the arguments end the run before it starts (0 when help is asked
 // for, 2 for an unknown section, with the usage shown), or -1 to run.
@@ -336,6 +339,7 @@ int main(int argc, char** argv) {
   }
   if (runs("roll-log")) RollLog(dir, offscreen.environment, verdicts);
   if (runs("library")) TextLibraryLoading(FreshFolder(scratch, "library"), verdicts);
+  if (runs("characters")) tavu::bench::CharacterReading(FreshFolder(scratch, "characters"), rounds, verdicts);
   std::error_code ignored;
   std::filesystem::remove_all(scratch, ignored);
   return verdicts.Close();

@@ -1,12 +1,59 @@
 // The texts that tell the user what became of a character file.
 #include "core/characters/character_messages.h"
 
+#include "core/text_ids.h"
+#include "textlib/text_format.h"
+#include "textlib/text_source.h"
+
 namespace tavu::characters {
 
-std::string ProblemMessage(const TextSource&, const LoadResult&, std::string_view) { return {}; }
+namespace {
 
-std::string ReadingNotes(const TextSource&, const Character&, std::string_view) { return {}; }
+constexpr std::int64_t kBytesPerMegabyte = 1024 * 1024;
 
-std::string DamageLeftOutMessage(const TextSource&, const WeaponDamage&) { return {}; }
+std::int64_t MegabytesRoundedUp(std::int64_t bytes) {
+  return (bytes + kBytesPerMegabyte - 1) / kBytesPerMegabyte;
+}
+
+}  // namespace
+
+std::string ProblemMessage(const TextSource& texts, const LoadResult& result, std::string_view fileName) {
+  if (result.problem == Problem::None) return {};
+  const std::string templateText =
+      texts.Text(text::kCharacterProblemBase + static_cast<int>(result.problem) - 1);
+  const std::string name(fileName);
+  switch (result.problem) {
+    case Problem::TooLarge:
+      return FormatText(templateText,
+                        {name, MegabytesRoundedUp(result.number),
+                         static_cast<std::int64_t>(kMaxCharacterFileBytes) / kBytesPerMegabyte});
+    case Problem::Damaged:
+      return FormatText(templateText, {name, result.number});
+    default:
+      return FormatText(templateText, {name});
+  }
+}
+
+std::string ReadingNotes(const TextSource& texts, const Character& character, std::string_view fileName) {
+  const std::string name(fileName);
+  std::string notes;
+  if (character.newerVersion) {
+    notes = FormatText(texts.Text(text::kCharacterNewerVersion), {name, std::int64_t{character.version}});
+  }
+  if (character.leftOut > 0) {
+    if (!notes.empty()) notes += '\n';
+    notes += character.leftOut == 1 ? FormatText(texts.Text(text::kCharacterLeftOutOne), {name})
+                                    : FormatText(texts.Text(text::kCharacterLeftOutMany),
+                                                 {std::int64_t{character.leftOut}, name});
+  }
+  return notes;
+}
+
+std::string DamageLeftOutMessage(const TextSource& texts, const WeaponDamage& damage) {
+  if (damage.reason == LeftOutReason::Nothing) return {};
+  const std::string templateText = texts.Text(text::kDamageLeftOutBase + static_cast<int>(damage.reason) - 1);
+  if (damage.reason == LeftOutReason::NoDice) return FormatText(templateText, {damage.leftOut});
+  return FormatText(templateText, {damage.diceLine, damage.leftOut});
+}
 
 }  // namespace tavu::characters
