@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QSlider>
@@ -35,37 +36,9 @@ namespace {
 // beyond the check window's scale and one below it, a weapon with two uses (one of them
 // with an armour divisor) and a shield.
 QByteArray Roland(int broadswordLevel = 14) {
-  return QStringLiteral(R"({
-  "version": 5,
-  "profile": {"name": "Roland", "player_name": "Anna"},
-  "attributes": [
-    {"attr_id": "st", "calc": {"value": 13}}, {"attr_id": "dx", "calc": {"value": 12}},
-    {"attr_id": "iq", "calc": {"value": 10}}, {"attr_id": "ht", "calc": {"value": 12}},
-    {"attr_id": "will", "calc": {"value": 11}}, {"attr_id": "per", "calc": {"value": 10}}
-  ],
-  "skills": [
-    {"type": "skill_container", "name": "Combat", "children": [
-      {"type": "skill_container", "name": "Melee", "children": [
-        {"type": "skill", "name": "Broadsword", "calc": {"level": %1, "rsl": "DX+2"}}
-      ]},
-      {"type": "skill", "name": "Shield", "specialization": "Buckler", "calc": {"level": 13, "rsl": "DX+1"}}
-    ]},
-    {"type": "skill", "name": "Stealth", "calc": {"level": 2, "rsl": "DX-10"}},
-    {"type": "skill", "name": "Occultism", "calc": {"level": 34, "rsl": "IQ+24"}}
-  ],
-  "equipment": [
-    {"name": "Broadsword", "weapons": [
-      {"usage": "Swung", "calc": {"level": %1, "damage": "2d+1 cut", "parry": "10", "block": "No"}},
-      {"usage": "Thrust", "calc": {"level": %1, "damage": "1d+2(2) imp", "parry": "10", "block": "No"}}
-    ]},
-    {"name": "Medium Shield", "weapons": [
-      {"usage": "Bash", "calc": {"level": 13, "damage": "1d cr", "parry": "No", "block": "11"}}
-    ]}
-  ],
-  "calc": {"dodge": [9, 8, 7, 6, 5]}
-})")
-      .arg(broadswordLevel)
-      .toUtf8();
+  QFile file(QStringLiteral(TAVU_TEST_SOURCE_DIR "/ui/characters/roland.gcs"));
+  if (!file.open(QIODevice::ReadOnly)) qFatal("no fixture roland.gcs");
+  return file.readAll().replace("\"level\": 14", "\"level\": " + QByteArray::number(broadswordLevel));
 }
 
 void Write(const QString& path, const QByteArray& bytes) {
@@ -79,8 +52,10 @@ QTreeWidgetItem* Find(QTreeWidget* tree, const QString& text, int column = 0) {
   return found.isEmpty() ? nullptr : found.first();
 }
 
+// As the window system reports one: a click, then the second press as a double-click.
 void DoubleClick(QAbstractItemView* view, const QModelIndex& index) {
   const QPoint centre = view->visualRect(index).center();
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
   QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
 }
 
@@ -92,7 +67,7 @@ class TestCharactersForm : public QObject {
   std::unique_ptr<test::StartedApp> app_;
   QTemporaryDir files_;
 
-  QWidget* Tool(tavu::Tool tool) const { return app_->windows->Window(tool); }
+  QWidget* ToolWindow(tavu::Tool tool) const { return app_->windows->Window(tool); }
   static QWidget* FindForm() {
     for (QWidget* widget : QApplication::topLevelWidgets())
       if (widget->objectName() == QStringLiteral("CharactersForm")) return widget;
@@ -105,7 +80,7 @@ class TestCharactersForm : public QObject {
   QTableWidget* Attributes() const { return test::Control<QTableWidget>(Page(), "AttributesTable"); }
   QString Message() const { return test::Control<QLabel>(Characters(), "CharactersMessageLabel")->text(); }
   int Skill(tavu::Tool tool, const char* bar) const {
-    return SliderValueOf(test::Control<QSlider>(Tool(tool), bar)->value());
+    return SliderValueOf(test::Control<QSlider>(ToolWindow(tool), bar)->value());
   }
   std::size_t Rows() const { return app_->windows->LogModel()->Log().Size(); }
   QString LastInputs() const {
@@ -120,7 +95,7 @@ class TestCharactersForm : public QObject {
     QCOMPARE(Characters()->OpenPaths(), QStringList{Path("roland.gcs")});
   }
   void ClickRollButton(tavu::Tool tool, const char* button) {
-    test::Control<QAbstractButton>(Tool(tool), button)->click();
+    test::Control<QAbstractButton>(ToolWindow(tool), button)->click();
   }
 
  private slots:
@@ -155,14 +130,14 @@ class TestCharactersForm : public QObject {
     QCOMPARE(broadsword->parent()->text(0), QStringLiteral("Melee"));  // grouped as in the file
     DoubleClick(Skills(), Skills()->indexFromItem(broadsword));
     QCOMPARE(Skill(Tool::Check, "CheckTrackBar"), 14);
-    QVERIFY(Tool(Tool::Check)->isVisible());
+    QVERIFY(ToolWindow(Tool::Check)->isVisible());
     QCOMPARE(Rows(), before);  // brought up without a roll
 
     test::ScriptedDice dice(*app_->session, test::FacesFor3d6(10));
     ClickRollButton(Tool::Check, "CheckButton");
     QVERIFY2(LastInputs().startsWith(QStringLiteral("Roland: Broadsword; ")), qPrintable(LastInputs()));
     // Changed by hand: the roll is no longer the character's.
-    test::Control<QSlider>(Tool(Tool::Check), "CheckTrackBar")->setValue(SliderPositionOf(12));
+    test::Control<QSlider>(ToolWindow(Tool::Check), "CheckTrackBar")->setValue(SliderPositionOf(12));
     dice.Add({3, 3, 4});
     ClickRollButton(Tool::Check, "CheckButton");
     QVERIFY2(!LastInputs().contains(QStringLiteral("Roland")), qPrintable(LastInputs()));
@@ -196,12 +171,12 @@ class TestCharactersForm : public QObject {
     const std::size_t before = Rows();
     DoubleClick(Weapons(), Weapons()->indexFromItem(Find(Weapons(), QStringLiteral("Swung"), 1)));
     QCOMPARE(Skill(Tool::Attack, "AttackTrackBar"), 14);
-    auto* lines = test::Control<QListView>(Tool(Tool::Damage), "DiceListBox2");
+    auto* lines = test::Control<QListView>(ToolWindow(Tool::Damage), "DiceListBox2");
     QCOMPARE(lines->currentIndex().data().toString(), QStringLiteral("2d+1"));
-    QCOMPARE(test::Control<QComboBox>(Tool(Tool::Damage), "DamageTypeComboBox")->currentText(),
+    QCOMPARE(test::Control<QComboBox>(ToolWindow(Tool::Damage), "DamageTypeComboBox")->currentText(),
              test::BuiltText(text::kDamageTypeBase));  // Cutting
-    QVERIFY(Tool(Tool::Attack)->isVisible());
-    QVERIFY(Tool(Tool::Damage)->isVisible());
+    QVERIFY(ToolWindow(Tool::Attack)->isVisible());
+    QVERIFY(ToolWindow(Tool::Damage)->isVisible());
     QCOMPARE(Rows(), before);
     QCOMPARE(app_->session->DiceLines().Model()->stringList(), listBefore);
 
@@ -219,21 +194,22 @@ class TestCharactersForm : public QObject {
 
   void damageWithAnArmourDivisorSetsTheLineOnlyAndSaysSo() {
     OpenRoland();
-    auto* types = test::Control<QComboBox>(Tool(Tool::Damage), "DamageTypeComboBox");
+    auto* types = test::Control<QComboBox>(ToolWindow(Tool::Damage), "DamageTypeComboBox");
     types->setCurrentIndex(2);
     DoubleClick(Weapons(), Weapons()->indexFromItem(Find(Weapons(), QStringLiteral("Thrust"), 1)));
-    QCOMPARE(test::Control<QListView>(Tool(Tool::Damage), "DiceListBox2")->currentIndex().data().toString(),
-             QStringLiteral("1d+2"));
+    QCOMPARE(
+        test::Control<QListView>(ToolWindow(Tool::Damage), "DiceListBox2")->currentIndex().data().toString(),
+        QStringLiteral("1d+2"));
     QCOMPARE(types->currentIndex(), 2);  // left as it was
     QVERIFY2(Message().contains(QStringLiteral("(2)")), qPrintable(Message()));
   }
 
   void dodgeParryAndBlockGoToTheDefenceWindow_HTToTheDamageWindow() {
     OpenRoland();
-    auto* dbp = test::Control<SpinEdit>(Tool(Tool::Defence), "DBPSpinEdit");
+    auto* dbp = test::Control<SpinEdit>(ToolWindow(Tool::Defence), "DBPSpinEdit");
     DoubleClick(Attributes(), Attributes()->model()->index(0, 6));  // Dodge
     QCOMPARE(dbp->Value(), 9);
-    QVERIFY(Tool(Tool::Defence)->isVisible());
+    QVERIFY(ToolWindow(Tool::Defence)->isVisible());
     test::ScriptedDice dice(*app_->session, test::FacesFor3d6(10));
     ClickRollButton(Tool::Defence, "DefenceButton");
     QVERIFY2(LastInputs().startsWith(QStringLiteral("Roland: Dodge; ")), qPrintable(LastInputs()));
@@ -246,7 +222,7 @@ class TestCharactersForm : public QObject {
     QCOMPARE(dbp->Value(), 11);
 
     DoubleClick(Attributes(), Attributes()->model()->index(0, 3));  // HT
-    QCOMPARE(test::Control<SpinEdit>(Tool(Tool::Damage), "HTSpinEdit")->Value(), 12);
+    QCOMPARE(test::Control<SpinEdit>(ToolWindow(Tool::Damage), "HTSpinEdit")->Value(), 12);
   }
 
   void contextMenuOffersTheContestSides() {
@@ -260,7 +236,7 @@ class TestCharactersForm : public QObject {
     menu->actions().at(2)->trigger();  // the right side
     menu->hide();
     QCOMPARE(Skill(Tool::Contest, "ContestTrackBar2"), 13);
-    QVERIFY(Tool(Tool::Contest)->isVisible());
+    QVERIFY(ToolWindow(Tool::Contest)->isVisible());
   }
 
   void savedFileIsReadAgainKeepingThePage_aRemovedOneStaysMarkedMissing() {
@@ -287,7 +263,7 @@ class TestCharactersForm : public QObject {
   }
 
   void aFileThatFailsIsToldAndOpensNoPage() {
-    Write(Path("broken.gcs"), QByteArray(R"({"version": 5, "profile": {"name": "Ro)"));
+    Write(Path("broken.gcs"), QByteArray("{\"version\": 5, \"profile\": {\"name\": \"Ro"));
     app_->session->Commands().OpenFiles({Path("broken.gcs")});
     QCOMPARE(Characters()->OpenPaths(), QStringList{});
     QVERIFY2(Message().contains(QStringLiteral("broken.gcs")), qPrintable(Message()));
