@@ -1,5 +1,6 @@
 #include "ui/characters/characters_form.h"
 
+#include <QAbstractButton>
 #include <QDateTime>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -11,6 +12,8 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QUrl>
@@ -118,10 +121,37 @@ QString TCharactersForm::Text(int number) const { return session_.Text(number); 
 QString TCharactersForm::Message() const { return CharactersMessageLabel->text(); }
 
 void TCharactersForm::ShowWindow() {
-  if (!testAttribute(Qt::WA_Moved)) CentreOnToolbarScreen(session_, this);
+  if (!testAttribute(Qt::WA_Moved)) TakeFirstPlace();
   show();
   raise();
   activateWindow();
+}
+
+// Below the toolbar at the right edge of its screen, clear of the tools that cascade
+// from the toolbar's left; in the middle of the screen when there is no room there.
+void TCharactersForm::TakeFirstPlace() {
+  const QAbstractButton* button = session_.Tools().Of(kTools.front().tool).button;
+  const QWidget* toolbar = button != nullptr ? button->window() : nullptr;
+  const QScreen* screen = toolbar != nullptr ? toolbar->screen() : nullptr;
+  if (screen == nullptr) {
+    CentreOnToolbarScreen(session_, this);
+    return;
+  }
+  const QRect area = screen->availableGeometry();
+  QSize frame = frameGeometry().size() - size();
+  if (frame.isEmpty()) {
+    const int edge = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    frame = QSize(2 * edge, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 2 * edge);
+  }
+  const int top = std::max(area.top(), toolbar->geometry().bottom() + 1);
+  const int height = std::min(this->height(), area.bottom() + 1 - top - frame.height());
+  const int width = std::min(this->width(), area.width() - frame.width());
+  if (height < minimumHeight() || width < minimumWidth()) {
+    CentreOnToolbarScreen(session_, this);
+    return;
+  }
+  resize(width, height);
+  move(area.right() + 1 - width - frame.width(), top);
 }
 
 void TCharactersForm::OpenButtonClick() {
@@ -140,7 +170,14 @@ void TCharactersForm::OpenFiles(const QStringList& paths, bool show) {
                                                     {std::int64_t{kMaxOpenCharacters}, FileName(path)}));
       continue;
     }
-    if (OpenFile(path, messages)) shown = PageOf(path);
+    const int open = PageOf(path);
+    if (open >= 0 && StampOf(path) == Page(open)->property(kStampProperty).toString()) {
+      messages << QString::fromStdString(FormatText(Text(text::kCharacterOpenAlready).toStdString(),
+                                                    {Page(open)->DisplayName().toStdString()}));
+      shown = open;
+    } else if (OpenFile(path, messages)) {
+      shown = PageOf(path);
+    }
   }
   if (shown >= 0) CharacterTabs->setCurrentIndex(shown);
   Say(messages);

@@ -48,6 +48,7 @@ class TCharactersForm : public QWidget {
 
  private:
   QString Text(int number) const;
+  void TakeFirstPlace();
   int PageOf(const QString& path) const;
   CharacterPage* Page(int index) const;
   // Reads one file; false, with the message said, when it gave no character.

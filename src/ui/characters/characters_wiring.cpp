@@ -4,7 +4,6 @@
 #include <QTimer>
 
 #include "ui/characters/characters_form.h"
-#include "ui/shell/first_place.h"
 #include "ui/shell/session.h"
 #include "ui/shell/settings_store.h"
 
@@ -32,10 +31,9 @@ void LoadSettings(TCharactersForm* window, QSettings& store) {
   });
 }
 
-void SaveSettings(const Session& session, TCharactersForm* window, QSettings& store) {
-  // A window never shown is stored at the place it would have first taken.
-  if (!window->testAttribute(Qt::WA_Moved)) CentreOnToolbarScreen(session, window);
-  SavePlacement(store, window);
+void SaveSettings(TCharactersForm* window, QSettings& store) {
+  // A window never shown keeps no place: it takes its first one when first shown.
+  if (window->testAttribute(Qt::WA_Moved)) SavePlacement(store, window);
   QStringList paths;
   for (const QString& path : window->OpenPaths())
     if (!path.contains(QLatin1Char('\n'))) paths << path;
@@ -48,9 +46,8 @@ void InstallCharactersWindow(Session& session, TCharactersForm* window) {
   AppCommands& commands = session.Commands();
   commands.openFiles = [window](const QStringList& paths) { window->OpenFiles(paths); };
   commands.showCharacters = [window] { window->ShowWindow(); };
-  commands.featureSettings.push_back(
-      {[window](QSettings& store) { LoadSettings(window, store); },
-       [&session, window](QSettings& store) { SaveSettings(session, window, store); }});
+  commands.featureSettings.push_back({[window](QSettings& store) { LoadSettings(window, store); },
+                                      [window](QSettings& store) { SaveSettings(window, store); }});
 }
 
 }  // namespace tavu

@@ -3,8 +3,8 @@
 // log naming where a roll's input came from until it is changed by hand, files saved,
 // removed and reopened at the next start.
 #include <QAbstractButton>
-#include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -20,9 +20,9 @@
 
 #include "core/rules/skill_scale_rules.h"
 #include "core/text_ids.h"
+#include "support/characters_window.h"
 #include "support/scripted_dice.h"
 #include "support/test_environment.h"
-#include "ui/characters/characters_form.h"
 #include "ui/rolllog/roll_log_model.h"
 #include "ui/shell/main_form.h"
 #include "ui/shell/session.h"
@@ -68,12 +68,7 @@ class TestCharactersForm : public QObject {
   QTemporaryDir files_;
 
   QWidget* ToolWindow(tavu::Tool tool) const { return app_->windows->Window(tool); }
-  static QWidget* FindForm() {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-      if (widget->objectName() == QStringLiteral("CharactersForm")) return widget;
-    return nullptr;
-  }
-  TCharactersForm* Characters() const { return qobject_cast<TCharactersForm*>(FindForm()); }
+  TCharactersForm* Characters() const { return test::CharactersWindow(); }
   QWidget* Page() const { return test::Control<QTabWidget>(Characters(), "CharacterTabs")->currentWidget(); }
   QTreeWidget* Skills() const { return test::Control<QTreeWidget>(Page(), "SkillsTree"); }
   QTreeWidget* Weapons() const { return test::Control<QTreeWidget>(Page(), "WeaponsTree"); }
@@ -245,7 +240,10 @@ class TestCharactersForm : public QObject {
     app_->session->Commands().OpenFiles({Path("bjorn.gcs")});
     auto* tabs = test::Control<QTabWidget>(Characters(), "CharacterTabs");
     QCOMPARE(tabs->count(), 2);
-    tabs->setCurrentIndex(0);
+    app_->session->Commands().OpenFiles({Path("roland.gcs")});  // open already: its page is shown
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->currentIndex(), 0);
+    QVERIFY(!Message().isEmpty());
     test::Control<QLineEdit>(Page(), "SkillFilterEdit")->setText(QStringLiteral("sword"));
 
     Write(Path("roland.gcs"), Roland(16));
@@ -267,6 +265,21 @@ class TestCharactersForm : public QObject {
     app_->session->Commands().OpenFiles({Path("broken.gcs")});
     QCOMPARE(Characters()->OpenPaths(), QStringList{});
     QVERIFY2(Message().contains(QStringLiteral("broken.gcs")), qPrintable(Message()));
+  }
+
+  // As in the Open dialog's file name field: the keys go to its list of completions.
+  void lettersTypeIntoACompletionListOfTheWindow() {
+    app_->session->Commands().ShowCharacters();
+    auto* field = new QLineEdit(Characters());
+    auto* completer = new QCompleter(QStringList{QStringLiteral("chars"), QStringLiteral("cheese")}, field);
+    field->setCompleter(completer);
+    field->show();
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("c"));
+    QTRY_VERIFY(completer->popup()->isVisible());
+    QTest::keyClicks(completer->popup(), QStringLiteral("hx"));
+    QCOMPARE(field->text(), QStringLiteral("chx"));
+    QVERIFY(app_->windows->Main()->isVisible());  // x did not exit
   }
 
   void filesOpenAtExitReopenAtStart() {
