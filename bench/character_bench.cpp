@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <vector>
 
@@ -19,20 +20,44 @@ constexpr double kGoalMs = 50;
 constexpr std::size_t kFileBytes = 1024 * 1024;
 
 struct Opening {
-  Spread ms;
-  bool read = false;  // every round gave a character
+  Spread cpuMs;       // the process's processor time: the opening's own cost, whatever else runs
+  double wallMs = 0;  // median wall clock
+  bool read = true;   // every round gave a character
 };
 
+double ProcessCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 Opening TimeOpening(const std::string& path, int rounds) {
-  std::vector<double> ms;
-  Opening opening{{}, true};
+  std::vector<double> cpuMs, wallMs;
+  Opening opening;
   for (int round = 0; round < rounds; ++round) {
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ProcessCpuMs();
     const characters::LoadResult result = characters::ReadCharacterFile(path);
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    cpuMs.push_back(ProcessCpuMs() - cpuStart);
+    wallMs.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     opening.read = opening.read && result.character.has_value();
   }
-  opening.ms = SpreadOf(std::move(ms));
+  opening.cpuMs = SpreadOf(std::move(cpuMs));
+  opening.wallMs = SpreadOf(std::move(wallMs)).median;
+  return opening;
+}
+
+// A file of the largest size allowed made of empty lists only: refused by its count of values.
+Opening OpenCrowdedFile(const std::string& scratch, int rounds) {
+  const std::string path = scratch + "/crowded.gcs";
+  std::string text = R"({"version": 5, "skills": [)";
+  while (text.size() + 8 < characters::kMaxCharacterFileBytes) text += "[], ";
+  text += "[]]}";
+  std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
+  Opening opening = TimeOpening(path, rounds);
+  opening.read = !opening.read;  // every round must have refused it
+  std::remove(path.c_str());
   return opening;
 }
 
@@ -46,29 +71,39 @@ Opening OpenMadeFile(const std::string& scratch, const char* name, std::size_t b
   return opening;
 }
 
+void PrintOpening(const char* name, const Opening& opening) {
+  std::printf("  %-22s %8.2f / %8.2f / %8.2f ms (wall clock median %.2f ms)\n", name, opening.cpuMs.min,
+              opening.cpuMs.median, opening.cpuMs.max, opening.wallMs);
+}
+
 }  // namespace
 
 void CharacterReading(const std::string& scratch, int rounds, Verdicts& verdicts) {
-  const Opening portrait =
-      OpenMadeFile(scratch, "portrait.gcs", kFileBytes, test::CharacterBulk::Portrait, rounds);
-  const Opening entries =
-      OpenMadeFile(scratch, "entries.gcs", kFileBytes, test::CharacterBulk::Entries, rounds);
-  const Opening largest = OpenMadeFile(scratch, "largest.gcs", characters::kMaxCharacterFileBytes - 1024,
-                                       test::CharacterBulk::Entries, 3);
+  using test::CharacterBulk;
+  const Opening portrait = OpenMadeFile(scratch, "portrait.gcs", kFileBytes, CharacterBulk::Portrait, rounds);
+  const Opening entries = OpenMadeFile(scratch, "entries.gcs", kFileBytes, CharacterBulk::Entries, rounds);
+  const Opening largest = OpenMadeFile(scratch, "largest.gcs", characters::kMaxCharacterFileBytes - 64 * 1024,
+                                       CharacterBulk::Portrait, 3);
+  const Opening crowded = OpenCrowdedFile(scratch, 3);
+  if (!crowded.read) verdicts.Failure("a file of too many values was read");
   if (!portrait.read || !entries.read || !largest.read)
     verdicts.Failure("a made character file was not read");
   std::printf(
-      "Opening a 1 MB character file, read from disk to a character, %d rounds (min / median / max):\n",
+      "Opening a 1 MB character file from disk to a character, %d rounds, processor time "
+      "(min / median / max):\n",
       rounds);
-  std::printf("  %-22s %8.2f / %8.2f / %8.2f ms\n", "portrait and entries", portrait.ms.min,
-              portrait.ms.median, portrait.ms.max);
-  std::printf("  %-22s %8.2f / %8.2f / %8.2f ms\n", "entries only", entries.ms.min, entries.ms.median,
-              entries.ms.max);
-  const double slowest = std::max(portrait.ms.median, entries.ms.median);
-  std::printf("  slower median %.2f ms (goal < %.0f ms)%s\n", slowest, kGoalMs,
-              verdicts.Goal(slowest < kGoalMs));
-  std::printf("  the largest file read (%zu MiB of entries), median of 3: %.0f ms\n",
-              characters::kMaxCharacterFileBytes >> 20, largest.ms.median);
+  PrintOpening("portrait and entries", portrait);
+  PrintOpening("entries only", entries);
+  // Judged on processor time: on a machine shared with other work the wall clock also
+  // counts the waits for a processor.
+  const double slower = std::max(portrait.cpuMs.median, entries.cpuMs.median);
+  std::printf("  slower median %.2f ms (goal < %.0f ms)%s\n", slower, kGoalMs,
+              verdicts.Goal(slower < kGoalMs));
+  std::printf(
+      "  the largest file read (%zu MiB, most of it a portrait), median of 3: %.1f ms of processor time\n",
+      characters::kMaxCharacterFileBytes >> 20, largest.cpuMs.median);
+  std::printf("  %zu MiB of empty lists refused, median of 3: %.1f ms of processor time\n",
+              characters::kMaxCharacterFileBytes >> 20, crowded.cpuMs.median);
 }
 
 }  // namespace tavu::bench

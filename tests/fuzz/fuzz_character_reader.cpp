@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/characters/character_messages.h"
 #include "core/characters/character_reader.h"
 #include "core/characters/weapon_damage.h"
+#include "textlib/text_source.h"
 
 namespace {
 

@@ -9,7 +9,7 @@ namespace tavu::characters {
 
 namespace {
 
-constexpr std::int64_t kBytesPerMegabyte = 1024 * 1024;
+constexpr std::int64_t kBytesPerMegabyte = std::int64_t{1024} * 1024;
 
 std::int64_t MegabytesRoundedUp(std::int64_t bytes) {
   return (bytes + kBytesPerMegabyte - 1) / kBytesPerMegabyte;
@@ -29,6 +29,8 @@ std::string ProblemMessage(const TextSource& texts, const LoadResult& result, st
                          static_cast<std::int64_t>(kMaxCharacterFileBytes) / kBytesPerMegabyte});
     case Problem::Damaged:
       return FormatText(templateText, {name, result.number});
+    case Problem::TooManyValues:
+      return FormatText(templateText, {name, static_cast<std::int64_t>(kMaxJsonValues)});
     default:
       return FormatText(templateText, {name});
   }

@@ -7,7 +7,7 @@
 
 #include "core/characters/bounded_file.h"
 #include "core/characters/character_from_json.h"
-#include "core/characters/json_depth.h"
+#include "core/characters/json_scan.h"
 
 namespace tavu::characters {
 
@@ -60,18 +60,20 @@ LoadResult ReadCharacter(std::string_view json) {
   const char first = FirstMark(text);
   if (first == '<') return IsOldXml(text) ? Failure(Problem::OldVersion, 1) : Failure(Problem::NotJson);
   const bool looksLikeJson = first == '{' || first == '[';
-  if (const auto deep = FirstTooDeep(text, kMaxJsonDepth)) {
-    return Failure(looksLikeJson ? Problem::Damaged : Problem::NotJson, static_cast<std::int64_t>(*deep),
-                   "nested too deep");
-  }
+  const auto refused = [looksLikeJson](std::size_t at, std::string detail) {
+    return Failure(looksLikeJson ? Problem::Damaged : Problem::NotJson, static_cast<std::int64_t>(at),
+                   std::move(detail));
+  };
+  const ScannedJson scanned = ScanJson(text, {kMaxJsonDepth, kMaxJsonValues, kLongestReadString});
+  if (scanned.tooDeep) return refused(*scanned.tooDeep, "nested too deep");
+  if (scanned.tooMany) return Failure(Problem::TooManyValues, static_cast<std::int64_t>(*scanned.tooMany));
   Json root;
   try {
-    root = Json::parse(text);
+    root = Json::parse(scanned.emptied.empty() ? text : std::string_view(scanned.text));
   } catch (const Json::parse_error& error) {
-    return Failure(looksLikeJson ? Problem::Damaged : Problem::NotJson, static_cast<std::int64_t>(error.byte),
-                   error.what());
+    return refused(OriginalOffset(scanned, error.byte), error.what());
   } catch (const Json::exception& error) {
-    return Failure(looksLikeJson ? Problem::Damaged : Problem::NotJson, 0, error.what());
+    return refused(0, error.what());
   }
   return FromRoot(root);
 }

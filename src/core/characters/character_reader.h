@@ -15,9 +15,14 @@
 namespace tavu::characters {
 
 // Real files are 20 KB to 1 MB, most of it an embedded portrait.
-inline constexpr std::size_t kMaxCharacterFileBytes = 16 * 1024 * 1024;
+inline constexpr std::size_t kMaxCharacterFileBytes = std::size_t{16} * 1024 * 1024;
 // Deepest nesting of JSON objects and lists taken; real files stay far below it.
 inline constexpr int kMaxJsonDepth = 200;
+// Most values taken (objects, lists and the entries in them): a dense 1 MB file has some
+// 70,000; a file far beyond would cost the parser seconds and hundreds of megabytes.
+inline constexpr std::size_t kMaxJsonValues = 500'000;
+// Longest string taken: longer ones (an embedded portrait) are read as empty, unchecked.
+inline constexpr std::size_t kLongestReadString = std::size_t{16} * 1024;
 inline constexpr int kOldestReadVersion = 2;
 inline constexpr int kNewestKnownVersion = 5;
 
@@ -33,6 +38,7 @@ enum class Problem {
   NotCharacter,    // JSON, but not an object holding a character
   NoVersion,       // an object without a usable format version
   OldVersion,      // version 1 or the old XML form: no computed values to read
+  TooManyValues,   // more than kMaxJsonValues; number holds the byte where they went past it
 };
 
 struct LoadResult {

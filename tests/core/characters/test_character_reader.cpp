@@ -188,6 +188,10 @@ class TestCharacterReader : public QObject {
         << QByteArray(R"({"version": 5, "calc": {"dodge": [1e999]}})") << Problem::Damaged << qint64(0);
     QTest::newRow("nested deeper than the bound")
         << QByteArray(kMaxJsonDepth + 1, '[') << Problem::Damaged << qint64(kMaxJsonDepth);
+    QByteArray crowded = "[";
+    for (std::size_t i = 0; i < kMaxJsonValues; ++i) crowded += "0,";
+    QTest::newRow("more values than the bound")
+        << crowded + "0]" << Problem::TooManyValues << qint64(2 * kMaxJsonValues - 2);
     QTest::newRow("brackets in strings do not nest")
         << QByteArray("{\"version\": 5, \"profile\": {\"name\": \"" + QByteArray(1000, '[') + "\"}}")
         << Problem::None << qint64(0);
@@ -212,7 +216,9 @@ class TestCharacterReader : public QObject {
         ReadCharacter(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     QCOMPARE(result.problem, problem);
     QCOMPARE(result.character.has_value(), problem == Problem::None);
-    if (problem == Problem::Damaged || problem == Problem::OldVersion) QCOMPARE(result.number, number);
+    if (problem == Problem::Damaged || problem == Problem::OldVersion || problem == Problem::TooManyValues) {
+      QCOMPARE(result.number, number);
+    }
     // Every refusal is told with the file's name; a character read is not a problem.
     const std::string message = Message(result);
     QCOMPARE(message.empty(), problem == Problem::None);
@@ -224,6 +230,28 @@ class TestCharacterReader : public QObject {
     const LoadResult result = ReadCharacter("\xEF\xBB\xBF{\"version\": 5, \"profile\": {\"name\": \"Bom\"}}");
     QVERIFY(result.character);
     QCOMPARE(result.character->name, std::string("Bom"));
+  }
+
+  void longStrings_areSkippedAndPlacesStillTold() {
+    // A portrait with escaped quotes and backslashes, then the entries after it.
+    const std::string portrait = std::string(40000, 'A') + "\\\"" + std::string(100, 'B') + "\\\\";
+    const std::string head =
+        "{\"version\": 5, \"profile\": {\"portrait\": \"" + portrait + "\", \"name\": \"After\"},";
+    const LoadResult read = ReadCharacter(head + " \"calc\": {\"dodge\": [9]}}");
+    QVERIFY2(read.character, read.detail.c_str());
+    QCOMPARE(read.character->name, std::string("After"));
+    QCOMPARE(read.character->dodge, std::optional<int>(9));
+
+    // A fault after the portrait is placed in the file as it stands.
+    const LoadResult damaged = ReadCharacter(head + " \"calc\": {\"dodge\": [9}}");
+    QCOMPARE(damaged.problem, Problem::Damaged);
+    QCOMPARE(damaged.number, static_cast<std::int64_t>(head.size() + 22));
+
+    // A name that long is not a name: read as empty.
+    const std::string longName(kLongestReadString + 1, 'n');
+    const LoadResult named = ReadCharacter("{\"version\": 5, \"profile\": {\"name\": \"" + longName + "\"}}");
+    QVERIFY(named.character);
+    QCOMPARE(named.character->name, std::string());
   }
 
   void hugeNumbers_areLeftOut() {
@@ -281,13 +309,13 @@ class TestCharacterReader : public QObject {
 
     // Each problem has its own text.
     std::set<std::string> texts;
-    for (int problem = static_cast<int>(Problem::Missing); problem <= static_cast<int>(Problem::OldVersion);
-         ++problem) {
+    for (int problem = static_cast<int>(Problem::Missing);
+         problem <= static_cast<int>(Problem::TooManyValues); ++problem) {
       LoadResult result;
       result.problem = static_cast<Problem>(problem);
       texts.insert(Message(result));
     }
-    QCOMPARE(texts.size(), std::size_t(9));
+    QCOMPARE(texts.size(), std::size_t(10));
     QVERIFY(!texts.contains(std::string()));
   }
 
