@@ -263,9 +263,9 @@ class TestWindowContrast : public QObject {
       log->show();
       sweep.Window(log);
       log->hide();
-      app_->session->Commands().OpenFiles({test::ExampleCharacterFile()});
-      sweep.Window(test::CharactersWindow());
-      test::CharactersWindow()->hide();
+      app_->session->Commands().OpenFiles({tavu::test::ExampleCharacterFile()});
+      sweep.Window(tavu::test::CharactersWindow());
+      tavu::test::CharactersWindow()->hide();
       Verify(sweep);
     }
   }

@@ -3,6 +3,7 @@
 // log naming where a roll's input came from until it is changed by hand, files saved,
 // removed and reopened at the next start.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDir>
@@ -274,7 +275,10 @@ class TestCharactersForm : public QObject {
     auto* completer = new QCompleter(QStringList{QStringLiteral("chars"), QStringLiteral("cheese")}, field);
     field->setCompleter(completer);
     field->show();
+    Characters()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Characters()));
     field->setFocus();
+    QCOMPARE(QApplication::focusWidget(), field);
     QTest::keyClicks(field, QStringLiteral("c"));
     QTRY_VERIFY(completer->popup()->isVisible());
     QTest::keyClicks(completer->popup(), QStringLiteral("hx"));
