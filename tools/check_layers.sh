@@ -32,6 +32,13 @@ forbid ui '"app/' "start-up"
 # The single-instance and quit-signal machinery has no window: only the core and Qt.
 forbid app/instance '"(ui/|app/[a-z_]+\.h)' "the windows or the rest of start-up"
 forbid translator '[<"](Q|ui/|app/)' "Qt, ui or app"
+# The characters window sits above the shell and the tools: only start-up reaches it.
+hits=$(grep -rnE --include='*.h' --include='*.cpp' --exclude-dir=characters '^#include "ui/characters/' ui)
+if [[ -n $hits ]]; then
+  echo "ui must not include the characters window:"
+  echo "$hits"
+  failed=1
+fi
 
 # Variables that live for the whole run and can change: a function-static or a
 # namespace-scope variable that is not const.

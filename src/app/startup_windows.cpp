@@ -7,6 +7,8 @@
 #include "core/rolllog/roll_log_file_report.h"
 #include "ui/accessory/about_form.h"
 #include "ui/accessory/edit_form.h"
+#include "ui/characters/characters_form.h"
+#include "ui/characters/characters_wiring.h"
 #include "ui/combat/attack_form.h"
 #include "ui/combat/damage_form.h"
 #include "ui/combat/defence_form.h"
@@ -45,6 +47,7 @@ struct StartupWindows::Windows {
   std::unique_ptr<RollLogModel> logModel;
   std::unique_ptr<RollLogStore> logStore;
   std::unique_ptr<TLogForm> log;
+  std::unique_ptr<TCharactersForm> characters;
 };
 
 StartupWindows::StartupWindows(Session& session, Build build)
@@ -118,6 +121,8 @@ void StartupWindows::BuildHiddenWindows() {
   commands.editDiceList = [&session] { EditDiceList(session); };
   commands.showAbout = [&session] { ShowAbout(session); };
   commands.showPreferences = [&session] { ShowPreferences(session); };
+  w.characters = std::make_unique<TCharactersForm>(session);
+  InstallCharactersWindow(session, w.characters.get());
   hiddenBuilt_ = true;
   w.main->HiddenWindowsReady();
   // A log file that failed to load is told at once: the log opens with its message.

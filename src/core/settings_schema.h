@@ -42,6 +42,8 @@ enum class Setting {
   Width,
   // The roll log window's column widths, in its own section (a text of numbers).
   ColumnWidths,
+  // The character files open at exit, one path a line, reopened at start.
+  CharacterFiles,
 };
 
 struct SettingEntry {
@@ -70,7 +72,7 @@ constexpr SettingEntry Placement(Setting setting, std::string_view name, Setting
 }  // namespace schema_detail
 
 // In the order of the Setting enumeration.
-inline constexpr std::array<SettingEntry, 18> kSettingsSchema = {{
+inline constexpr std::array<SettingEntry, 20> kSettingsSchema = {{
     {Setting::Dice, kPreferencesSection, "Dice", SettingKind::Text, 0, kDefaultDiceList, 0, 0},
     schema_detail::Preference(Setting::CaptionColor, "CaptionColor", SettingKind::Integer, kNavy),
     schema_detail::Preference(Setting::NormalColor, "NormalColor", SettingKind::Integer, kNavy),
@@ -92,6 +94,7 @@ inline constexpr std::array<SettingEntry, 18> kSettingsSchema = {{
     schema_detail::Placement(Setting::Height, "Height", SettingKind::Integer),
     schema_detail::Placement(Setting::Width, "Width", SettingKind::Integer),
     schema_detail::Placement(Setting::ColumnWidths, "ColumnWidths", SettingKind::Text),
+    {Setting::CharacterFiles, "CharactersForm", "Files", SettingKind::Text, 0, {}, 0, 0},
 }};
 
 constexpr const SettingEntry& EntryOf(Setting setting) {

@@ -7,8 +7,17 @@
 
 namespace tavu {
 
-void RollLogLink::Add(const RollRecordTexts& texts) const {
-  if (model_ != nullptr) model_->AddRecord(MakeRollRecord(texts));
+void RollLogLink::Add(Tool tool, const RollRecordTexts& texts) const {
+  if (model_ == nullptr) return;
+  const QString& source = Source(tool);
+  if (source.isEmpty()) {
+    model_->AddRecord(MakeRollRecord(texts));
+    return;
+  }
+  // Set apart as the inputs' own parts are.
+  RollRecordTexts named = texts;
+  named.inputs = texts.inputs.isEmpty() ? source : source + QStringLiteral("; ") + texts.inputs;
+  model_->AddRecord(MakeRollRecord(named));
 }
 
 void RollLogLink::ShowWindow() const {

@@ -70,6 +70,7 @@ class TMainForm : public QWidget {
   void CascadeMenuItemClick();
   void HideAllMenuItemClick();
   void RollLogMenuItemClick();
+  void CharactersMenuItemClick();
   void AboutMenuItemClick();
   void ExitMenuItemClick();
   void ApplyCaptionMode(bool captions);
@@ -115,6 +116,7 @@ class TMainForm : public QWidget {
   QAction* CascadeMenuItem = nullptr;
   QAction* HideAllMenuItem = nullptr;
   QAction* RollLogMenuItem = nullptr;
+  QAction* CharactersMenuItem = nullptr;
   QAction* AboutMenuItem = nullptr;
   QAction* ExitMenuItem = nullptr;
   ColumnPopup* EditPopupMenu = nullptr;

@@ -47,6 +47,7 @@ void TMainForm::BuildMainMenu() {
   CascadeMenuItem = AddMenuItem("CascadeMenuItem", text::kCascadeMenu, "Ctrl+C");
   HideAllMenuItem = AddMenuItem("HideAllMenuItem", text::kHideAllMenu, "Ctrl+H");
   RollLogMenuItem = AddMenuItem("RollLogMenuItem", text::kRollLog, nullptr);
+  CharactersMenuItem = AddMenuItem("CharactersMenuItem", text::kCharactersMenu, nullptr);
   AboutMenuItem = AddMenuItem("AboutMenuItem", text::kAboutMenu, nullptr);
   MainPopupMenu->addSeparator()->setObjectName(QStringLiteral("SeparatorMenuItem2"));
   ExitMenuItem = AddMenuItem("ExitMenuItem", text::kExitMenu, "Ctrl+X");
@@ -79,6 +80,7 @@ void TMainForm::BuildMainMenu() {
   connect(CascadeMenuItem, &QAction::triggered, this, &TMainForm::CascadeMenuItemClick);
   connect(HideAllMenuItem, &QAction::triggered, this, &TMainForm::HideAllMenuItemClick);
   connect(RollLogMenuItem, &QAction::triggered, this, &TMainForm::RollLogMenuItemClick);
+  connect(CharactersMenuItem, &QAction::triggered, this, &TMainForm::CharactersMenuItemClick);
   connect(AboutMenuItem, &QAction::triggered, this, &TMainForm::AboutMenuItemClick);
   connect(ExitMenuItem, &QAction::triggered, this, &TMainForm::ExitMenuItemClick);
 }
@@ -133,6 +135,8 @@ void TMainForm::RollLogMenuItemClick() {
   TakeFirstPlace(session_, session_.RollLog().Window());
   session_.RollLog().ShowWindow();
 }
+
+void TMainForm::CharactersMenuItemClick() { session_.Commands().ShowCharacters(); }
 
 void TMainForm::AboutMenuItemClick() {
   if (session_.Commands().showAbout) session_.Commands().showAbout();

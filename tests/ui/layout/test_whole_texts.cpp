@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "app/startup_windows.h"
+#include "support/characters_window.h"
 #include "support/test_environment.h"
 #include "support/tool_window_checks.h"
 #include "textlib/text_library.h"
@@ -434,13 +435,17 @@ void TestWholeTexts::toolbar() {
 
 void TestWholeTexts::otherWindows_data() { AddLibraryRows(); }
 
-// The roll log after a few rolls, the preferences, the dice list editor and About.
+// The roll log after a few rolls, the characters window with a character open, the
+// preferences, the dice list editor and About.
 void TestWholeTexts::otherWindows() {
   Start();
   for (const ToolInfo& info : kTools) test::OpenTool(*session_, info.tool);
   session_->RollLog().ShowWindow();
   QCoreApplication::processEvents();
   Expect(Problems(windows_->Log()));
+  session_->Commands().OpenFiles({test::ExampleCharacterFile()});
+  QCoreApplication::processEvents();
+  Expect(Problems(test::CharactersWindow()));
   std::vector<std::unique_ptr<QWidget>> dialogs;
   dialogs.push_back(std::make_unique<TConfigForm>(*session_));
   dialogs.push_back(std::make_unique<TEditForm>(*session_));
