@@ -1,5 +1,7 @@
 #include "startup_bench.h"
 
+#include <sys/stat.h>
+
 #include <array>
 #include <cstdio>
 #include <vector>
@@ -113,11 +115,42 @@ void FirstToolOpenings(const std::string& dir, const Platform& platform, int rou
               verdicts.Goal(slowest < kToolGoalMs));
 }
 
+// The same start for a user of long standing: 10,000 log rows, the log, all eight tools
+// and four characters of 100 to 200 KB open at the last exit, all of it reopened.
+void LongTimeUserStart(const std::string& dir, const Platform& platform, int rounds, Verdicts& verdicts) {
+  Platform kept = platform;
+  const std::string folder = platform.environment.at("XDG_CONFIG_HOME") + "/long-time-user";
+  mkdir(folder.c_str(), 0700);
+  for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
+    kept.environment[name] = folder;
+  Side tavu{"Tavu", dir + "/tavu_startup_probe", {}, {}, {}};
+  Side reference{"minimal Qt window", dir + "/tavu_reference_window", {}, {}, {}};
+  if (!RunSide(tavu, kept, {"--long-time-user", folder + "/sheets"}, verdicts, false)) return;
+  for (int round = 0; round < rounds; ++round) {
+    Side& first = round % 2 == 0 ? reference : tavu;
+    Side& second = round % 2 == 0 ? tavu : reference;
+    if (!RunSide(first, kept, {}, verdicts, true) || !RunSide(second, kept, {}, verdicts, true)) return;
+  }
+  const Spread t = SpreadOf(tavu.frameMs), r = SpreadOf(reference.frameMs);
+  const double ratio = t.median / r.median;
+  std::printf(
+      "Start-up of a long-time user (10,000 log rows; the log, every tool and four characters of 100-200 KB "
+      "open) to the end of the first frame, %s, %d interleaved rounds (min / median / max):\n",
+      platform.name.c_str(), rounds);
+  PrintSpread("Tavu", t, "ms", 1);
+  PrintSpread("minimal Qt window", r, "ms", 1);
+  std::printf("  ratio of medians %.2f (goal <= %.1f)%s\n", ratio, kStartupGoal,
+              verdicts.Goal(ratio <= kStartupGoal));
+  PrintSpread("Tavu, start-up work done", SpreadOf(tavu.readyMs), "ms (no goal)", 1);
+}
+
 }  // namespace
 
 void StartupBench(const std::string& programDir, const Platform& platform, int rounds, Verdicts& verdicts) {
-  if (StartAndMemory(programDir, platform, rounds, verdicts))
+  if (StartAndMemory(programDir, platform, rounds, verdicts)) {
     FirstToolOpenings(programDir, platform, rounds, verdicts);
+    LongTimeUserStart(programDir, platform, rounds, verdicts);
+  }
 }
 
 }  // namespace tavu::bench

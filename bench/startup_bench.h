@@ -1,5 +1,6 @@
 // Start-up to the end of the first frame and peak memory, Tavu against the smallest Qt
-// window, and the first opening of each tool, on one platform.
+// window, the first opening of each tool, and the start of a long-time user, on one
+// platform.
 #pragma once
 
 #include <string>

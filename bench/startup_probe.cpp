@@ -5,8 +5,14 @@
 //   --tool N  then opens tool N (toolbar order, from 0) through its button and prints
 //             "tool <ns>": from the click to the end of that window's first frame
 //   --exit    then ends through the main window's Exit, which stores every setting
+//   --long-time-user DIR
+//             then makes the settings of a long-kept start: 10,000 log rows, the log,
+//             every tool and four characters of 100 to 200 KB (written to DIR) open, and
+//             ends through Exit, which stores them for the next start to reopen
 // Exits with status 2 when the text library cannot be read, 3 when a step never ends.
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -15,7 +21,10 @@
 
 #include "app/startup_windows.h"
 #include "app/tavu_application.h"
+#include "character_sheet.h"
 #include "frame_watch.h"
+#include "ui/rolllog/roll_log_model.h"
+#include "ui/rolllog/roll_log_store.h"
 #include "ui/shell/library_file.h"
 #include "ui/shell/main_form.h"
 #include "ui/shell/session.h"
@@ -28,6 +37,7 @@ constexpr int kLongestRunMs = 20000;
 struct Options {
   int tool = -1;
   bool exitThroughMenu = false;
+  QString longTimeUser;  // the folder for the characters' files
 };
 
 Options ReadOptions(int argc, char** argv) {
@@ -35,6 +45,8 @@ Options ReadOptions(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--tool") == 0 && i + 1 < argc) options.tool = std::atoi(argv[++i]);
     if (std::strcmp(argv[i], "--exit") == 0) options.exitThroughMenu = true;
+    if (std::strcmp(argv[i], "--long-time-user") == 0 && i + 1 < argc)
+      options.longTimeUser = QString::fromLocal8Bit(argv[++i]);
   }
   return options;
 }
@@ -59,6 +71,37 @@ void OpenTool(ProbeApplication& app, const tavu::Session& session, int index) {
   session.Tools().Click(tool);
 }
 
+tavu::RollRecord SampleRow(int n) {
+  return tavu::RollRecord{"2026-05-03 20:41:07",
+                          "Attack",
+                          "Roland: Broadsword (Swung); Skill 14, Torso (0)",
+                          std::to_string(3 + n % 16),
+                          "Hit (+" + std::to_string(n % 7) + ")",
+                          "",
+                          tavu::ResultCategory::Success};
+}
+
+// Everything a long-kept start reopens, then Exit to store it.
+void MakeLongTimeUser(const tavu::Session& session, tavu::StartupWindows& windows, const QString& folder) {
+  QStringList files;
+  QDir().mkpath(folder);
+  for (int i = 0; i < 4; ++i) {
+    const QString path = QDir(folder).filePath(QStringLiteral("hero%1.gcs").arg(i));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) QCoreApplication::exit(3);
+    const std::string sheet = tavu::bench::CharacterSheet("Hero " + std::to_string(i), 100000 + 33000 * i);
+    file.write(sheet.data(), static_cast<qint64>(sheet.size()));
+    files << path;
+  }
+  for (int n = 0; n < 10000; ++n) windows.LogModel()->AddRecord(SampleRow(n));
+  for (const tavu::ToolInfo& info : tavu::kTools)
+    if (!session.Tools().Window(info.tool)->isVisible()) session.Tools().Click(info.tool);
+  session.RollLog().ShowWindow();
+  session.Commands().OpenFiles(files);
+  windows.LogStore()->Save();
+  windows.Main()->ExitMenuItemClick();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -78,6 +121,8 @@ int main(int argc, char** argv) {
     Report("ready", tavu::bench::MonotonicNanoseconds());
     if (options.tool >= 0)
       OpenTool(app, session, options.tool);
+    else if (!options.longTimeUser.isEmpty())
+      MakeLongTimeUser(session, windows, options.longTimeUser);
     else if (options.exitThroughMenu)
       windows.Main()->ExitMenuItemClick();
     else

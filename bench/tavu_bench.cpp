@@ -6,6 +6,8 @@
 //  - start-up to the end of the toolbar's first frame, and peak memory, against the
 //    smallest Qt window, offscreen and under Xvfb (xcb), each in a fresh settings folder;
 //  - the first opening of each tool to the end of its first frame;
+//  - a long-time user's start (10,000 log rows, the log, every tool and four characters
+//    open) to the end of the first frame, against the same window;
 //  - the roll log on 10,000 rows: adding a row, and opening its window;
 //  - loading a crafted worst-case text library of the largest size allowed, and refusing
 //    larger ones;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The libraries' one-way arrows and the absence of process-wide state, checked on the
-# sources: app -> ui -> ui/widgets -> core -> textlib, no Qt below ui/widgets, and no
-# mutable namespace-scope or function-static variable anywhere in src/.
+# sources: app -> ui -> ui/widgets -> core -> textlib, no Qt below ui/widgets nor in the
+# translator's check, and no mutable namespace-scope or function-static variable anywhere
+# in src/.
 set -uo pipefail
 cd "$(dirname "$0")/../src"
 failed=0
@@ -36,6 +37,14 @@ done
 
 # The single-instance and quit-signal machinery has no window: only the core and Qt.
 forbid app/instance '"(ui/|app/[a-z_]+\.h)' "the windows or the rest of start-up"
+forbid translator '[<"](Q|ui/|app/)' "Qt, ui or app"
+# The characters window sits above the shell and the tools: only start-up reaches it.
+hits=$(grep -rnE --include='*.h' --include='*.cpp' --exclude-dir=characters '^#include "ui/characters/' ui)
+if [[ -n $hits ]]; then
+  echo "ui must not include the characters window:"
+  echo "$hits"
+  failed=1
+fi
 
 # Variables that live for the whole run and can change: a function-static or a
 # namespace-scope variable that is not const.

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Takes every window of the real program under Xvfb and a small window manager, at
 # QT_SCALE_FACTOR 1, 1.5 and 2, with a light and a dark desktop palette, and with the
-# English and the padded text library (texts 40% longer), for a person to look at.
-# Runs build/bin/tavu_desktop; the padded library is build/texts/padded/tavu.dll.
+# English and the padded text library (texts 40% longer) and each translation, for a
+# person to look at. Runs build/bin/tavu_desktop; the padded library is
+# build/texts/padded/tavu.dll; a translation (build/bin/tavu-<tag>.dll) is chosen as a
+# fresh start chooses it, from the desktop's language (LANGUAGE=<tag>).
 # Usage: tools/screenshots_all.sh [build dir] [output dir]
 #   TAVU_SHOT_SCALES, TAVU_SHOT_PALETTES and TAVU_SHOT_LIBRARIES narrow the set, for
-#   example TAVU_SHOT_SCALES=2 TAVU_SHOT_LIBRARIES=padded.
+#   example TAVU_SHOT_SCALES=2 TAVU_SHOT_LIBRARIES="padded pt-BR"; TAVU_SHOT_DISPLAY runs
+#   the X server on that display number rather than the first free one.
 # Each set goes to <output dir>/<scale>-<palette>-<library>/<window>.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,25 +18,40 @@ source tools/packages.sh
 tavu_install_packages shots
 scales=(${TAVU_SHOT_SCALES:-1 1.5 2})
 palettes=(${TAVU_SHOT_PALETTES:-light dark})
-libraries=(${TAVU_SHOT_LIBRARIES:-english padded})
+translations=()
+for file in "$build"/bin/tavu-*.dll; do
+  [[ -e $file ]] && translations+=("$(basename "$file" .dll | sed 's/^tavu-//')")
+done
+libraries=(${TAVU_SHOT_LIBRARIES:-english padded ${translations[*]}})
 [[ -x "$build/bin/tavu_desktop" ]] || { echo "Build tavu_desktop first"; exit 1; }
+display=(-a)
+[[ -n ${TAVU_SHOT_DISPLAY:-} ]] && display=(-n "$TAVU_SHOT_DISPLAY")
 
+# The English library's path: a translation is found beside it.
 library_path() {
   case "$1" in
-    english) echo "$build/bin/tavu.dll" ;;
     padded) echo "$build/texts/padded/tavu.dll" ;;
+    *) echo "$build/bin/tavu.dll" ;;
+  esac
+}
+
+# The desktop's language: English, or the translation's tag.
+desktop_language() {
+  case "$1" in
+    english | padded) echo "en_GB" ;;
+    *) echo "${1/-/_}" ;;
   esac
 }
 
 # One run of the program: every window in turn, each shot as the window manager frames it.
 shoot_set() {
-  local folder="$1" scale="$2" palette="$3" library="$4"
+  local folder="$1" scale="$2" palette="$3" library="$4" language="$5"
   local config
   config="$(mktemp -d)"
   mkdir -p "$folder"
-  XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$config" QT_SCALE_FACTOR="$scale" TAVU_OUT="$folder" \
-    TAVU_BIN="$build/bin/tavu_desktop" TAVU_PALETTE="$palette" TAVU_LIBRARY="$library" \
-    xvfb-run -a -s '-screen 0 2560x1600x24' bash -c '
+  LANGUAGE="$language" XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$config" QT_SCALE_FACTOR="$scale" \
+    TAVU_OUT="$folder" TAVU_BIN="$build/bin/tavu_desktop" TAVU_PALETTE="$palette" TAVU_LIBRARY="$library" \
+    xvfb-run "${display[@]}" -s '-screen 0 2560x1600x24' bash -c '
     set -u
     openbox >/dev/null 2>&1 &
     sleep 1
@@ -56,7 +74,8 @@ shoot_set() {
       press "$i"
     done
     menu 10
-    log=$(xdotool search --onlyvisible --name "^Roll log" | head -1)
+    # The only window open with a caption of its own (in any language): the roll log.
+    log=$(xdotool search --onlyvisible --name " - Tavu$" | head -1)
     place "$log" log
     xdotool windowclose "$log" 2>/dev/null || xdotool key --window "$log" Escape
     sleep 0.5
@@ -90,7 +109,7 @@ for scale in "${scales[@]}"; do
     for library in "${libraries[@]}"; do
       folder="$out/$scale-$palette-$library"
       echo "Shooting $folder"
-      shoot_set "$folder" "$scale" "$palette" "$(library_path "$library")"
+      shoot_set "$folder" "$scale" "$palette" "$(library_path "$library")" "$(desktop_language "$library")"
     done
   done
 done

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QSettings>
 #include <ctime>
@@ -14,6 +15,7 @@
 #include "ui/shell/main_form.h"
 #include "ui/shell/session.h"
 #include "ui/shell/settings_store.h"
+#include "ui/shell/text_libraries.h"
 #include "ui/shell/texts.h"
 
 namespace tavu {
@@ -32,7 +34,11 @@ void RaiseToolbar(QWidget* main) {
 
 int RunTavu(const QString& libraryPath, const QStringList& files) {
   QApplication::setQuitOnLastWindowClosed(false);
-  Session session(ReadTextLibraryFile(libraryPath), static_cast<std::int64_t>(std::time(nullptr)));
+  // The language's library, read before any window: the stored choice, else the desktop's.
+  const QString language = ReadTextSetting(*OpenSettingsStore(), Setting::Language, QString());
+  ChosenLibrary texts = ReadChosenLibrary(libraryPath, language, QLocale::system().uiLanguages());
+  Session session(std::move(texts.library), static_cast<std::int64_t>(std::time(nullptr)));
+  session.SetEnglishLibraryPath(libraryPath);
   // A run without texts would show empty windows and then store them: it ends here.
   if (!session.TextLibraryLoaded()) {
     QMessageBox::critical(nullptr, TitleText(), QStringLiteral("Unable to load ") + libraryPath);

@@ -7,9 +7,10 @@ class QString;
 
 namespace tavu {
 
-// Creates the start-up windows with the text library at libraryPath and runs the event
-// loop until Exit, or until SIGTERM or SIGHUP, which quit as Exit does. Without the
-// library it stops after the message, touching no stored setting, and returns 1.
+// Creates the start-up windows with the text library of the chosen language (the
+// English one is at libraryPath, its translations beside it) and runs the event loop
+// until Exit, or until SIGTERM or SIGHUP, which quit as Exit does. Without any library
+// it stops after the message, touching no stored setting, and returns 1.
 // One Tavu runs per settings folder: when one runs already, this run hands it `files`
 // (absolute paths), which it raises its toolbar for and opens, and returns 0 at once.
 // The running Tavu's own files are opened after the toolbar's first frame.

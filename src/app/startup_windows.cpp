@@ -8,6 +8,8 @@
 #include "core/rolllog/roll_log_file_report.h"
 #include "ui/accessory/about_form.h"
 #include "ui/accessory/edit_form.h"
+#include "ui/characters/characters_form.h"
+#include "ui/characters/characters_wiring.h"
 #include "ui/combat/attack_form.h"
 #include "ui/combat/damage_form.h"
 #include "ui/combat/defence_form.h"
@@ -50,6 +52,7 @@ struct StartupWindows::Windows {
   std::unique_ptr<RollLogModel> logModel;
   std::unique_ptr<RollLogStore> logStore;
   std::unique_ptr<TLogForm> log;
+  std::unique_ptr<TCharactersForm> characters;
   // The shared table adds rows to the log, so it goes first; the hosted broker goes last.
   std::unique_ptr<TableHost> tableHost;
   std::unique_ptr<TableSeat> tableSeat;
@@ -128,6 +131,8 @@ void StartupWindows::BuildHiddenWindows() {
   commands.editDiceList = [&session] { EditDiceList(session); };
   commands.showAbout = [&session] { ShowAbout(session); };
   commands.showPreferences = [&session] { ShowPreferences(session); };
+  w.characters = std::make_unique<TCharactersForm>(session);
+  InstallCharactersWindow(session, w.characters.get());
   hiddenBuilt_ = true;
   w.main->HiddenWindowsReady();
   // A log file that failed to load is told at once: the log opens with its message.

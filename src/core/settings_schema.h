@@ -32,6 +32,8 @@ enum class Setting {
   ShowCaptions,
   VerticalMode,
   ShowOdds,
+  // The language tag of the text library to read ("de", "pt-BR"); empty: the desktop's.
+  Language,
   // A window's placement, in the section named after the window.
   Visible,
   Top,
@@ -40,6 +42,8 @@ enum class Setting {
   Width,
   // The roll log window's column widths, in its own section (a text of numbers).
   ColumnWidths,
+  // The character files open at exit, one path a line, reopened at start.
+  CharacterFiles,
   // A shared table, in its own section.
   TableServer,
   TablePort,
@@ -86,7 +90,7 @@ constexpr SettingEntry Placement(Setting setting, std::string_view name, Setting
 }  // namespace schema_detail
 
 // In the order of the Setting enumeration.
-inline constexpr std::array<SettingEntry, 27> kSettingsSchema = {{
+inline constexpr std::array<SettingEntry, 28> kSettingsSchema = {{
     {Setting::Dice, kPreferencesSection, "Dice", SettingKind::Text, 0, kDefaultDiceList, 0, 0},
     schema_detail::Preference(Setting::CaptionColor, "CaptionColor", SettingKind::Integer, kNavy),
     schema_detail::Preference(Setting::NormalColor, "NormalColor", SettingKind::Integer, kNavy),
@@ -101,12 +105,14 @@ inline constexpr std::array<SettingEntry, 27> kSettingsSchema = {{
     schema_detail::Preference(Setting::ShowCaptions, "ShowCaptions", SettingKind::Boolean, 1),
     schema_detail::Preference(Setting::VerticalMode, "VerticalMode", SettingKind::Boolean, 0),
     schema_detail::Preference(Setting::ShowOdds, "ShowOdds", SettingKind::Boolean, 1),
+    {Setting::Language, kPreferencesSection, "Language", SettingKind::Text, 0, "", 0, 0},
     schema_detail::Placement(Setting::Visible, "Visible", SettingKind::Boolean),
     schema_detail::Placement(Setting::Top, "Top", SettingKind::Integer),
     schema_detail::Placement(Setting::Left, "Left", SettingKind::Integer),
     schema_detail::Placement(Setting::Height, "Height", SettingKind::Integer),
     schema_detail::Placement(Setting::Width, "Width", SettingKind::Integer),
     schema_detail::Placement(Setting::ColumnWidths, "ColumnWidths", SettingKind::Text),
+    {Setting::CharacterFiles, "CharactersForm", "Files", SettingKind::Text, 0, {}, 0, 0},
     schema_detail::TableValue(Setting::TableServer, "Server", SettingKind::Text, 0),
     schema_detail::TableValue(Setting::TablePort, "Port", SettingKind::Integer, kTableTlsPort, 1, 65535),
     schema_detail::TableValue(Setting::TableTls, "Tls", SettingKind::Boolean, 1),

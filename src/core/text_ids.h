@@ -299,3 +299,58 @@ inline constexpr int kRollLogRightWins = 18041;
 inline constexpr int kRollLogTie = 18042;
 
 }  // namespace tavu::text
+
+// The characters window (20200 .. 20399): menu entry and caption, controls, column
+// titles (kCharacterAttributeBase + ST, DX, IQ, HT, Will, Per, Dodge; the skills' and
+// weapons' columns from their first), entry names, menu entries, messages and the
+// receiving windows' names (kCharacterWindowCheck .. kCharacterWindowDamage).
+namespace tavu::text {
+
+inline constexpr int kCharactersMenu = 20200;
+inline constexpr int kCharactersOpen = 20201;
+inline constexpr int kCharactersOpenHint = 20202;
+inline constexpr int kCharactersOpenTitle = 20203;
+inline constexpr int kCharactersOpenFilter = 20204;
+inline constexpr int kCharacterPlayer = 20205;
+inline constexpr int kCharacterSkillFilter = 20206;
+inline constexpr int kCharacterAttributes = 20207;
+inline constexpr int kCharacterSkills = 20208;
+inline constexpr int kCharacterWeapons = 20209;
+inline constexpr int kCharacterAttributeBase = 20210;
+inline constexpr int kCharacterDodge = 20216;
+inline constexpr int kCharacterSkillColumnBase = 20220;
+inline constexpr int kCharacterWeaponColumnBase = 20225;
+inline constexpr int kCharacterSource = 20240;
+inline constexpr int kCharacterSpecialized = 20241;
+inline constexpr int kCharacterParryOf = 20242;
+inline constexpr int kCharacterBlockOf = 20243;
+inline constexpr int kCharacterToCheck = 20250;
+inline constexpr int kCharacterToContestLeft = 20251;
+inline constexpr int kCharacterToContestRight = 20252;
+inline constexpr int kCharacterToAttack = 20253;
+inline constexpr int kCharacterToParry = 20254;
+inline constexpr int kCharacterToBlock = 20255;
+inline constexpr int kCharacterToDodge = 20256;
+inline constexpr int kCharacterToDamageHT = 20257;
+inline constexpr int kCharacterClose = 20258;
+inline constexpr int kCharacterClamped = 20260;
+inline constexpr int kCharacterOneOffLine = 20261;
+inline constexpr int kCharacterNoDamage = 20262;
+inline constexpr int kCharacterFileGone = 20263;
+inline constexpr int kCharacterMissingTab = 20264;
+inline constexpr int kCharacterOpenAlready = 20265;
+inline constexpr int kCharactersEmpty = 20266;
+inline constexpr int kCharacterUnnamed = 20267;
+inline constexpr int kCharactersTooMany = 20268;
+inline constexpr int kCharacterReloaded = 20269;
+inline constexpr int kCharacterPagesName = 20270;
+inline constexpr int kCharactersMessagesName = 20271;
+inline constexpr int kCharacterEntriesHint = 20272;
+inline constexpr int kCharacterWindowCheck = 20273;
+inline constexpr int kCharacterWindowContest = 20274;
+inline constexpr int kCharacterWindowAttack = 20275;
+inline constexpr int kCharacterWindowDefence = 20276;
+inline constexpr int kCharacterWindowDamage = 20277;
+inline constexpr int kCharacterNoValue = 20278;
+
+}  // namespace tavu::text

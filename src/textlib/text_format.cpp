@@ -145,4 +145,26 @@ std::string FormatText(std::string_view templateText, std::initializer_list<Form
   return out;
 }
 
+std::vector<std::string> ConversionsOf(std::string_view templateText) {
+  std::vector<std::string> conversions;
+  for (std::size_t pos = 0; pos < templateText.size(); ++pos) {
+    if (templateText[pos] != '%') continue;
+    if (pos + 1 < templateText.size() && templateText[pos + 1] == '%') {
+      conversions.emplace_back("%%");
+      ++pos;
+      continue;
+    }
+    std::size_t end = pos + 1;
+    Conversion conv;
+    if (!ReadConversion(templateText, end, conv)) {
+      // Written out as it stands, as FormatText does, up to the character it stopped at.
+      pos = std::min(end + 1, templateText.size()) - 1;
+      continue;
+    }
+    conversions.emplace_back(templateText.substr(pos, end + 1 - pos));
+    pos = end;
+  }
+  return conversions;
+}
+
 }  // namespace tavu

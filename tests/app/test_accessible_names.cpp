@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "support/characters_window.h"
 #include "support/test_environment.h"
 #include "ui/accessory/about_form.h"
 #include "ui/accessory/edit_form.h"
@@ -76,6 +77,9 @@ class TestAccessibleNames : public QObject {
     app_->windows->Main()->show();
     // Text in the roll log's filter brings out its clear button.
     test::Control<QLineEdit>(app_->windows->Log(), "FilterEdit")->setText(QStringLiteral("3"));
+    // A character open, and text in its skill filter.
+    app_->session->Commands().OpenFiles({test::ExampleCharacterFile()});
+    test::Control<QLineEdit>(test::CharactersWindow(), "SkillFilterEdit")->setText(QStringLiteral("s"));
     // The windows that open on demand, made as their commands make them.
     preferences_ = std::make_unique<TConfigForm>(*app_->session);
     editor_ = std::make_unique<TEditForm>(*app_->session);
@@ -93,7 +97,7 @@ class TestAccessibleNames : public QObject {
     const QList<QWidget*> windows = OwnWindows();
     for (QWidget* window : windows) CollectUnnamed(QAccessible::queryAccessibleInterface(window), unnamed);
     QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("no name: ") + unnamed.join(QStringLiteral(", "))));
-    QVERIFY(windows.size() >= 14);  // toolbar, eight tools, quick, log, three dialogs
+    QVERIFY(windows.size() >= 15);  // toolbar, eight tools, quick, log, characters, three dialogs
   }
 
   void pictureButtonsHaveHints() {

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -193,6 +194,49 @@ class TestStartup : public QObject {
     QCOMPARE(RunTavu(test::BuiltTextLibraryPath()), 0);
     QCOMPARE(shown, QStringList({"CheckForm", "DamageForm", "LogForm", "MainForm"}));
     QCOMPARE(down, QStringList({"CheckButton", "DamageButton"}));
+  }
+
+  // The stored Language picks the library beside the English one; a missing one gives
+  // way to the desktop's language (English in the tests' environment).
+  void storedLanguage_choosesTheLibrary_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("check");
+    QTest::newRow("German") << "de"
+                            << "Probe";
+    QTest::newRow("Brazilian Portuguese") << "pt-BR"
+                                          << "Teste";
+    QTest::newRow("missing library") << "it"
+                                     << "Check";
+    QTest::newRow("nothing stored") << ""
+                                    << "Check";
+  }
+
+  void storedLanguage_choosesTheLibrary() {
+    QFETCH(QString, stored);
+    QFETCH(QString, check);
+    test::TemporaryConfig config;
+    QTemporaryDir folder;
+    for (const char* name : {"tavu.dll", "tavu-de.dll", "tavu-pt-BR.dll"})
+      QVERIFY(QFile::copy(QStringLiteral(TAVU_LANGUAGE_FIXTURES "/") + QLatin1String(name),
+                          folder.filePath(QLatin1String(name))));
+    if (!stored.isEmpty())
+      QSettings(config.SettingsFile(), QSettings::IniFormat).setValue("Preferences/Language", stored);
+    QString shown;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+      TMainForm* main = ShownMainForm();
+      if (main == nullptr) return;
+      poll.stop();
+      shown = main->findChild<QAbstractButton*>(QStringLiteral("CheckButton"))->text();
+      main->ExitMenuItemClick();
+    });
+    poll.start(20);
+    QCOMPARE(RunTavu(folder.filePath(QStringLiteral("tavu.dll"))), 0);
+    QCOMPARE(shown, check);
+    QCOMPARE(QSettings(config.SettingsFile(), QSettings::IniFormat)
+                 .value("Preferences/Language", QString())
+                 .toString(),
+             stored);
   }
 
   // A key typed before the toolbar's first frame is drawn finds the window it opens

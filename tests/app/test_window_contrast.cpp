@@ -17,6 +17,7 @@
 #include "core/colour_contrast.h"
 #include "core/text_ids.h"
 #include "desktop/desktop_palettes.h"
+#include "support/characters_window.h"
 #include "support/test_environment.h"
 #include "support/tool_window_checks.h"
 #include "ui/accessory/about_form.h"
@@ -262,6 +263,9 @@ class TestWindowContrast : public QObject {
       log->show();
       sweep.Window(log);
       log->hide();
+      app_->session->Commands().OpenFiles({tavu::test::ExampleCharacterFile()});
+      sweep.Window(tavu::test::CharactersWindow());
+      tavu::test::CharactersWindow()->hide();
       Verify(sweep);
     }
   }

@@ -1,6 +1,7 @@
 // Tavu as it starts on a chosen desktop, for screenshots and hands-on checks:
 //   tavu_desktop [--palette light|dark] [--library PATH]
-// The palette stands in for the desktop theme; the library for the one beside the program.
+// The palette stands in for the desktop theme; the library for the English one beside the
+// program (a translation beside it is chosen as usual, by the setting or LANGUAGE).
 #include <QApplication>
 #include <QStringList>
 

@@ -1,6 +1,7 @@
 // The installed program under a virtual X display with a window manager: first start,
 // several tools and Exit, the stored settings, a second start, storms of keys with
-// unreadable dice lines each ended by Exit, and a start without its text library.
+// unreadable dice lines each ended by Exit, a start without its text library, and a
+// fresh start in each installed language.
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -183,10 +184,47 @@ class TestEndToEnd : public QObject {
     QCOMPARE(stored.readAll(), before);
   }
 
+  // Every translation built is installed beside the English library, and a fresh start on
+  // a desktop in its language (LANGUAGE=pt_BR) shows its texts.
+  void freshStart_inTheDesktopLanguage_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("English") << QStringLiteral("tavu.dll");
+    for (const QString& file : Translations(QStringLiteral(TAVU_TEST_BUILD_ROOT "/bin")))
+      QTest::newRow(qPrintable(file)) << file;
+  }
+
+  void freshStart_inTheDesktopLanguage() {
+    QFETCH(QString, file);
+    QCOMPARE(Translations(QFileInfo(Library()).path()),
+             Translations(QStringLiteral(TAVU_TEST_BUILD_ROOT "/bin")));
+    const QString tag = file == QStringLiteral("tavu.dll") ? QStringLiteral("en-GB") : file.mid(5).chopped(4);
+    const std::unique_ptr<tavu::TextLibrary> texts =
+        tavu::ReadTextLibraryFile(QFileInfo(Library()).dir().filePath(file));
+    QVERIFY(texts != nullptr && !texts->HasNoTexts());
+    QTemporaryDir fresh;
+    QProcessEnvironment env = Environment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), fresh.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), fresh.path());
+    env.insert(QStringLiteral("LANGUAGE"), QString(tag).replace(QLatin1Char('-'), QLatin1Char('_')));
+    StartTavu(env);
+    toolbar_ = WaitForWindow(QStringLiteral("^Tavu$"));
+    QVERIFY(!toolbar_.isEmpty());
+    PressKey(toolbar_, QStringLiteral("2"));
+    const QString check = QStringLiteral("^") +
+                          QRegularExpression::escape(QString::fromStdString(texts->Text(11408))) +
+                          QStringLiteral(" - Tavu$");
+    QVERIFY2(!WaitForWindow(check).isEmpty(), qPrintable(check));
+    PressKey(toolbar_, QStringLiteral("x"));
+    QVERIFY2(Ended(), "X ends the program");
+  }
+
  private:
   QString Program() const { return prefix_.path() + QStringLiteral("/bin/tavu"); }
   QString Library() const { return prefix_.path() + QStringLiteral("/lib/tavu/tavu.dll"); }
   QString SettingsFile() const { return config_.path() + QStringLiteral("/Tavu/Tavu.ini"); }
+  static QStringList Translations(const QString& folder) {
+    return QDir(folder).entryList({QStringLiteral("tavu-*.dll")}, QDir::Files, QDir::Name);
+  }
 
   QString ToolTitle(int captionText) const {
     return QStringLiteral("^") +
@@ -254,12 +292,13 @@ class TestEndToEnd : public QObject {
         20000);
   }
 
-  void StartTavu() {
+  void StartTavu() { StartTavu(Environment()); }
+  void StartTavu(const QProcessEnvironment& env) {
     if (tavu_.state() != QProcess::NotRunning) {
       tavu_.kill();
       tavu_.waitForFinished();
     }
-    tavu_.setProcessEnvironment(Environment());
+    tavu_.setProcessEnvironment(env);
     tavu_.start(Program(), {});
     QVERIFY(tavu_.waitForStarted());
   }

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 #include "core/system/system_info.h"
@@ -128,6 +129,19 @@ void TAboutForm::FormShow() {
   PhysicalMemoryLabel->setText(
       FromUtf8(MemoryLinePrefix(RunningSystemName()) +
                PhysicalMemoryText(TotalPhysicalMemory(), QLocale::system().groupSeparator().toStdString())));
+  WidenForOneLineLabels();
+}
+
+// A line longer than the design's room, such as the version line of a library in
+// "Brazilian Portuguese", widens the window rather than being cut.
+void TAboutForm::WidenForOneLineLabels() {
+  const QMargins margins = layout()->contentsMargins();
+  int wanted = width();
+  for (const QLabel* label : {VersionLabel, DescriptionLabel, OSLabel, PhysicalMemoryLabel})
+    wanted = std::max(wanted, label->sizeHint().width() + margins.left() + margins.right());
+  if (wanted == width()) return;
+  setFixedWidth(wanted);
+  CentreOnToolbarScreen(session_, this);
 }
 
 void TAboutForm::OkButtonClick() { accept(); }

@@ -33,6 +33,7 @@ class TAboutForm : public QDialog {
  private:
   void FormClose();
   QLabel* AddLine(const char* name, int lines, Qt::Alignment alignment);
+  void WidenForOneLineLabels();
 
   const Session& session_;
   QLabel* AppNameLabel = nullptr;

@@ -322,6 +322,7 @@ int TAttackForm::AttackRoll() {
   LocationComboBox->setCurrentIndex(struck);
   RefreshOdds();  // a miss by 1 changed the location the next roll aims at
   session_.RollLog().Add(
+      ToolId(),
       {session_.Text(InfoOf(ToolId()).captionText),
        InputsOfAttack(session_.Texts(), skill, effectiveSkill, aimed, SpeedRangeComboBox->currentIndex(),
                       SizeComboBox->currentIndex(), InanimatedCheckBox->isChecked()),
@@ -354,18 +355,18 @@ void TAttackForm::ShowTableText(int headingText, const TableRoll& result, int lo
   const QString tableText = QString::fromStdString(result.text);
   AttackResultMemo->setPlainText(session_.Text(headingText) + kBlankLine + tableText);
   const bool hit = headingText == text::kCriticalHitHeading;
-  session_.RollLog().Add({session_.Text(InfoOf(ToolId()).captionText),
-                          InputsOfCriticalTable(session_.Texts(), headingText, location),
-                          QString::number(result.roll),
-                          tableText,
-                          {},
-                          hit ? ResultCategory::CriticalSuccess : ResultCategory::CriticalFailure});
+  session_.RollLog().Add(ToolId(), {session_.Text(InfoOf(ToolId()).captionText),
+                                    InputsOfCriticalTable(session_.Texts(), headingText, location),
+                                    QString::number(result.roll),
+                                    tableText,
+                                    {},
+                                    hit ? ResultCategory::CriticalSuccess : ResultCategory::CriticalFailure});
 }
 
 void TAttackForm::FormShow() {
   AttackResultMemo->clear();
   AttackButton->setFocus();
-  AttackRoll();
+  if (OpeningRolls()) AttackRoll();
 }
 
 void TAttackForm::AttackTrackBarChange() { RefreshAttackMarks(); }

@@ -104,7 +104,7 @@ void TDamageForm::FormCreate() {
   left->addWidget(DamageOddsLabel);
 
   DiceListBox2 = Named(new QListView(this), "DiceListBox2");
-  DiceListBox2->setModel(session_.DiceLines().Model());
+  DiceListBox2->setModel(session_.DiceLines().DamageModel());
   DiceListBox2->setEditTriggers(QAbstractItemView::NoEditTriggers);
   DiceListBox2->setSelectionMode(QAbstractItemView::SingleSelection);
   DiceListBox2->setCursor(Qt::PointingHandCursor);
@@ -246,7 +246,7 @@ void TDamageForm::FormShow() {
   const int location = attackLocation_ ? attackLocation_() : -1;
   if (IsHitLocation(location)) LocationComboBox2->setCurrentIndex(location);
   DiceListBox2->setFocus();
-  RollDamage();
+  if (OpeningRolls()) RollDamage();
 }
 
 void TDamageForm::DamageButtonClick() { DiceListBox2DblClick(); }
@@ -295,12 +295,12 @@ bool TDamageForm::RollDamage() {
   ShowNotes(notes);
   // A refused line rolled nothing: the window shows its result, the log has no row.
   if (roll.status != ExpressionStatus::Rolled) return true;
-  session_.RollLog().Add({session_.Text(InfoOf(ToolId()).captionText),
-                          InputsOfDamage(session_.Texts(), dice, location, type, input.flamingIcy, ht,
-                                         static_cast<int>(input.dr)),
-                          QString::number(input.rolled),
-                          QString::number(damage.damage) + QLatin1Char('\n') + notes,
-                          QString::fromStdString(damage.line).trimmed(), damage.category});
+  session_.RollLog().Add(
+      ToolId(), {session_.Text(InfoOf(ToolId()).captionText),
+                 InputsOfDamage(session_.Texts(), dice, location, type, input.flamingIcy, ht,
+                                static_cast<int>(input.dr)),
+                 QString::number(input.rolled), QString::number(damage.damage) + QLatin1Char('\n') + notes,
+                 QString::fromStdString(damage.line).trimmed(), damage.category});
   return true;
 }
 
@@ -310,7 +310,7 @@ void TDamageForm::ShowNotes(const QString& notes) {
 }
 
 void TDamageForm::SelectFirstDiceLine() {
-  const QModelIndex first = session_.DiceLines().Model()->index(0, 0);
+  const QModelIndex first = DiceListBox2->model()->index(0, 0);
   if (first.isValid()) DiceListBox2->setCurrentIndex(first);
   RefreshOdds();
 }

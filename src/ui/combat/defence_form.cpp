@@ -280,7 +280,8 @@ int TDefenceForm::DefenceRoll() {
   const QString verdict = QString::fromStdString(DefenceVerdictText(session_.Texts(), inputs, roll));
   DefenceResultLabel->setText(KeepPhrasesWhole(QString::number(roll) + QStringLiteral("\n") + verdict));
   LayOutColumn();
-  session_.RollLog().Add({session_.Text(InfoOf(ToolId()).captionText),
+  session_.RollLog().Add(ToolId(),
+                         {session_.Text(InfoOf(ToolId()).captionText),
                           InputsOfDefence(session_.Texts(), inputs.armourPD, inputs.dbp, inputs.shieldPD,
                                           DefencePosComboBox->currentIndex(), RetreatCheckBox->isChecked()),
                           QString::number(roll),
@@ -309,7 +310,7 @@ void TDefenceForm::ArmorPDEditMouseDown(Qt::MouseButton button) {
 
 void TDefenceForm::FormShow() {
   DefenceButton->setFocus();
-  DefenceRoll();
+  if (OpeningRolls()) DefenceRoll();
 }
 
 }  // namespace tavu

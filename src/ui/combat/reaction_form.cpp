@@ -147,12 +147,12 @@ int TReactionForm::ReactionRoll() {
       session_.Text(band.verdictText) + QStringLiteral(" (") + QString::number(n) + QStringLiteral(")");
   ReactionResultLabel->setText(verdict);
   ReactionResultMemo->setPlainText(session_.Text(band.descriptionText));
-  session_.RollLog().Add({session_.Text(InfoOf(ToolId()).captionText),
-                          InputsOfReaction(session_.Texts(), adjustment),
-                          QString::number(roll),
-                          verdict,
-                          {},
-                          ReactionCategory(n)});
+  session_.RollLog().Add(ToolId(), {session_.Text(InfoOf(ToolId()).captionText),
+                                    InputsOfReaction(session_.Texts(), adjustment),
+                                    QString::number(roll),
+                                    verdict,
+                                    {},
+                                    ReactionCategory(n)});
   lastRoll_ = n;
   rolled_ = true;
   RefreshOdds();

@@ -7,9 +7,13 @@
 
 namespace tavu {
 
-void RollLogLink::Add(const RollRecordTexts& texts) const {
+void RollLogLink::Add(Tool tool, const RollRecordTexts& texts) const {
   if (model_ == nullptr) return;
-  RollRecord record = MakeRollRecord(texts);
+  const QString& source = Source(tool);
+  RollRecordTexts named = texts;
+  // Set apart as the inputs' own parts are.
+  if (!source.isEmpty()) named.inputs = texts.inputs.isEmpty() ? source : source + QStringLiteral("; ") + texts.inputs;
+  RollRecord record = MakeRollRecord(named);
   if (ownRowAdded) ownRowAdded(record);
   model_->AddRecord(std::move(record));
 }

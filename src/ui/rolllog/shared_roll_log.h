@@ -3,8 +3,11 @@
 // shows, the main menu opens the window and the settings store keeps its place.
 #pragma once
 
+#include <QString>
+#include <array>
 #include <functional>
 
+#include "core/tool_table.h"
 #include "ui/rolllog/roll_record_qt.h"
 
 class QWidget;
@@ -20,9 +23,13 @@ class RollLogLink {
   void SetWindow(QWidget* window) { window_ = window; }
   QWidget* Window() const { return window_; }
 
-  // Adds a row stamped now and hands it to the watcher; does nothing while no log is
-  // linked (a window built alone).
-  void Add(const RollRecordTexts& texts) const;
+  // Adds a row of the tool's, stamped now; does nothing while no log is linked (a
+  // window built alone). The tool's source, when one is set, leads its inputs.
+  void Add(Tool tool, const RollRecordTexts& texts) const;
+  // Where the tool's inputs came from ("Roland: Broadsword"), named in its rows until
+  // cleared; empty for none.
+  void SetSource(Tool tool, const QString& source) { sources_[static_cast<std::size_t>(tool)] = source; }
+  const QString& Source(Tool tool) const { return sources_[static_cast<std::size_t>(tool)]; }
   // Sees every row this Tavu adds to its own log (a shared table sends them on).
   std::function<void(const RollRecord&)> ownRowAdded;
   // Shows the window, or brings it to the front when it is open.
@@ -35,6 +42,7 @@ class RollLogLink {
  private:
   RollLogModel* model_ = nullptr;
   QWidget* window_ = nullptr;
+  std::array<QString, kToolCount> sources_{};
 };
 
 }  // namespace tavu

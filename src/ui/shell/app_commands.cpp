@@ -22,4 +22,18 @@ void AppCommands::OpenFiles(const QStringList& paths) const {
   if (openFiles) openFiles(paths);
 }
 
+void AppCommands::ShowCharacters() const {
+  if (showCharacters) showCharacters();
+}
+
+void AppCommands::LoadFeatureSettings(QSettings& store) const {
+  for (const FeatureSettings& feature : featureSettings)
+    if (feature.load) feature.load(store);
+}
+
+void AppCommands::SaveFeatureSettings(QSettings& store) const {
+  for (const FeatureSettings& feature : featureSettings)
+    if (feature.save) feature.save(store);
+}
+
 }  // namespace tavu

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
+class QSettings;
 class QString;
 class QWidget;
 template <typename T>
@@ -27,6 +29,15 @@ struct AppCommands {
   // Opens files named on the command line, this run's or a later start's that handed
   // them on to this one; the feature that reads them fills it in.
   std::function<void(const QStringList& paths)> openFiles;
+  // Opens the characters window, or brings it to the front; filled in by that window.
+  std::function<void()> showCharacters;
+  // Settings of the windows above the shell, each with its own reading and writing:
+  // read once the start-up windows exist, written with the others at exit.
+  struct FeatureSettings {
+    std::function<void(QSettings& store)> load;
+    std::function<void(QSettings& store)> save;
+  };
+  std::vector<FeatureSettings> featureSettings;
 
   // Each runs its command when one is set.
   void ClickEditDiceMenu() const;
@@ -34,6 +45,9 @@ struct AppCommands {
   void ApplyCaptionColour() const;
   void ShowNumberPicker(QWidget* window, SpinEdit* control, bool negatives) const;
   void OpenFiles(const QStringList& paths) const;
+  void ShowCharacters() const;
+  void LoadFeatureSettings(QSettings& store) const;
+  void SaveFeatureSettings(QSettings& store) const;
 };
 
 }  // namespace tavu

@@ -1,17 +1,24 @@
 #include "ui/shell/config_form.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "core/colour_settings.h"
+#include "core/language/language_texts.h"
 #include "core/text_ids.h"
 #include "ui/shell/first_place.h"
 #include "ui/shell/session.h"
+#include "ui/shell/settings_store.h"
+#include "ui/shell/text_libraries.h"
 #include "ui/widgets/colour_combo_box.h"
 #include "ui/widgets/described.h"
 #include "ui/widgets/picture_button.h"
@@ -76,6 +83,7 @@ TConfigForm::TConfigForm(Session& session, QWidget* parent)
   SetDefColorButton->setAutoDefault(false);
   layout->addWidget(SetDefColorButton);
   layout->addSpacing(4);
+  QWidget* languagePanel = AddLanguageRow(layout);
 
   OkButton = MakePictureButton(this, "OkButton", QStringLiteral(":/icons/tick.svg"), QSize(20, 20));
   OkButton->setDefault(true);
@@ -92,8 +100,78 @@ TConfigForm::TConfigForm(Session& session, QWidget* parent)
   connect(SetDefColorButton, &QPushButton::clicked, this, &TConfigForm::SetDefColorButtonClick);
   connect(OkButton, &QPushButton::clicked, this, &TConfigForm::OkButtonClick);
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
-  setFixedSize(166, 298);
+  setFixedSize(DesignSize(layout, languagePanel));
   CentreOnToolbarScreen(session_, this);
+}
+
+// Shown only when there is a choice to make: a translation beside the English library,
+// or a language already stored (which may name one no longer there). Without them the
+// window is as it ever was.
+QWidget* TConfigForm::AddLanguageRow(QLayout* layout) {
+  storedLanguage_ = ReadTextSetting(*OpenSettingsStore(), Setting::Language, QString());
+  const std::vector<LanguageOption> options = session_.EnglishLibraryPath().isEmpty()
+                                                  ? std::vector<LanguageOption>{}
+                                                  : LanguageOptions(session_.EnglishLibraryPath());
+  if (options.size() < 2 && storedLanguage_.isEmpty()) return nullptr;
+  auto* panel = new QWidget(this);
+  auto* rows = new QVBoxLayout(panel);
+  rows->setContentsMargins(0, 0, 0, 0);
+  rows->setSpacing(1);
+  LanguageLabel = new QLabel(session_.Text(text::kLanguageLabel), panel);
+  LanguageLabel->setObjectName(QStringLiteral("LanguageLabel"));
+  LanguageComboBox = new QComboBox(panel);
+  LanguageComboBox->setObjectName(QStringLiteral("LanguageComboBox"));
+  LanguageComboBox->setCursor(Qt::PointingHandCursor);
+  LanguageComboBox->setToolTip(session_.Text(text::kLanguageHint));
+  LanguageComboBox->addItem(session_.Text(text::kDesktopLanguage), QString());
+  for (const LanguageOption& option : options) LanguageComboBox->addItem(option.name, option.tag);
+  LanguageLabel->setBuddy(LanguageComboBox);
+  LanguageNoteLabel = new QLabel(session_.Text(text::kLanguageNote), panel);
+  LanguageNoteLabel->setObjectName(QStringLiteral("LanguageNoteLabel"));
+  LanguageNoteLabel->setWordWrap(true);
+  rows->addWidget(LanguageLabel);
+  rows->addWidget(LanguageComboBox);
+  rows->addSpacing(2);
+  rows->addWidget(LanguageNoteLabel);
+  layout->addWidget(panel);
+  layout->addItem(new QSpacerItem(0, 4, QSizePolicy::Minimum, QSizePolicy::Fixed));
+  FillLanguageList();
+  return panel;
+}
+
+// The designed 166 x 298, and with the Language row as much more height as it takes, and
+// the width its list needs to show its longest language whole.
+QSize TConfigForm::DesignSize(const QLayout* layout, QWidget* languagePanel) {
+  QSize size(166, 298);
+  if (languagePanel == nullptr) return size;
+  ensurePolished();
+  const QMargins margins = layout->contentsMargins();
+  const int sides = margins.left() + margins.right();
+  size.setWidth(std::max({size.width(), LanguageComboBox->sizeHint().width() + sides,
+                          LanguageLabel->sizeHint().width() + sides}));
+  // The colours keep at least their designed room; the row below them takes what it asks.
+  const int wanted = layout->hasHeightForWidth() ? layout->totalHeightForWidth(size.width())
+                                                 : layout->totalSizeHint().height();
+  size.setHeight(std::max(
+      size.height() + languagePanel->heightForWidth(size.width() - sides) + 4 + 2 * layout->spacing(),
+      wanted));
+  return size;
+}
+
+// The stored language selected; one no longer offered leaves the list without a selection
+// and is kept by OK, as a colour outside the sixteen is.
+void TConfigForm::FillLanguageList() {
+  if (LanguageComboBox == nullptr) return;
+  LanguageComboBox->setCurrentIndex(LanguageComboBox->findData(storedLanguage_));
+}
+
+// Stored at once, and only when changed: it is read at the next start.
+void TConfigForm::StoreLanguage() {
+  if (LanguageComboBox == nullptr || LanguageComboBox->currentIndex() < 0) return;
+  const QString chosen = LanguageComboBox->currentData().toString();
+  if (chosen == storedLanguage_) return;
+  WriteTextSetting(*OpenSettingsStore(), Setting::Language, chosen);
+  storedLanguage_ = chosen;
 }
 
 void TConfigForm::showEvent(QShowEvent* event) {
@@ -122,6 +200,7 @@ void TConfigForm::OkButtonClick() {
     session_.Colours().*row.setting = (this->*row.combo)->Colour();
     if (row.setting == &ColourSettings::CaptionColor) session_.Commands().ApplyCaptionColour();
   }
+  StoreLanguage();
   accept();
 }
 

@@ -1,10 +1,14 @@
-// The preferences window: the caption colour and the colour of each kind of result.
+// The preferences window: the caption colour and the colour of each kind of result, and
+// the language of the texts when there is more than English to choose.
 #pragma once
 
 #include <QDialog>
+#include <QString>
 #include <span>
 
+class QComboBox;
 class QLabel;
+class QLayout;
 class QPushButton;
 
 namespace tavu {
@@ -24,6 +28,7 @@ class TConfigForm : public QDialog {
   void FillColourSelectors();
   void SetDefColorButtonClick();
   void OkButtonClick();
+  void FillLanguageList();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -32,8 +37,14 @@ class TConfigForm : public QDialog {
   struct ColourRow;
   // The six lines of the window in the order they are filled and copied back.
   static std::span<const ColourRow> Rows();
+  // The Language label, list and note below the colours, in a panel; nullptr when the
+  // window goes without them.
+  QWidget* AddLanguageRow(QLayout* layout);
+  QSize DesignSize(const QLayout* layout, QWidget* languagePanel);
+  void StoreLanguage();
 
   Session& session_;
+  QString storedLanguage_;  // the Language setting as the window found it
   QLabel* CaptionLabel = nullptr;
   ColourComboBox* CaptionColorComboBox = nullptr;
   QLabel* NormalLabel = nullptr;
@@ -47,6 +58,9 @@ class TConfigForm : public QDialog {
   QLabel* CriticalFailureLabel = nullptr;
   ColourComboBox* CriticalFailureColorComboBox = nullptr;
   QPushButton* SetDefColorButton = nullptr;
+  QLabel* LanguageLabel = nullptr;
+  QComboBox* LanguageComboBox = nullptr;
+  QLabel* LanguageNoteLabel = nullptr;
   QPushButton* OkButton = nullptr;
   QPushButton* CancelButton = nullptr;
 };

@@ -70,6 +70,7 @@ class TMainForm : public QWidget {
   void CascadeMenuItemClick();
   void HideAllMenuItemClick();
   void RollLogMenuItemClick();
+  void CharactersMenuItemClick();
   void TableMenuItemClick();
   void SecretRollsMenuItemClick();
   void AboutMenuItemClick();
@@ -118,6 +119,7 @@ class TMainForm : public QWidget {
   QAction* CascadeMenuItem = nullptr;
   QAction* HideAllMenuItem = nullptr;
   QAction* RollLogMenuItem = nullptr;
+  QAction* CharactersMenuItem = nullptr;
   QAction* TableMenuItem = nullptr;
   QAction* SecretRollsMenuItem = nullptr;
   QAction* AboutMenuItem = nullptr;

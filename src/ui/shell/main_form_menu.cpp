@@ -48,6 +48,7 @@ void TMainForm::BuildMainMenu() {
   CascadeMenuItem = AddMenuItem("CascadeMenuItem", text::kCascadeMenu, "Ctrl+C");
   HideAllMenuItem = AddMenuItem("HideAllMenuItem", text::kHideAllMenu, "Ctrl+H");
   RollLogMenuItem = AddMenuItem("RollLogMenuItem", text::kRollLog, nullptr);
+  CharactersMenuItem = AddMenuItem("CharactersMenuItem", text::kCharactersMenu, nullptr);
   TableMenuItem = AddMenuItem("TableMenuItem", text::kTableMenu, nullptr);
   SecretRollsMenuItem = AddMenuItem("SecretRollsMenuItem", text::kTableSecretMenu, nullptr);
   AboutMenuItem = AddMenuItem("AboutMenuItem", text::kAboutMenu, nullptr);
@@ -82,6 +83,7 @@ void TMainForm::BuildMainMenu() {
   connect(CascadeMenuItem, &QAction::triggered, this, &TMainForm::CascadeMenuItemClick);
   connect(HideAllMenuItem, &QAction::triggered, this, &TMainForm::HideAllMenuItemClick);
   connect(RollLogMenuItem, &QAction::triggered, this, &TMainForm::RollLogMenuItemClick);
+  connect(CharactersMenuItem, &QAction::triggered, this, &TMainForm::CharactersMenuItemClick);
   connect(TableMenuItem, &QAction::triggered, this, &TMainForm::TableMenuItemClick);
   // The secret switch is offered only to a game master seated at a table.
   TableLink& table = session_.Table();
@@ -148,6 +150,7 @@ void TMainForm::RollLogMenuItemClick() {
   session_.RollLog().ShowWindow();
 }
 
+void TMainForm::CharactersMenuItemClick() { session_.Commands().ShowCharacters(); }
 void TMainForm::TableMenuItemClick() { session_.Table().ShowWindow(); }
 
 void TMainForm::SecretRollsMenuItemClick() { session_.Table().SetSecret(!session_.Table().Secret()); }

@@ -38,6 +38,10 @@ class Session {
   const TextSource& Texts() const;
   QString Text(int number) const;
   QString Caption(int number) const;  // CaptionOf(Text(number))
+  // The English text library's path, beside which its translations are found
+  // (tavu-de.dll); empty when the session was made without one, as in tests.
+  const QString& EnglishLibraryPath() const { return englishLibraryPath_; }
+  void SetEnglishLibraryPath(const QString& path) { englishLibraryPath_ = path; }
 
   // Every roll of the program draws from here: the pool, unless a test has put its
   // own source in the pool's place (nullptr gives the pool back). The tally sees every
@@ -73,6 +77,7 @@ class Session {
  private:
   std::unique_ptr<TextLibrary> library_;
   bool loaded_ = false;
+  QString englishLibraryPath_;
   DicePool pool_;
   DiceTally tally_{&pool_};
   ColourSettings colours_;

@@ -257,6 +257,7 @@ StoredSwitches LoadWindowSettings(Session& session) {
   }
   RestorePlacement(*store, session.Quick().Window(), nullptr, true);
   RestoreRollLogWindow(session, *store);
+  session.Commands().LoadFeatureSettings(*store);
 
   ColourSettings& colours = session.Colours();
   for (const ColourSetting& colour : kColourSettings) {
@@ -284,6 +285,7 @@ void SaveSettings(const Session& session, const QWidget* main, const DisplayMode
   SavePlacement(*store, session.RollLog().Window());
   if (const QString widths = session.RollLog().ColumnWidths(); !widths.isEmpty())
     WriteTextSetting(*store, Setting::ColumnWidths, SectionOf(session.RollLog().Window()), widths);
+  session.Commands().SaveFeatureSettings(*store);
 
   const ColourSettings& colours = session.Colours();
   for (const ColourSetting& colour : kColourSettings)

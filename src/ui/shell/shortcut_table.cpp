@@ -86,7 +86,10 @@ bool TypesIntoMarkedField(QObject* watched, const QKeyEvent& key) {
   if (key.text().isEmpty() || !key.text().front().isPrint()) return false;
   const auto* widget = qobject_cast<const QWidget*>(watched);
   if (widget == nullptr) widget = QApplication::focusWidget();
-  return IsMarked(widget);
+  if (IsMarked(widget)) return true;
+  // A completion list takes the keys typed into its field, which keeps the focus.
+  return widget != nullptr && widget->window()->windowType() == Qt::Popup &&
+         IsMarked(QApplication::focusWidget());
 }
 
 }  // namespace

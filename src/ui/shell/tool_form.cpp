@@ -24,6 +24,16 @@ void TToolForm::setVisible(bool visible) {
   QWidget::setVisible(visible);
 }
 
+void TToolForm::BringUpWithoutRoll() {
+  if (!isVisible()) {
+    openingRolls_ = false;
+    session_.Tools().Click(tool_);
+    openingRolls_ = true;
+  }
+  raise();
+  activateWindow();
+}
+
 void TToolForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!event->spontaneous()) FormShow();

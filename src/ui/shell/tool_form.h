@@ -19,6 +19,10 @@ class TToolForm : public QWidget {
   Tool ToolId() const { return tool_; }
   // Showing a window that has no place yet gives it its first place.
   void setVisible(bool visible) override;
+  // Brings the window up after another window has put a value into it: shown through
+  // its button as ever, but without the roll that its opening makes, or raised when it
+  // is open already.
+  void BringUpWithoutRoll();
 
  protected slots:
   // Runs each time the window becomes visible.
@@ -34,11 +38,14 @@ class TToolForm : public QWidget {
                          const QString& log);
   // The caption of this tool's results in the quick window.
   QString QuickCaption() const;
+  // Whether this showing rolls, as every opening does unless brought up to take a value.
+  bool OpeningRolls() const { return openingRolls_; }
 
   Session& session_;
 
  private:
   Tool tool_;
+  bool openingRolls_ = true;
 };
 
 }  // namespace tavu

@@ -167,7 +167,8 @@ std::pair<int, int> TContestForm::RunContest() {
   ContestResultLabel->setText(KeepPhrasesWhole(
       QString::fromStdString(ContestHeader(roll1, roll2) + ContestText(session_.Texts(), outcome))));
   LayOutControls();
-  session_.RollLog().Add({session_.Text(InfoOf(ToolId()).captionText),
+  session_.RollLog().Add(ToolId(),
+                         {session_.Text(InfoOf(ToolId()).captionText),
                           InputsOfContest(session_.Texts(), QuickCheckBox->isChecked(), skill1, skill2),
                           QString::number(roll1) + QLatin1Char(':') + QString::number(roll2),
                           QString::fromStdString(ContestRowText(session_.Texts(), outcome)),
@@ -178,7 +179,7 @@ std::pair<int, int> TContestForm::RunContest() {
 
 void TContestForm::FormShow() {
   ContestButton->setFocus();
-  RunContest();
+  if (OpeningRolls()) RunContest();
   slider1_->RefreshSkillMark();
   slider2_->RefreshSkillMark();
 }

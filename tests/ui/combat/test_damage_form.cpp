@@ -87,7 +87,7 @@ class TestDamageForm : public QObject {
   QListView* DiceList() const { return Child<QListView>("DiceListBox2"); }
 
   void SelectDiceLine(int row) {
-    DiceList()->setCurrentIndex(app_->session->DiceLines().Model()->index(row, 0));
+    DiceList()->setCurrentIndex(app_->session->DiceLines().DamageModel()->index(row, 0));
   }
 
   // Opens the window with a 1d roll of 3 at the default settings.
@@ -246,7 +246,7 @@ class TestDamageForm : public QObject {
   void clickAndEnter_eachRollOnce() {
     Open();
     ScriptedDice dice(*app_->session, {2, 2});
-    const QRect second = DiceList()->visualRect(app_->session->DiceLines().Model()->index(kTwoDice, 0));
+    const QRect second = DiceList()->visualRect(app_->session->DiceLines().DamageModel()->index(kTwoDice, 0));
     QTest::mouseClick(DiceList()->viewport(), Qt::LeftButton, {}, second.center());
     QCOMPARE(dice.Drawn(), std::size_t{2});
     QCOMPARE(Number()->text(), QStringLiteral("6"));

@@ -1,12 +1,13 @@
-// Every window shows its texts whole, with the English library and with one whose texts
-// are 40% longer (as a translation's may be): each label's and each captioned button's
-// text fits its geometry and lies inside its window, no control covers another, and no
+// Every window shows its texts whole, with the English library, with one whose texts
+// are 40% longer (as a translation's may be) and with each shipped translation: each label's and each
+// captioned button's text fits its geometry and lies inside its window, no control covers another, and no
 // line breaks inside brackets or between a label and its number. CTest runs this at
 // QT_SCALE_FACTOR 1, 1.5 and 2.
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -18,6 +19,7 @@
 #include <memory>
 
 #include "app/startup_windows.h"
+#include "support/characters_window.h"
 #include "support/test_environment.h"
 #include "support/tool_window_checks.h"
 #include "textlib/text_library.h"
@@ -288,10 +290,15 @@ class TestWholeTexts : public QObject {
 
 namespace {
 
+// English, English padded, and each shipped translation (tavu-<tag>.dll beside tavu.dll).
 void AddLibraryRows() {
   QTest::addColumn<QString>("library");
   QTest::newRow("English") << QStringLiteral(TAVU_TEST_TEXT_LIBRARY);
   QTest::newRow("padded by 40%") << kPaddedLibrary;
+  const QString folder = QFileInfo(QStringLiteral(TAVU_TEST_TEXT_LIBRARY)).path();
+  for (const QString& tag :
+       QStringLiteral(TAVU_TEST_TRANSLATIONS).split(QLatin1Char(','), Qt::SkipEmptyParts))
+    QTest::newRow(qPrintable(tag)) << folder + QStringLiteral("/tavu-") + tag + QStringLiteral(".dll");
 }
 
 }  // namespace
@@ -307,6 +314,8 @@ void TestWholeTexts::Start() {
   QFETCH(QString, library);
   session_ = std::make_unique<Session>(ReadTextLibraryFile(library), 0);
   QVERIFY(session_->TextLibraryLoaded());
+  // The preferences offer the libraries beside the built program.
+  session_->SetEnglishLibraryPath(QStringLiteral(TAVU_TEST_TEXT_LIBRARY));
   windows_ = std::make_unique<StartupWindows>(*session_);
   windows_->Main()->show();
   QCoreApplication::processEvents();
@@ -426,13 +435,17 @@ void TestWholeTexts::toolbar() {
 
 void TestWholeTexts::otherWindows_data() { AddLibraryRows(); }
 
-// The roll log after a few rolls, the preferences, the dice list editor and About.
+// The roll log after a few rolls, the characters window with a character open, the
+// preferences, the dice list editor and About.
 void TestWholeTexts::otherWindows() {
   Start();
   for (const ToolInfo& info : kTools) test::OpenTool(*session_, info.tool);
   session_->RollLog().ShowWindow();
   QCoreApplication::processEvents();
   Expect(Problems(windows_->Log()));
+  session_->Commands().OpenFiles({test::ExampleCharacterFile()});
+  QCoreApplication::processEvents();
+  Expect(Problems(test::CharactersWindow()));
   std::vector<std::unique_ptr<QWidget>> dialogs;
   dialogs.push_back(std::make_unique<TConfigForm>(*session_));
   dialogs.push_back(std::make_unique<TEditForm>(*session_));

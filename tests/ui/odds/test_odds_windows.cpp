@@ -253,7 +253,7 @@ class TestOddsWindows : public QObject {
     QCOMPARE(Shown(window, "DamageOddsLabel"), expected("2d+1", 2, 1, 8, 2, true));
     auto* list = test::Control<QListView>(window, "DiceListBox2");
     list->setCurrentIndex(
-        app_->session->DiceLines().Model()->index(2, 0));  // "2x+1": no odds, and no message
+        app_->session->DiceLines().DamageModel()->index(2, 0));  // "2x+1": no odds, and no message
     QVERIFY(Shown(window, "DamageOddsLabel").isEmpty());
     QVERIFY(QApplication::activeModalWidget() == nullptr);
   }

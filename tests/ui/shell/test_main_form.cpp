@@ -151,8 +151,8 @@ class TestMainForm : public QObject {
     const QStringList expected{"VerticalModeMenuItem", "ShowIconsMenuItem",  "ShowCaptionsMenuItem",
                                "QuickModeMenuItem",    "ShowOddsMenuItem",   "PreferencesMenuItem",
                                "EditDiceMenuItem",     "SeparatorMenuItem1", "CascadeMenuItem",
-                               "HideAllMenuItem",      "RollLogMenuItem",    "AboutMenuItem",
-                               "SeparatorMenuItem2",   "ExitMenuItem"};
+                               "HideAllMenuItem",      "RollLogMenuItem",    "CharactersMenuItem",
+                               "AboutMenuItem",        "SeparatorMenuItem2", "ExitMenuItem"};
     QStringList names;
     for (QAction* item : menu->actions()) names << item->objectName();
     QCOMPARE(names, expected);
