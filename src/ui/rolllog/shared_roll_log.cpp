@@ -12,7 +12,8 @@ void RollLogLink::Add(Tool tool, const RollRecordTexts& texts) const {
   const QString& source = Source(tool);
   RollRecordTexts named = texts;
   // Set apart as the inputs' own parts are.
-  if (!source.isEmpty()) named.inputs = texts.inputs.isEmpty() ? source : source + QStringLiteral("; ") + texts.inputs;
+  if (!source.isEmpty())
+    named.inputs = texts.inputs.isEmpty() ? source : source + QStringLiteral("; ") + texts.inputs;
   RollRecord record = MakeRollRecord(named);
   if (ownRowAdded) ownRowAdded(record);
   model_->AddRecord(std::move(record));

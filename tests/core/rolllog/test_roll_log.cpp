@@ -67,8 +67,8 @@ class TestRollLog : public QObject {
     QFETCH(QString, text);
     const std::string field = text.toStdString();
     RollLog log = Evening();
-    log.Append(
-        {"2026-05-03 21:00:00", field, field, field, field, field, ResultCategory::CriticalSuccess, false, field});
+    log.Append({"2026-05-03 21:00:00", field, field, field, field, field, ResultCategory::CriticalSuccess,
+                false, field});
     const RollCsvRead read = ReadRollCsv(WriteRollCsv(log, StoredCsvLabels()), RollLog::kCapacity);
     QVERIFY2(read.state == CsvReadState::Sound, read.problem.c_str());
     QCOMPARE(read.records.size(), log.Size());
@@ -334,8 +334,8 @@ class TestRollLog : public QObject {
   // A row from a shared table brings the Who column into what is copied and saved.
   void sharedTableRow_addsWhoToCopiesAndFilter() {
     RollLog log = Evening();
-    log.Append({"2026-05-03 20:45:00", "Check", "Skill 9", "12", "Failure (-3)", "", ResultCategory::Failure, false,
-                "Ilse"});
+    log.Append({"2026-05-03 20:45:00", "Check", "Skill 9", "12", "Failure (-3)", "", ResultCategory::Failure,
+                false, "Ilse"});
     QCOMPARE(CopyText(log, {0, 4}), std::string("20:41:07\t\tCheck\tSkill 12\t9\tSuccess (+3)\t\n"
                                                 "20:45:00\tIlse\tCheck\tSkill 9\t12\tFailure (-3)\t\n"));
     const std::string text =

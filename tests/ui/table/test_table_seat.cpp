@@ -42,12 +42,12 @@ struct Tavu {
   }
   bool Online() const { return seat.Connection().CurrentState() == TableConnection::State::Online; }
   void Roll(const char* verdict) {
-    session->RollLog().Add({QStringLiteral("Check"),
-                            QStringLiteral("Skill 12"),
-                            QStringLiteral("9"),
-                            QString::fromLatin1(verdict),
-                            {},
-                            ResultCategory::Success});
+    session->RollLog().Add(Tool::Check, {QStringLiteral("Check"),
+                                         QStringLiteral("Skill 12"),
+                                         QStringLiteral("9"),
+                                         QString::fromLatin1(verdict),
+                                         {},
+                                         ResultCategory::Success});
   }
   int Rows() const { return log.rowCount(); }
   const RollRecord& Last() const { return log.Record(log.rowCount() - 1); }
