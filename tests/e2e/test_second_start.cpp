@@ -105,7 +105,7 @@ class TestSecondStart : public QObject {
     const QByteArray bytes = log.readAll();
     const tavu::RollCsvRead rows =
         tavu::ReadRollCsv(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), 100);
-    QVERIFY(rows.state == CsvReadState::Sound);
+    QVERIFY(rows.state == tavu::CsvReadState::Sound);
     QCOMPARE(rows.records.size(), std::size_t{1});
   }
 
