@@ -64,7 +64,8 @@ class TestSecondStart : public QObject {
     QCOMPARE(ActiveWindow(), check);
 
     second_.setProcessEnvironment(Environment());
-    second_.start(Program(), {QStringLiteral("hero.gcs")});
+    // No file: a file would bring up the characters window instead of the toolbar.
+    second_.start(Program(), {});
     QVERIFY2(second_.waitForFinished(10000), "the second start ends by itself");
     QCOMPARE(second_.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second_.exitCode(), 0);
@@ -105,7 +106,7 @@ class TestSecondStart : public QObject {
     const QByteArray bytes = log.readAll();
     const tavu::RollCsvRead rows =
         tavu::ReadRollCsv(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), 100);
-    QVERIFY(rows.ok);
+    QCOMPARE(rows.state, tavu::CsvReadState::Sound);
     QCOMPARE(rows.records.size(), std::size_t{1});
   }
 

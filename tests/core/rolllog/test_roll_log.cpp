@@ -97,12 +97,12 @@ class TestRollLog : public QObject {
       QVERIFY(csv.ends_with("1d-5,-3,-3,,\r\n2026-05-03 20:00:01,Roll,3d,11,11,,\r\n"));
     }
     const RollCsvRead read = ReadRollCsv(WriteRollCsv(log, StoredCsvLabels()), RollLog::kCapacity);
-    QVERIFY2(read.ok, read.problem.c_str());
+    QVERIFY2(read.state == CsvReadState::Sound, read.problem.c_str());
     QCOMPARE(read.records.size(), log.Size());
     for (std::size_t i = 0; i < log.Size(); ++i) QVERIFY(read.records[i] == log.At(i));
     // A result that is no number reads as a sum in the normal colour.
     const RollCsvRead odd = ReadRollCsv(StoredHeaderLine() + "t,Roll,,x,x,,\r\n", RollLog::kCapacity);
-    QVERIFY(odd.ok);
+    QCOMPARE(odd.state, CsvReadState::Sound);
     QCOMPARE(odd.records[0].category, ResultCategory::Normal);
     QVERIFY(odd.records[0].sum);
   }
