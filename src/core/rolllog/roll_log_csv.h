@@ -17,7 +17,7 @@ namespace tavu {
 inline constexpr int kCsvColumnCount = kRecordFieldCount + 1;  // the fields, then the category
 inline constexpr int kCategoryCount = 5;
 // Far above what 10,000 rows of real results take (about 2 MB).
-inline constexpr std::size_t kMaxRollCsvBytes = 64 * 1024 * 1024;
+inline constexpr std::size_t kMaxRollCsvBytes = std::size_t{64} * 1024 * 1024;
 
 // The header row and the words standing for the five result categories, in the order of
 // ResultCategory.
