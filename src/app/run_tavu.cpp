@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QSettings>
+#include <QTimer>
 #include <ctime>
 
 #include "app/instance/quit_signals.h"
@@ -67,7 +68,10 @@ int RunTavu(const QString& libraryPath, const QStringList& files) {
   // other windows follow its first frame and load theirs. Files come after them: this
   // run's own, then those of later starts.
   windows.Start([&windows, &session, &instance, &files] {
-    if (!files.isEmpty()) session.Commands().OpenFiles(files);
+    // Queued behind the files reopened from the last run, so this run's own come last:
+    // their page is the one shown, and what went wrong with them stays said.
+    if (!files.isEmpty())
+      QTimer::singleShot(0, windows.Main(), [&session, &files] { session.Commands().OpenFiles(files); });
     instance.SetReceiver([&windows, &session](const QStringList& paths) {
       RaiseToolbar(windows.Main());
       if (!paths.isEmpty()) session.Commands().OpenFiles(paths);

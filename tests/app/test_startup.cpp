@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +21,7 @@
 #include "support/test_environment.h"
 #include "textlib/text_library.h"
 #include "ui/accessory/edit_form.h"
+#include "ui/characters/characters_form.h"
 #include "ui/shell/config_form.h"
 #include "ui/shell/main_form.h"
 #include "ui/shell/quick_form.h"
@@ -194,6 +197,39 @@ class TestStartup : public QObject {
     QCOMPARE(RunTavu(test::BuiltTextLibraryPath()), 0);
     QCOMPARE(shown, QStringList({"CheckForm", "DamageForm", "LogForm", "MainForm"}));
     QCOMPARE(down, QStringList({"CheckButton", "DamageButton"}));
+  }
+
+  // Character files named at start open after those reopened from the last run: the
+  // last named is the page shown, and what went wrong with one stays said.
+  void filesNamedAtStartOpenAfterTheReopenedOnes() {
+    test::TemporaryConfig config;
+    const QString fixtures = QStringLiteral(TAVU_TEST_SOURCE_DIR "/fixtures/characters/");
+    QDir().mkpath(config.Path() + QStringLiteral("/Tavu"));
+    {
+      QSettings stored(config.SettingsFile(), QSettings::IniFormat);
+      stored.setValue("CharactersForm/Files", fixtures + QStringLiteral("v5_mage.gcs"));
+    }
+    QStringList paths;
+    int page = -1;
+    QString message;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+      auto* characters = qobject_cast<TCharactersForm*>(TopLevel(QStringLiteral("CharactersForm")));
+      if (characters == nullptr || characters->OpenPaths().size() < 2) return;
+      poll.stop();
+      paths = characters->OpenPaths();
+      page = characters->findChild<QTabWidget*>(QStringLiteral("CharacterTabs"))->currentIndex();
+      message = characters->findChild<QLabel*>(QStringLiteral("CharactersMessageLabel"))->text();
+      ShownMainForm()->ExitMenuItemClick();
+    });
+    poll.start(20);
+    QCOMPARE(RunTavu(test::BuiltTextLibraryPath(),
+                     {fixtures + QStringLiteral("v4_archer.gcs"), fixtures + QStringLiteral("damaged.gcs")}),
+             0);
+    QCOMPARE(paths, QStringList({fixtures + QStringLiteral("v5_mage.gcs"),
+                                 fixtures + QStringLiteral("v4_archer.gcs")}));
+    QCOMPARE(page, 1);
+    QVERIFY2(message.contains(QStringLiteral("damaged.gcs")), qPrintable(message));
   }
 
   // The stored Language picks the library beside the English one; a missing one gives

@@ -33,13 +33,7 @@ class TestSecondStart : public QObject {
 
  private slots:
   void initTestCase() {
-    const QStringList missing = tavu::test::XSession::MissingPrograms();
-    if (!missing.isEmpty()) {
-      const QByteArray why = missing.join(QLatin1Char(' ')).toUtf8() + " missing (./test.sh installs them)";
-      // CI must run it: there a missing X server is a failure, not a reason to skip.
-      if (qEnvironmentVariableIsSet("TAVU_REQUIRE_X_TESTS")) QFAIL(why.constData());
-      QSKIP(why.constData());
-    }
+    TAVU_SKIP_OR_FAIL_WITHOUT_X();
     QVERIFY(QFileInfo::exists(Program()));
     QVERIFY2(x_.Start(true), "Xvfb and openbox start");
   }
@@ -64,7 +58,8 @@ class TestSecondStart : public QObject {
     QCOMPARE(ActiveWindow(), check);
 
     second_.setProcessEnvironment(Environment());
-    second_.start(Program(), {QStringLiteral("hero.gcs")});
+    // No file: a file would bring up the characters window instead of the toolbar.
+    second_.start(Program(), {});
     QVERIFY2(second_.waitForFinished(10000), "the second start ends by itself");
     QCOMPARE(second_.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second_.exitCode(), 0);
@@ -105,7 +100,7 @@ class TestSecondStart : public QObject {
     const QByteArray bytes = log.readAll();
     const tavu::RollCsvRead rows =
         tavu::ReadRollCsv(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), 100);
-    QVERIFY(rows.state == tavu::CsvReadState::Sound);
+    QCOMPARE(rows.state, tavu::CsvReadState::Sound);
     QCOMPARE(rows.records.size(), std::size_t{1});
   }
 

@@ -52,13 +52,7 @@ class TestWindowPlaces : public QObject {
 
  private slots:
   void initTestCase() {
-    const QStringList missing = tavu::test::XSession::MissingPrograms();
-    if (!missing.isEmpty()) {
-      const QByteArray why = missing.join(QLatin1Char(' ')).toUtf8() + " missing (./test.sh installs them)";
-      // CI must run it: there a missing X server is a failure, not a reason to skip.
-      if (qEnvironmentVariableIsSet("TAVU_REQUIRE_X_TESTS")) QFAIL(why.constData());
-      QSKIP(why.constData());
-    }
+    TAVU_SKIP_OR_FAIL_WITHOUT_X();
     QVERIFY(QFileInfo::exists(Program()));
     QVERIFY2(x_.Start(true), "Xvfb and openbox start");
   }

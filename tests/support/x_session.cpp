@@ -23,6 +23,12 @@ QStringList XSession::MissingPrograms() {
   return missing;
 }
 
+QByteArray XSession::UnavailableReason() {
+  const QStringList missing = MissingPrograms();
+  if (missing.isEmpty()) return {};
+  return missing.join(QLatin1Char(' ')).toUtf8() + " missing (./test.sh installs them)";
+}
+
 bool XSession::Start(bool windowManager) {
   // -noreset: the server would otherwise reset whenever its last client leaves, refusing
   // the next program that connects meanwhile.

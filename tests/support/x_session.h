@@ -2,6 +2,7 @@
 // optionally with the openbox window manager, and xdotool to look and act.
 #pragma once
 
+#include <QByteArray>
 #include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -19,6 +20,8 @@ class XSession {
 
   // The programs missing from PATH among those a session with a window manager needs.
   static QStringList MissingPrograms();
+  // Why the X tests cannot run here (the programs missing), or empty when they can.
+  static QByteArray UnavailableReason();
 
   // Starts the display, and openbox when asked, waiting until the manager has taken the
   // screen. False when either failed.
@@ -43,3 +46,14 @@ class XSession {
 };
 
 }  // namespace tavu::test
+
+// In an X test's initTestCase: skips without the programs a session needs, or fails
+// when TAVU_REQUIRE_X_TESTS is set (CI must run the X tests, never skip them).
+#define TAVU_SKIP_OR_FAIL_WITHOUT_X()                                                   \
+  do {                                                                                  \
+    const QByteArray whyNoX = ::tavu::test::XSession::UnavailableReason();              \
+    if (!whyNoX.isEmpty()) {                                                            \
+      if (qEnvironmentVariableIsSet("TAVU_REQUIRE_X_TESTS")) QFAIL(whyNoX.constData()); \
+      QSKIP(whyNoX.constData());                                                        \
+    }                                                                                   \
+  } while (false)

@@ -10,7 +10,7 @@
 
 namespace tavu {
 
-inline constexpr std::size_t kMaxOpenRequestBytes = 64 * 1024;
+inline constexpr std::size_t kMaxOpenRequestBytes = std::size_t{64} * 1024;
 inline constexpr std::size_t kMaxOpenRequestPaths = 64;
 inline constexpr std::size_t kMaxRequestPathBytes = 4096;
 

@@ -24,7 +24,7 @@ inline constexpr int kCsvWhoColumn = 7;
 inline constexpr int kCsvColumnCount = 8;
 inline constexpr int kCategoryCount = 5;
 // Far above what 10,000 rows of real results take (about 2 MB).
-inline constexpr std::size_t kMaxRollCsvBytes = 64 * 1024 * 1024;
+inline constexpr std::size_t kMaxRollCsvBytes = std::size_t{64} * 1024 * 1024;
 
 // The header row (kCsvFields, the category, who) and the words standing for the five
 // result categories, in the order of ResultCategory.

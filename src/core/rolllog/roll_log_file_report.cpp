@@ -20,7 +20,7 @@ std::string WhatHappened(const TextSource& texts, const LogFileReport& load) {
       return FormatText(texts.Text(text::kLogFileNotRegular), {load.path});
     case LogFileTrouble::TooLarge:
       return FormatText(texts.Text(text::kLogFileTooLarge),
-                        {load.path, Count(kMaxRollCsvBytes / (1024 * 1024))});
+                        {load.path, Count(kMaxRollCsvBytes / (std::size_t{1024} * 1024))});
     case LogFileTrouble::NotARollLog:
       return FormatText(texts.Text(text::kLogFileNotARollLog), {load.path});
     case LogFileTrouble::DamagedTail:

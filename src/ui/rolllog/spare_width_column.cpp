@@ -8,9 +8,13 @@
 namespace tavu {
 
 SpareWidthColumn::SpareWidthColumn(QTableView* view, int column)
-    : QObject(view), view_(view), column_(column), floor_(view->columnWidth(column)) {
+    : QObject(view),
+      view_(view),
+      viewport_(view->viewport()),
+      column_(column),
+      floor_(view->columnWidth(column)) {
   view_->horizontalHeader()->setStretchLastSection(false);
-  view_->viewport()->installEventFilter(this);
+  viewport_->installEventFilter(this);
   connect(view_->horizontalHeader(), &QHeaderView::sectionResized, this, &SpareWidthColumn::SectionResized);
   Fit();
 }
@@ -31,8 +35,10 @@ void SpareWidthColumn::Fit() {
   fitting_ = false;
 }
 
+// The viewport is compared by its address kept at the start: while the view is being
+// taken down, its viewport still has events, and the view is no longer a view.
 bool SpareWidthColumn::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == view_->viewport() && event->type() == QEvent::Resize) Fit();
+  if (watched == viewport_ && event->type() == QEvent::Resize) Fit();
   return QObject::eventFilter(watched, event);
 }
 

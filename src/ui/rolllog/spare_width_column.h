@@ -29,6 +29,7 @@ class SpareWidthColumn : public QObject {
   void SectionResized(int column, int oldWidth, int newWidth);
 
   QTableView* view_;
+  QObject* viewport_;
   int column_;
   int floor_;
   bool fitting_ = false;

@@ -66,15 +66,10 @@ namespace {
 constexpr char kPlainTypingProperty[] = "tavuPlainTypingField";
 
 // Whether the widget is a marked field, lies in a marked window, or in a dialog that a
-// marked window opened (a dialog's parent is the window that opened it). A completer's
-// list of a field in them gets the keys typed while it is open, and hands them on to
-// the field, its focus proxy.
+// marked window opened (a dialog's parent is the window that opened it).
 bool IsMarked(const QWidget* widget) {
   for (; widget != nullptr; widget = widget->parentWidget()) {
     if (widget->property(kPlainTypingProperty).toBool()) return true;
-    const QWidget* proxy = widget->focusProxy();
-    if (widget->windowType() == Qt::Popup && proxy != nullptr && proxy->window() != widget)
-      return IsMarked(proxy);
   }
   return false;
 }

@@ -80,7 +80,7 @@ class TestQuitSignals : public QObject {
     const QByteArray bytes = log.readAll();
     const RollCsvRead rows =
         ReadRollCsv(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), 100);
-    QVERIFY(rows.state == CsvReadState::Sound);
+    QCOMPARE(rows.state, CsvReadState::Sound);
     QCOMPARE(rows.records.size(), std::size_t{1});
   }
 };

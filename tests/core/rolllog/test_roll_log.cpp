@@ -104,7 +104,7 @@ class TestRollLog : public QObject {
     for (std::size_t i = 0; i < log.Size(); ++i) QVERIFY(read.records[i] == log.At(i));
     // A result that is no number reads as a sum in the normal colour.
     const RollCsvRead odd = ReadRollCsv(StoredHeaderLine() + "t,Roll,,x,x,,,\r\n", RollLog::kCapacity);
-    QVERIFY(odd.state == CsvReadState::Sound);
+    QCOMPARE(odd.state, CsvReadState::Sound);
     QCOMPARE(odd.records[0].category, ResultCategory::Normal);
     QVERIFY(odd.records[0].sum);
   }
