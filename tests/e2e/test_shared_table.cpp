@@ -140,16 +140,16 @@ class TestSharedTable : public QObject {
     QVERIFY2(!question.isEmpty(), "the password is asked for");
     x_.Run(QStringLiteral("xdotool"), {"windowactivate", "--sync", question});
     x_.Run(QStringLiteral("xdotool"),
-           {"type", "--window", question, QString::fromLatin1(test::TestBroker::kPassword)});
-    x_.Run(QStringLiteral("xdotool"), {"key", "--window", question, "Return"});
+           {"type", "--delay", "20", QString::fromLatin1(test::TestBroker::kPassword)});
+    x_.Run(QStringLiteral("xdotool"), {"key", "Return"});
     QTest::qWait(1500);  // connected and subscribed
   }
 
   QString WindowOf(const Player& tavu, const QString& pattern) {
     const QString pid = QString::number(tavu.process.processId());
     for (int attempt = 0; attempt < 100; ++attempt) {
-      const QString ids =
-          x_.Run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--pid", pid, "--name", pattern});
+      const QString ids = x_.Run(QStringLiteral("xdotool"),
+                                 {"search", "--all", "--onlyvisible", "--pid", pid, "--name", pattern});
       if (!ids.isEmpty()) return ids.split(QLatin1Char('\n')).first();
       QThread::msleep(100);
     }
@@ -160,12 +160,12 @@ class TestSharedTable : public QObject {
   void Key(const QString& key) { x_.Run(QStringLiteral("xdotool"), {"key", "--clearmodifiers", key}); }
 
   // Opens the roll log by the menu (from its foot: Exit, About, [Secret rolls,] Table,
-  // Roll log), the two windows side by side, and keeps a picture of the screen.
+  // Characters, Roll log), the two windows side by side, and keeps a picture of the screen.
   void ShowLogsSideBySide() {
     int left = 0;
     for (Player* tavu : {&gm_, &player_}) {
       Press(*tavu, QStringLiteral("F10"));
-      for (int i = 0; i < (tavu->gameMaster ? 5 : 4); ++i) Key(QStringLiteral("Up"));
+      for (int i = 0; i < (tavu->gameMaster ? 6 : 5); ++i) Key(QStringLiteral("Up"));
       Key(QStringLiteral("Return"));
       const QString log = WindowOf(*tavu, QStringLiteral("^Roll log"));
       if (log.isEmpty()) continue;

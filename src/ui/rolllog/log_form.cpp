@@ -169,20 +169,26 @@ void TLogForm::SetColumnWidths() {
   fit(RecordField::Calculation, metrics.averageCharWidth() * 24);
 }
 
+// The widths in the order of the record's fields; the Who column's only while it shows.
 QString TLogForm::ColumnWidthsText() const {
   ColumnWidths widths{};
-  for (int column = 0; column < kRecordFieldCount; ++column) widths[column] = LogView->columnWidth(column);
-  widths[RollLogModel::kVerdictColumn] = resultWidth_->Floor();
+  for (std::size_t i = 0; i < widths.size(); ++i)
+    widths[i] = LogView->columnWidth(ColumnOf(static_cast<RecordField>(i)));
+  widths[static_cast<std::size_t>(RecordField::Verdict)] = resultWidth_->Floor();
+  if (LogView->isColumnHidden(ColumnOf(RecordField::Who)))
+    widths[static_cast<std::size_t>(RecordField::Who)] = kNoStoredWidth;
   return QString::fromStdString(tavu::ColumnWidthsText(widths));
 }
 
 void TLogForm::SetColumnWidthsText(const QString& text) {
   const std::optional<ColumnWidths> widths = ParseColumnWidths(text.toStdString());
   if (!widths) return;
-  for (int column = 0; column < kRecordFieldCount; ++column) {
-    if (column != RollLogModel::kVerdictColumn) LogView->setColumnWidth(column, (*widths)[column]);
+  for (std::size_t i = 0; i < widths->size(); ++i) {
+    const auto field = static_cast<RecordField>(i);
+    if (field != RecordField::Verdict && (*widths)[i] != kNoStoredWidth)
+      LogView->setColumnWidth(ColumnOf(field), (*widths)[i]);
   }
-  resultWidth_->SetFloor((*widths)[RollLogModel::kVerdictColumn]);
+  resultWidth_->SetFloor((*widths)[static_cast<std::size_t>(RecordField::Verdict)]);
 }
 
 void TLogForm::showEvent(QShowEvent* event) {
@@ -201,7 +207,6 @@ void TLogForm::FormShow() {
   LogView->scrollToBottom();
 }
 
-// Scrolls once the burst of new rows is over: scrolling lays the table out.
 // The Who column shows while the log holds a row from a shared table.
 void TLogForm::UpdateWhoColumn() {
   const RollLog& log = model_->Log();
@@ -227,6 +232,7 @@ void TLogForm::WhoRowsRemoved() {
   if (model_->rowCount() == 0) UpdateWhoColumn();
 }
 
+// Scrolls once the burst of new rows is over: scrolling lays the table out.
 void TLogForm::RowsAdded() {
   UpdateButtons();
   if (!isVisible() || scrollPending_) return;

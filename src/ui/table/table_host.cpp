@@ -11,6 +11,7 @@
 #include "core/text_ids.h"
 #include "textlib/text_format.h"
 #include "textlib/text_source.h"
+#include "ui/table/broker_password_file.h"
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -66,17 +67,16 @@ bool TableHost::Fail(const QString& problem) {
   return false;
 }
 
-bool TableHost::WritePasswordFile(const QString& passwd, const QString& file) {
+// Readable by this user only, before the password's line is in it.
+bool TableHost::WritePasswordFile(const QString& file) {
   QFile::remove(file);
-  QProcess tool;
-  tool.start(passwd,
-             {QStringLiteral("-c"), QStringLiteral("-b"), file, QString::fromLatin1(kUser), password_});
-  if (!tool.waitForFinished(kWaitMs) || tool.exitCode() != 0) {
-    problem_ = QString::fromLocal8Bit(tool.readAllStandardError()).trimmed();
-    if (problem_.isEmpty()) problem_ = tool.errorString();
+  QFile out(file);
+  if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+      !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+      out.write(BrokerPasswordLine(QString::fromLatin1(kUser), password_)) < 0 || !out.flush()) {
+    problem_ = out.errorString();
     return false;
   }
-  QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   return true;
 }
 
@@ -84,9 +84,7 @@ bool TableHost::Start(int port) {
   Stop();
   problem_.clear();
   const QString broker = FindProgram(QStringLiteral("mosquitto"));
-  const QString passwd = FindProgram(QStringLiteral("mosquitto_passwd"));
-  if (broker.isEmpty() || passwd.isEmpty())
-    return Fail(QString::fromStdString(texts_.Text(text::kTableNoBroker)));
+  if (broker.isEmpty()) return Fail(QString::fromStdString(texts_.Text(text::kTableNoBroker)));
   const auto failed = [this](const QString& why) {
     return Fail(
         QString::fromStdString(FormatText(texts_.Text(text::kTableBrokerFailed), {why.toStdString()})));
@@ -99,7 +97,7 @@ bool TableHost::Start(int port) {
   QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   password_ = NewTablePassword();
   const QString passwordFile = QDir(folder_).filePath(QStringLiteral("passwords"));
-  if (!WritePasswordFile(passwd, passwordFile)) return failed(problem_);
+  if (!WritePasswordFile(passwordFile)) return failed(problem_);
 
   // Rows queued for players who are away survive the broker's restart in its store.
   const QString config = QStringLiteral(

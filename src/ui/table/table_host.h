@@ -39,7 +39,7 @@ class TableHost : public QObject {
 
  private:
   bool Fail(const QString& problem);
-  bool WritePasswordFile(const QString& passwd, const QString& file);
+  bool WritePasswordFile(const QString& file);
 
   const TextSource& texts_;
   QProcess* broker_ = nullptr;

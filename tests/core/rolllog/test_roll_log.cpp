@@ -234,7 +234,7 @@ class TestRollLog : public QObject {
     QFETCH(QString, exported);
     RollLog log;
     log.Append({"t", "Other dice", cell.toStdString(), "7", "7", "", ResultCategory::Normal});
-    const std::string line = "t,Other dice," + exported.toStdString() + ",7,7,,normal\r\n";
+    const std::string line = "t,Other dice," + exported.toStdString() + ",7,7,,normal,\r\n";
     QCOMPARE(WriteRollCsv(log, StoredCsvLabels(), CsvCells::SpreadsheetSafe), StoredHeaderLine() + line);
     const RollCsvRead exact = ReadRollCsv(WriteRollCsv(log, StoredCsvLabels()), RollLog::kCapacity);
     QCOMPARE(exact.records.at(0).inputs, cell.toStdString());
@@ -268,6 +268,8 @@ class TestRollLog : public QObject {
     QTest::addColumn<QList<int>>("widths");  // empty: not widths
     QTest::newRow("six widths") << QStringLiteral("70,90,300,60,240,180")
                                 << QList<int>{70, 90, 300, 60, 240, 180};
+    QTest::newRow("seven, with Who") << QStringLiteral("70,90,300,60,240,180,120")
+                                     << QList<int>{70, 90, 300, 60, 240, 180, 120};
     QTest::newRow("the bounds") << QStringLiteral("8,10000,8,10000,8,8")
                                 << QList<int>{8, 10000, 8, 10000, 8, 8};
     QTest::newRow("empty") << QString() << QList<int>{};
@@ -288,7 +290,9 @@ class TestRollLog : public QObject {
     const std::optional<ColumnWidths> read = ParseColumnWidths(text.toStdString());
     QCOMPARE(read.has_value(), !widths.isEmpty());
     if (!read) return;
-    QCOMPARE(QList<int>(read->begin(), read->end()), widths);
+    QList<int> got(read->begin(), read->end());
+    if (widths.size() < got.size()) QCOMPARE(got.takeLast(), kNoStoredWidth);  // no Who width stored
+    QCOMPARE(got, widths);
     QCOMPARE(QString::fromStdString(ColumnWidthsText(*read)), text);
   }
 

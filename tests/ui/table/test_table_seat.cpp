@@ -2,14 +2,18 @@
 // and TLS with a certificate made for the run): a row of one reaches the other's log,
 // once, named; a game master's secret row reaches the player only redacted; rows made
 // while the broker is down, or while a player is away, arrive once when all are back; a
-// wrong password is refused; the toolbar's mark follows the connection.
+// wrong password is refused; the toolbar's mark follows the connection; a table hosted by
+// Tavu's own broker takes its password and no other.
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 
 #include "core/text_ids.h"
 #include "support/test_broker.h"
 #include "support/test_environment.h"
 #include "ui/rolllog/roll_log_model.h"
+#include "ui/table/table_host.h"
 #include "ui/table/table_seat.h"
 #include "ui/table/table_settings.h"
 
@@ -29,12 +33,13 @@ struct Tavu {
   ~Tavu() { session->RollLog().SetModel(nullptr); }
 
   void Join(int port, const QString& name, bool gameMaster, bool tls = false,
-            const QString& password = QString::fromLatin1(test::TestBroker::kPassword)) {
+            const QString& password = QString::fromLatin1(test::TestBroker::kPassword),
+            const QString& user = QString::fromLatin1(test::TestBroker::kUser)) {
     TableSettings settings;
     settings.server = tls ? QStringLiteral("localhost") : QStringLiteral("127.0.0.1");
     settings.port = port;
     settings.tls = tls;
-    settings.user = QString::fromLatin1(test::TestBroker::kUser);
+    settings.user = user;
     settings.table = QStringLiteral("friday");
     settings.name = name;
     settings.gameMaster = gameMaster;
@@ -52,6 +57,13 @@ struct Tavu {
   int Rows() const { return log.rowCount(); }
   const RollRecord& Last() const { return log.Record(log.rowCount() - 1); }
 };
+
+// A port nobody listens on now.
+int FreePort() {
+  QTcpServer probe;
+  probe.listen(QHostAddress::LocalHost, 0);
+  return probe.serverPort();
+}
 
 }  // namespace
 
@@ -142,6 +154,25 @@ class TestTableSeat : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(player.seat.Connection().CurrentState(), TableConnection::State::Refused,
                               kConnectMs);
     QCOMPARE(player.session->Table().CurrentMark(), TableLink::Mark::Away);
+  }
+
+  void hostedTable_takesItsPasswordOnly() {
+    TableHost host(test::BuiltTexts());
+    const int port = FreePort();
+    QVERIFY2(host.Start(port), qPrintable(host.Problem()));
+    QVERIFY(host.Running());
+    QVERIFY(
+        QFileInfo(host.Folder() + QStringLiteral("/passwords")).permissions() ==
+        (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser));
+    const QString user = QString::fromLatin1(TableHost::kUser);
+    Tavu gm(QStringLiteral("gm")), stranger(QStringLiteral("stranger"));
+    gm.Join(port, QStringLiteral("GM"), true, false, host.Password(), user);
+    stranger.Join(port, QStringLiteral("Eve"), false, false, NewTablePassword(), user);
+    QTRY_VERIFY_WITH_TIMEOUT(gm.Online(), kConnectMs);
+    QTRY_COMPARE_WITH_TIMEOUT(stranger.seat.Connection().CurrentState(), TableConnection::State::Refused,
+                              kConnectMs);
+    host.Stop();
+    QVERIFY(!host.Running());
   }
 };
 
