@@ -16,7 +16,6 @@
 #include "core/colour_settings.h"
 #include "core/engine/dice_expression.h"
 #include "core/rolllog/roll_record.h"
-#include "core/rolllog/roll_record.h"
 #include "support/test_environment.h"
 #include "ui/rolllog/log_form.h"
 #include "ui/shell/main_form.h"
