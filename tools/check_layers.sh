@@ -27,8 +27,14 @@ if [[ -n $hits ]]; then
   echo "$hits"
   failed=1
 fi
-forbid ui/widgets '"(ui/(shell|tools|combat|accessory|rolllog)|app)/' "the windows or start-up"
+forbid ui/widgets '"(ui/(shell|tools|combat|accessory|rolllog|table)|app)/' "the windows or start-up"
 forbid ui '"app/' "start-up"
+# The shared table is a feature folder: the windows below it reach it only through the
+# session, and its core knows nothing of the table's windows.
+for folder in ui/shell ui/tools ui/combat ui/accessory ui/rolllog; do
+  forbid $folder '"ui/table/' "the shared table (the session holds what the shell needs)"
+done
+
 # The single-instance and quit-signal machinery has no window: only the core and Qt.
 forbid app/instance '"(ui/|app/[a-z_]+\.h)' "the windows or the rest of start-up"
 forbid translator '[<"](Q|ui/|app/)' "Qt, ui or app"

@@ -1,5 +1,6 @@
 #include "app/startup_windows.h"
 
+#include <QSettings>
 #include <QTimer>
 #include <utility>
 
@@ -22,6 +23,10 @@
 #include "ui/shell/main_form.h"
 #include "ui/shell/quick_form.h"
 #include "ui/shell/session.h"
+#include "ui/shell/settings_store.h"
+#include "ui/table/table_form.h"
+#include "ui/table/table_host.h"
+#include "ui/table/table_seat.h"
 #include "ui/tools/check_form.h"
 #include "ui/tools/contest_form.h"
 #include "ui/tools/other_form.h"
@@ -48,6 +53,10 @@ struct StartupWindows::Windows {
   std::unique_ptr<RollLogStore> logStore;
   std::unique_ptr<TLogForm> log;
   std::unique_ptr<TCharactersForm> characters;
+  // The shared table adds rows to the log, so it goes first; the hosted broker goes last.
+  std::unique_ptr<TableHost> tableHost;
+  std::unique_ptr<TableSeat> tableSeat;
+  std::unique_ptr<TTableForm> table;
 };
 
 StartupWindows::StartupWindows(Session& session, Build build)
@@ -116,6 +125,7 @@ void StartupWindows::BuildHiddenWindows() {
   tools.Of(Tool::Reaction).window = w.reaction.get();
   session.Quick().SetWindow(w.quick.get());
   CreateRollLog();
+  CreateTable();
 
   AppCommands& commands = session.Commands();
   commands.editDiceList = [&session] { EditDiceList(session); };
@@ -130,6 +140,21 @@ void StartupWindows::BuildHiddenWindows() {
     TakeFirstPlace(session, w.log.get());
     session.RollLog().ShowWindow();
   }
+  // After the first frame's work, so that a password asked for never holds up the start.
+  QTimer::singleShot(0, w.table.get(), [table = w.table.get()] { table->JoinAtStart(); });
+}
+
+// The seat at a shared table, its window and the broker this Tavu may host.
+void StartupWindows::CreateTable() {
+  Windows& w = *windows_;
+  w.tableHost = std::make_unique<TableHost>(session_.Texts());
+  w.tableSeat = std::make_unique<TableSeat>(session_, OpenSettingsStore()->fileName());
+  w.table = std::make_unique<TTableForm>(session_, *w.tableSeat, *w.tableHost);
+  session_.Table().showWindow = [table = w.table.get()] {
+    table->show();
+    table->raise();
+    table->activateWindow();
+  };
 }
 
 // The log of every result, read back from the last run; the store writes it at exit.
@@ -172,8 +197,11 @@ StartupWindows::~StartupWindows() {
   session_.RollLog() = RollLogLink{};
   session_.Quick().SetWindow(nullptr);
   for (const ToolInfo& info : kTools) session_.Tools().Of(info.tool) = ToolSlot{};
+  windows_->table.reset();
+  windows_->tableSeat.reset();
   windows_.reset();
   session_.Commands() = AppCommands{};
+  session_.Table().showWindow = nullptr;
 }
 
 TMainForm* StartupWindows::Main() const { return windows_->main.get(); }

@@ -54,6 +54,7 @@ class StartupWindows {
 
  private:
   void CreateRollLog();
+  void CreateTable();
   void TellLogFileReports();
   void PrepareNextFirstShow();
 

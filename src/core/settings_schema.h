@@ -44,6 +44,16 @@ enum class Setting {
   ColumnWidths,
   // The character files open at exit, one path a line, reopened at start.
   CharacterFiles,
+  // A shared table, in its own section.
+  TableServer,
+  TablePort,
+  TableTls,
+  TableUser,
+  TableName,
+  TablePlayerName,
+  TableGameMaster,
+  TableJoinAtStart,
+  TableKeepPassword,
 };
 
 struct SettingEntry {
@@ -58,6 +68,9 @@ struct SettingEntry {
 };
 
 inline constexpr std::string_view kPreferencesSection = "Preferences";
+inline constexpr std::string_view kTableSection = "Table";
+// The port of MQTT over TLS; 1883 is the port without.
+inline constexpr std::int64_t kTableTlsPort = 8883;
 inline constexpr std::int64_t kAnyInteger = std::numeric_limits<int>::min();
 inline constexpr std::int64_t kMaxInteger = std::numeric_limits<int>::max();
 
@@ -66,13 +79,18 @@ constexpr SettingEntry Preference(Setting setting, std::string_view name, Settin
                                   std::int64_t value) {
   return {setting, kPreferencesSection, name, kind, value, {}, kAnyInteger, kMaxInteger};
 }
+constexpr SettingEntry TableValue(Setting setting, std::string_view name, SettingKind kind,
+                                  std::int64_t value, std::int64_t minimum = kAnyInteger,
+                                  std::int64_t maximum = kMaxInteger) {
+  return {setting, kTableSection, name, kind, value, {}, minimum, maximum};
+}
 constexpr SettingEntry Placement(Setting setting, std::string_view name, SettingKind kind) {
   return {setting, {}, name, kind, 0, {}, kAnyInteger, kMaxInteger};
 }
 }  // namespace schema_detail
 
 // In the order of the Setting enumeration.
-inline constexpr std::array<SettingEntry, 20> kSettingsSchema = {{
+inline constexpr std::array<SettingEntry, 29> kSettingsSchema = {{
     {Setting::Dice, kPreferencesSection, "Dice", SettingKind::Text, 0, kDefaultDiceList, 0, 0},
     schema_detail::Preference(Setting::CaptionColor, "CaptionColor", SettingKind::Integer, kNavy),
     schema_detail::Preference(Setting::NormalColor, "NormalColor", SettingKind::Integer, kNavy),
@@ -95,6 +113,16 @@ inline constexpr std::array<SettingEntry, 20> kSettingsSchema = {{
     schema_detail::Placement(Setting::Width, "Width", SettingKind::Integer),
     schema_detail::Placement(Setting::ColumnWidths, "ColumnWidths", SettingKind::Text),
     {Setting::CharacterFiles, "CharactersForm", "Files", SettingKind::Text, 0, {}, 0, 0},
+    schema_detail::TableValue(Setting::TableServer, "Server", SettingKind::Text, 0),
+    schema_detail::TableValue(Setting::TablePort, "Port", SettingKind::Integer, kTableTlsPort, 1, 65535),
+    schema_detail::TableValue(Setting::TableTls, "Tls", SettingKind::Boolean, 1),
+    schema_detail::TableValue(Setting::TableUser, "User", SettingKind::Text, 0),
+    schema_detail::TableValue(Setting::TableName, "TableName", SettingKind::Text, 0),
+    schema_detail::TableValue(Setting::TablePlayerName, "Name", SettingKind::Text, 0),
+    schema_detail::TableValue(Setting::TableGameMaster, "GameMaster", SettingKind::Boolean, 0),
+    schema_detail::TableValue(Setting::TableJoinAtStart, "JoinAtStart", SettingKind::Boolean, 0),
+    // Whether the password is kept in the desktop's keychain (never here).
+    schema_detail::TableValue(Setting::TableKeepPassword, "KeepPassword", SettingKind::Boolean, 0),
 }};
 
 constexpr const SettingEntry& EntryOf(Setting setting) {

@@ -232,6 +232,50 @@ inline constexpr int kLogFileKeptInPlace = 18076;
 inline constexpr int kLogFileSaveFailed = 18077;
 inline constexpr int kLogFileNamesTaken = 18078;
 
+// A shared table over a message broker (22000-22999): the roll log's Who column, the row
+// standing in for a secret roll, the Table window, its menu entries and messages.
+inline constexpr int kTableWhoColumn = 22000;
+inline constexpr int kTableSecretRow = 22001;
+inline constexpr int kTableMenu = 22002;
+inline constexpr int kTableSecretMenu = 22003;
+inline constexpr int kTableServerLabel = 22004;
+inline constexpr int kTablePortLabel = 22005;
+inline constexpr int kTableTlsCheck = 22006;
+inline constexpr int kTableUserLabel = 22007;
+inline constexpr int kTablePasswordLabel = 22008;
+inline constexpr int kTableNameLabel = 22009;
+inline constexpr int kTableYourNameLabel = 22010;
+inline constexpr int kTableGameMasterCheck = 22011;
+inline constexpr int kTableJoinAtStartCheck = 22012;
+inline constexpr int kTableRememberCheck = 22013;
+inline constexpr int kTableJoin = 22014;
+inline constexpr int kTableLeave = 22015;
+inline constexpr int kTableHost = 22016;
+inline constexpr int kTableStopHosting = 22017;
+inline constexpr int kTableCopyInvitation = 22018;
+inline constexpr int kTableStatusOff = 22019;
+inline constexpr int kTableStatusConnecting = 22020;
+inline constexpr int kTableStatusOnline = 22021;
+inline constexpr int kTableStatusRetrying = 22022;
+inline constexpr int kTableStatusRefused = 22023;
+inline constexpr int kTableDropped = 22024;
+inline constexpr int kTableDroppedDetail = 22025;
+inline constexpr int kTableInvitation = 22026;
+inline constexpr int kTableNoBroker = 22027;
+inline constexpr int kTableBrokerFailed = 22028;
+inline constexpr int kTablePasswordQuestion = 22029;
+inline constexpr int kTableMissingFields = 22030;
+inline constexpr int kTableJoinSection = 22031;
+inline constexpr int kTableHostSection = 22032;
+inline constexpr int kTableHostPortLabel = 22033;
+inline constexpr int kTableHosting = 22034;
+inline constexpr int kTableMarkOnline = 22035;
+inline constexpr int kTableMarkOffline = 22036;
+inline constexpr int kTableKeychainFailed = 22037;
+inline constexpr int kTableSecretHint = 22038;
+inline constexpr int kTableConnectionName = 22039;
+inline constexpr int kTableBadName = 22040;
+
 }  // namespace tavu::text
 
 // The characters window's reader (20000 .. 20199): why a file gave no character

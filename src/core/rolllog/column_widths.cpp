@@ -1,14 +1,23 @@
 #include "core/rolllog/column_widths.h"
 
 #include <charconv>
+#include <tuple>
 
 namespace tavu {
 
+namespace {
+
+constexpr std::size_t kWho = static_cast<std::size_t>(RecordField::Who);
+static_assert(kWho + 1 == std::tuple_size_v<ColumnWidths>, "the Who column's width comes last");
+
+}  // namespace
+
 std::string ColumnWidthsText(const ColumnWidths& widths) {
   std::string text;
-  for (const int width : widths) {
+  for (std::size_t column = 0; column < widths.size(); ++column) {
+    if (column == kWho && widths[column] == kNoStoredWidth) break;
     if (!text.empty()) text += ',';
-    text += std::to_string(width);
+    text += std::to_string(widths[column]);
   }
   return text;
 }
@@ -28,7 +37,10 @@ std::optional<ColumnWidths> ParseColumnWidths(std::string_view text) {
     if (*next != ',') return std::nullopt;
     at = next + 1;
   }
-  if (column != widths.size()) return std::nullopt;
+  if (column == kWho)
+    widths[kWho] = kNoStoredWidth;  // stored before rows had a Who
+  else if (column != widths.size())
+    return std::nullopt;
   return widths;
 }
 

@@ -14,13 +14,20 @@
 
 namespace tavu {
 
-inline constexpr int kCsvColumnCount = kRecordFieldCount + 1;  // the fields, then the category
+// Saved files keep the columns they had before rows could come from a shared table,
+// then the category, then who rolled; a file without the last column still reads.
+inline constexpr std::array<RecordField, 6> kCsvFields = {RecordField::Time,    RecordField::Tool,
+                                                          RecordField::Inputs,  RecordField::Roll,
+                                                          RecordField::Verdict, RecordField::Calculation};
+inline constexpr int kCsvCategoryColumn = 6;
+inline constexpr int kCsvWhoColumn = 7;
+inline constexpr int kCsvColumnCount = 8;
 inline constexpr int kCategoryCount = 5;
 // Far above what 10,000 rows of real results take (about 2 MB).
 inline constexpr std::size_t kMaxRollCsvBytes = std::size_t{64} * 1024 * 1024;
 
-// The header row and the words standing for the five result categories, in the order of
-// ResultCategory.
+// The header row (kCsvFields, the category, who) and the words standing for the five
+// result categories, in the order of ResultCategory.
 struct CsvLabels {
   std::array<std::string, kCsvColumnCount> header;
   std::array<std::string, kCategoryCount> categories;

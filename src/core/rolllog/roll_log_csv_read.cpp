@@ -99,9 +99,15 @@ class CsvCursor {
   std::size_t pos_;
 };
 
-bool IsHeader(const CsvRow& row, const CsvLabels& labels) {
-  return row.count == labels.header.size() &&
-         std::equal(labels.header.begin(), labels.header.end(), row.fields.begin());
+// The width of the file's rows from its header: every column, or all but the last
+// (who rolled) in a file saved before; 0 when the header is another.
+std::size_t HeaderWidth(const CsvRow& row, const CsvLabels& labels) {
+  const std::size_t width = row.count;
+  if (width != labels.header.size() && width != labels.header.size() - 1) return 0;
+  return std::equal(labels.header.begin(), labels.header.begin() + static_cast<std::ptrdiff_t>(width),
+                    row.fields.begin())
+             ? width
+             : 0;
 }
 
 std::optional<ResultCategory> CategoryNamed(const std::string& word, const CsvLabels& labels) {
@@ -112,10 +118,9 @@ std::optional<ResultCategory> CategoryNamed(const std::string& word, const CsvLa
 }
 
 // Checks a data row; an empty text when it is sound.
-std::string RowProblem(const CsvRow& row, const CsvLabels& labels) {
-  if (row.count != static_cast<std::size_t>(kCsvColumnCount))
-    return std::to_string(row.count) + " fields instead of " + std::to_string(kCsvColumnCount);
-  if (!CategoryNamed(row.fields[kRecordFieldCount], labels)) return "an unknown category";
+std::string RowProblem(const CsvRow& row, const CsvLabels& labels, std::size_t width) {
+  if (row.count != width) return std::to_string(row.count) + " fields instead of " + std::to_string(width);
+  if (!CategoryNamed(row.fields[kCsvCategoryColumn], labels)) return "an unknown category";
   return {};
 }
 
@@ -128,16 +133,17 @@ ResultCategory SumCategory(const std::string& total) {
 }
 
 RollRecord RecordOf(CsvRow& row, const CsvLabels& labels) {
-  const bool sum = row.fields[kRecordFieldCount].empty();
+  const bool sum = row.fields[kCsvCategoryColumn].empty();
   RollRecord record{std::move(row.fields[0]),
                     std::move(row.fields[1]),
                     std::move(row.fields[2]),
                     std::move(row.fields[3]),
                     std::move(row.fields[4]),
                     std::move(row.fields[5]),
-                    *CategoryNamed(row.fields[kRecordFieldCount], labels),
+                    *CategoryNamed(row.fields[kCsvCategoryColumn], labels),
                     sum};
   if (sum) record.category = SumCategory(record.verdict);
+  if (row.count > static_cast<std::size_t>(kCsvWhoColumn)) record.who = std::move(row.fields[kCsvWhoColumn]);
   return record;
 }
 
@@ -152,7 +158,8 @@ RollCsvRead ReadRollCsv(std::string_view bytes, std::size_t keepLast) {
   CsvCursor cursor(bytes, 0);
   CsvRow row;
   std::string problem;
-  if (cursor.Next(row, problem) != Step::Record || !IsHeader(row, labels)) {
+  const std::size_t width = cursor.Next(row, problem) == Step::Record ? HeaderWidth(row, labels) : 0;
+  if (width == 0) {
     result.problem = "the first line is not the roll log's header";
     return result;
   }
@@ -165,7 +172,7 @@ RollCsvRead ReadRollCsv(std::string_view bytes, std::size_t keepLast) {
     const std::size_t start = cursor.Position();
     const Step step = cursor.Next(row, problem);
     if (step == Step::End) break;
-    if (step == Step::Record) problem = RowProblem(row, labels);
+    if (step == Step::Record) problem = RowProblem(row, labels, width);
     if (!problem.empty()) {
       result.state = CsvReadState::DamagedTail;
       result.damagedRow = count + 1;

@@ -41,8 +41,9 @@ void AppendLine(std::string& out, const Fields& fields, CsvCells cells) {
 }  // namespace
 
 const CsvLabels& StoredCsvLabels() {
-  static const CsvLabels labels{{"Time", "Tool", "Inputs", "Roll", "Result", "Calculation", "Category"},
-                                {"normal", "success", "critical success", "failure", "critical failure"}};
+  static const CsvLabels labels{
+      {"Time", "Tool", "Inputs", "Roll", "Result", "Calculation", "Category", "Who"},
+      {"normal", "success", "critical success", "failure", "critical failure"}};
   return labels;
 }
 
@@ -51,9 +52,10 @@ std::string WriteRollCsv(const RollLog& log, const CsvLabels& labels, CsvCells c
   AppendLine(out, labels.header, cells);
   std::array<std::string_view, kCsvColumnCount> fields;
   for (const RollRecord& record : log) {
-    for (int i = 0; i < kRecordFieldCount; ++i) fields[i] = FieldText(record, kRecordFields[i]);
-    fields[kRecordFieldCount] =
+    for (std::size_t i = 0; i < kCsvFields.size(); ++i) fields[i] = FieldText(record, kCsvFields[i]);
+    fields[kCsvCategoryColumn] =
         record.sum ? std::string_view() : labels.categories[static_cast<int>(record.category)];
+    fields[kCsvWhoColumn] = record.who;
     AppendLine(out, fields, cells);
   }
   return out;

@@ -19,10 +19,20 @@ Cells PlainCells(const RollRecord& record) {
   return cells;
 }
 
+// Whether a field is written: the Who column only once some row came from a shared table,
+// so that a log of one's own rolls reads as it always did.
+bool Written(RecordField field, bool withWho) { return field != RecordField::Who || withWho; }
+
+template <typename Rows>
+bool AnyWho(const Rows& rows) {
+  return std::any_of(rows.begin(), rows.end(), [](const RollRecord& row) { return !row.who.empty(); });
+}
+
 void AppendPadded(std::string& out, const Cells& cells,
-                  const std::array<std::size_t, kRecordFieldCount>& widths) {
+                  const std::array<std::size_t, kRecordFieldCount>& widths, bool withWho) {
   std::string line;
   for (int i = 0; i < kRecordFieldCount; ++i) {
+    if (!Written(kRecordFields[i], withWho)) continue;
     line += cells[i];
     if (i + 1 < kRecordFieldCount) line.append(widths[i] - CharacterCount(cells[i]) + 2, ' ');
   }
@@ -33,10 +43,10 @@ void AppendPadded(std::string& out, const Cells& cells,
 
 }  // namespace
 
-std::string CopyLine(const RollRecord& record) {
+std::string CopyLine(const RollRecord& record, bool withWho) {
   std::string line = OneLine(ClockTime(record.when));
   for (const RecordField field : kRecordFields) {
-    if (field == RecordField::Time) continue;
+    if (field == RecordField::Time || !Written(field, withWho)) continue;
     line += '\t';
     line += OneLine(FieldText(record, field));
   }
@@ -44,10 +54,12 @@ std::string CopyLine(const RollRecord& record) {
 }
 
 std::string CopyText(const RollLog& log, const std::vector<std::size_t>& rows) {
+  bool withWho = false;
+  for (const std::size_t row : rows) withWho = withWho || (row < log.Size() && !log.At(row).who.empty());
   std::string text;
   for (const std::size_t row : rows) {
     if (row >= log.Size()) continue;
-    text += CopyLine(log.At(row));
+    text += CopyLine(log.At(row), withWho);
     text += '\n';
   }
   return text;
@@ -63,7 +75,8 @@ std::string PlainText(const RollLog& log, const std::array<std::string, kRecordF
   for (const Cells& cells : rows)
     for (int i = 0; i < kRecordFieldCount; ++i) widths[i] = std::max(widths[i], CharacterCount(cells[i]));
   std::string text;
-  for (const Cells& cells : rows) AppendPadded(text, cells, widths);
+  const bool withWho = AnyWho(log);
+  for (const Cells& cells : rows) AppendPadded(text, cells, widths, withWho);
   return text;
 }
 

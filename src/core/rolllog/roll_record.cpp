@@ -35,6 +35,8 @@ const std::string& FieldText(const RollRecord& record, RecordField field) {
       return record.verdict;
     case RecordField::Calculation:
       return record.calculation;
+    case RecordField::Who:
+      return record.who;
   }
   return record.verdict;
 }

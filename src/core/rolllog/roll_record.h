@@ -21,16 +21,23 @@ struct RollRecord {
   // A plain total (the roll and other-dice tools): its colour is no verdict, so its
   // row carries no category word.
   bool sum = false;
+  std::string who = {};  // at a shared table, the name of the peer who rolled; empty for our own rows
 
   friend bool operator==(const RollRecord&, const RollRecord&) = default;
 };
 
-// The texts of a record in the order the log shows them.
-enum class RecordField { Time, Tool, Inputs, Roll, Verdict, Calculation };
-inline constexpr int kRecordFieldCount = 6;
+// The texts of a record; kRecordFields has them in the order the log shows them.
+enum class RecordField { Time, Tool, Inputs, Roll, Verdict, Calculation, Who };
+inline constexpr int kRecordFieldCount = 7;
 inline constexpr std::array<RecordField, kRecordFieldCount> kRecordFields = {
-    RecordField::Time, RecordField::Tool,    RecordField::Inputs,
+    RecordField::Time, RecordField::Who,     RecordField::Tool,       RecordField::Inputs,
     RecordField::Roll, RecordField::Verdict, RecordField::Calculation};
+// The column of a field in the log's order.
+constexpr int ColumnOf(RecordField field) {
+  for (int column = 0; column < kRecordFieldCount; ++column)
+    if (kRecordFields[static_cast<std::size_t>(column)] == field) return column;
+  return 0;
+}
 
 // The longest field the log keeps, in bytes of UTF-8: texts the windows show are far
 // shorter, and longer ones are cut when a row is added.

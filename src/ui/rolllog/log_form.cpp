@@ -81,7 +81,11 @@ TLogForm::TLogForm(const TextSource& texts, RollLogModel* model, QWidget* parent
   connect(model_, &QAbstractItemModel::rowsRemoved, this, &TLogForm::UpdateButtons);
   connect(model_, &QAbstractItemModel::modelReset, this, &TLogForm::UpdateButtons);
   connect(shown_, &QAbstractItemModel::modelReset, this, &TLogForm::UpdateButtons);
+  connect(model_, &QAbstractItemModel::rowsInserted, this, &TLogForm::WhoRowsAdded);
+  connect(model_, &QAbstractItemModel::rowsRemoved, this, &TLogForm::WhoRowsRemoved);
+  connect(model_, &QAbstractItemModel::modelReset, this, &TLogForm::UpdateWhoColumn);
   UpdateButtons();
+  UpdateWhoColumn();
 }
 
 void TLogForm::CreateTopRow() {
@@ -149,11 +153,12 @@ void TLogForm::SetColumnWidths() {
   const QFontMetrics boldMetrics(bold);
   const QStringList titles = RollLogColumnTitles(texts_);
   auto fit = [&](RecordField field, int textWidth) {
-    const int column = static_cast<int>(field);
+    const int column = ColumnOf(field);
     const int titleWidth = metrics.horizontalAdvance(titles.value(column)) + 24;
     LogView->setColumnWidth(column, std::max(textWidth + 16, titleWidth));
   };
   fit(RecordField::Time, metrics.horizontalAdvance(QStringLiteral("00:00:00")));
+  fit(RecordField::Who, metrics.averageCharWidth() * 12);
   int toolWidth = 0;
   for (const ToolInfo& info : kTools)
     toolWidth = std::max(toolWidth, metrics.horizontalAdvance(Text(info.captionText)));
@@ -164,20 +169,26 @@ void TLogForm::SetColumnWidths() {
   fit(RecordField::Calculation, metrics.averageCharWidth() * 24);
 }
 
+// The widths in the order of the record's fields; the Who column's only while it shows.
 QString TLogForm::ColumnWidthsText() const {
   ColumnWidths widths{};
-  for (int column = 0; column < kRecordFieldCount; ++column) widths[column] = LogView->columnWidth(column);
-  widths[RollLogModel::kVerdictColumn] = resultWidth_->Floor();
+  for (std::size_t i = 0; i < widths.size(); ++i)
+    widths[i] = LogView->columnWidth(ColumnOf(static_cast<RecordField>(i)));
+  widths[static_cast<std::size_t>(RecordField::Verdict)] = resultWidth_->Floor();
+  if (LogView->isColumnHidden(ColumnOf(RecordField::Who)))
+    widths[static_cast<std::size_t>(RecordField::Who)] = kNoStoredWidth;
   return QString::fromStdString(tavu::ColumnWidthsText(widths));
 }
 
 void TLogForm::SetColumnWidthsText(const QString& text) {
   const std::optional<ColumnWidths> widths = ParseColumnWidths(text.toStdString());
   if (!widths) return;
-  for (int column = 0; column < kRecordFieldCount; ++column) {
-    if (column != RollLogModel::kVerdictColumn) LogView->setColumnWidth(column, (*widths)[column]);
+  for (std::size_t i = 0; i < widths->size(); ++i) {
+    const auto field = static_cast<RecordField>(i);
+    if (field != RecordField::Verdict && (*widths)[i] != kNoStoredWidth)
+      LogView->setColumnWidth(ColumnOf(field), (*widths)[i]);
   }
-  resultWidth_->SetFloor((*widths)[RollLogModel::kVerdictColumn]);
+  resultWidth_->SetFloor((*widths)[static_cast<std::size_t>(RecordField::Verdict)]);
 }
 
 void TLogForm::showEvent(QShowEvent* event) {
@@ -194,6 +205,31 @@ void TLogForm::hideEvent(QHideEvent* event) {
 void TLogForm::FormShow() {
   shown_->SetFollowing(true);
   LogView->scrollToBottom();
+}
+
+// The Who column shows while the log holds a row from a shared table.
+void TLogForm::UpdateWhoColumn() {
+  const RollLog& log = model_->Log();
+  const bool any =
+      std::any_of(log.begin(), log.end(), [](const RollRecord& row) { return !row.who.empty(); });
+  LogView->setColumnHidden(ColumnOf(RecordField::Who), !any);
+}
+
+void TLogForm::WhoRowsAdded(const QModelIndex& /*parent*/, int first, int last) {
+  const int column = ColumnOf(RecordField::Who);
+  if (!LogView->isColumnHidden(column)) return;
+  for (int row = first; row <= last; ++row) {
+    if (!model_->Record(row).who.empty()) {
+      LogView->setColumnHidden(column, false);
+      return;
+    }
+  }
+}
+
+// Rows leave from the top one at a time while the log is full (no scan then), or all
+// at once when it is cleared.
+void TLogForm::WhoRowsRemoved() {
+  if (model_->rowCount() == 0) UpdateWhoColumn();
 }
 
 // Scrolls once the burst of new rows is over: scrolling lays the table out.

@@ -11,6 +11,7 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QModelIndex;
 class QPushButton;
 class QTableView;
 
@@ -61,6 +62,9 @@ class TLogForm : public QWidget {
   void SetColumnWidths();
   void FormShow();
   void RowsAdded();
+  void UpdateWhoColumn();
+  void WhoRowsAdded(const QModelIndex& parent, int first, int last);
+  void WhoRowsRemoved();
   void UpdateButtons();
   void LogViewContextMenu(const QPoint& position);
   std::vector<std::size_t> RowsToCopy() const;

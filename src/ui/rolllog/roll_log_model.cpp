@@ -57,9 +57,11 @@ QVariant RollLogModel::data(const QModelIndex& index, int role) const {
       if (field == RecordField::Verdict && colourOf_) return colourOf_(record.category);
       return {};
     case Qt::FontRole:
-      if (field == RecordField::Verdict) {
+      if (field == RecordField::Verdict || field == RecordField::Who) {
+        // Bold verdicts; the names of peers at a shared table in italics, marking their rows.
         QFont font;
-        font.setBold(true);
+        font.setBold(field == RecordField::Verdict);
+        font.setItalic(field == RecordField::Who);
         return font;
       }
       return {};

@@ -20,7 +20,7 @@ class RollLogModel : public QAbstractTableModel {
   // The colour of a result category at the moment a row is drawn.
   using ColourLookup = std::function<QColor(ResultCategory)>;
   // Columns follow RecordField; the verdict column is coloured.
-  static constexpr int kVerdictColumn = static_cast<int>(RecordField::Verdict);
+  static constexpr int kVerdictColumn = ColumnOf(RecordField::Verdict);
 
   RollLogModel(ColourLookup colourOf, QStringList columnTitles, QObject* parent = nullptr);
 

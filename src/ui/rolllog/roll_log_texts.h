@@ -11,7 +11,9 @@ namespace tavu {
 
 class TextSource;
 
-// The six column titles, in the order of RecordField.
+// The text number of a field's column title.
+int ColumnTitleText(RecordField field);
+// The column titles, in the log's order (kRecordFields).
 QStringList RollLogColumnTitles(const TextSource& texts);
 std::array<std::string, kRecordFieldCount> PlainTextTitles(const TextSource& texts);
 // The labels of a CSV file saved by the user: the column titles and category words of

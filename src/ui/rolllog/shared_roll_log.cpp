@@ -10,14 +10,13 @@ namespace tavu {
 void RollLogLink::Add(Tool tool, const RollRecordTexts& texts) const {
   if (model_ == nullptr) return;
   const QString& source = Source(tool);
-  if (source.isEmpty()) {
-    model_->AddRecord(MakeRollRecord(texts));
-    return;
-  }
-  // Set apart as the inputs' own parts are.
   RollRecordTexts named = texts;
-  named.inputs = texts.inputs.isEmpty() ? source : source + QStringLiteral("; ") + texts.inputs;
-  model_->AddRecord(MakeRollRecord(named));
+  // Set apart as the inputs' own parts are.
+  if (!source.isEmpty())
+    named.inputs = texts.inputs.isEmpty() ? source : source + QStringLiteral("; ") + texts.inputs;
+  RollRecord record = MakeRollRecord(named);
+  if (ownRowAdded) ownRowAdded(record);
+  model_->AddRecord(std::move(record));
 }
 
 void RollLogLink::ShowWindow() const {

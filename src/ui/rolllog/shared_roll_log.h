@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 
 #include "core/tool_table.h"
 #include "ui/rolllog/roll_record_qt.h"
@@ -29,6 +30,8 @@ class RollLogLink {
   // cleared; empty for none.
   void SetSource(Tool tool, const QString& source) { sources_[static_cast<std::size_t>(tool)] = source; }
   const QString& Source(Tool tool) const { return sources_[static_cast<std::size_t>(tool)]; }
+  // Sees every row this Tavu adds to its own log (a shared table sends them on).
+  std::function<void(const RollRecord&)> ownRowAdded;
   // Shows the window, or brings it to the front when it is open.
   void ShowWindow() const;
   // The window's column widths as stored with it, and putting stored ones in place;

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <algorithm>
 
 #include "core/colour_contrast.h"
 #include "ui/widgets/colour_qt.h"
@@ -36,6 +37,12 @@ void CaptionStrip::SetTitle(const QString& title) {
   update();
 }
 
+void CaptionStrip::SetMark(const QColor& colour, const QString& hint) {
+  mark_ = colour;
+  setToolTip(hint);
+  update();
+}
+
 QColor CaptionStrip::TextColour() const { return ToQColor(BlackOrWhiteOn(FromQColor(fill_))); }
 
 QSize CaptionStrip::sizeHint() const {
@@ -47,7 +54,17 @@ void CaptionStrip::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), fill_);
   painter.setPen(TextColour());
   painter.setFont(font());
-  const QRect textArea = rect().adjusted(3, 0, -1, 0);
+  QRect textArea = rect().adjusted(3, 0, -1, 0);
+  if (mark_.isValid()) {
+    // Ringed in the title's colour, so that it reads on any caption colour.
+    const int side = std::max(6, height() / 2 - 1);
+    const QRect dot(width() - side - 5, (height() - side) / 2, side, side);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(mark_);
+    painter.drawEllipse(dot);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    textArea.setRight(dot.left() - 4);
+  }
   const QString shown = fontMetrics().elidedText(title_, Qt::ElideRight, textArea.width());
   painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter, shown);
 }

@@ -21,6 +21,10 @@ class CaptionStrip : public QWidget {
   QColor TextColour() const;
   void SetTitle(const QString& title);
   QString Title() const { return title_; }
+  // A small round mark at the strip's right end (a shared table's connection), in the
+  // given colour; an invalid colour shows none.
+  void SetMark(const QColor& colour, const QString& hint);
+  QColor Mark() const { return mark_; }
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -37,6 +41,7 @@ class CaptionStrip : public QWidget {
  private:
   QColor fill_;
   QString title_;
+  QColor mark_;
   QPoint grabOffset_;
   bool dragging_ = false;
 };

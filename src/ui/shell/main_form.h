@@ -71,6 +71,8 @@ class TMainForm : public QWidget {
   void HideAllMenuItemClick();
   void RollLogMenuItemClick();
   void CharactersMenuItemClick();
+  void TableMenuItemClick();
+  void SecretRollsMenuItemClick();
   void AboutMenuItemClick();
   void ExitMenuItemClick();
   void ApplyCaptionMode(bool captions);
@@ -96,6 +98,7 @@ class TMainForm : public QWidget {
   void LayOutButtons();
   void ConfirmPlaceAfterMapping();
   void LoadHiddenWindowSettings();
+  void ShowTableMark();
   QList<ToolbarButton*> AllButtons() const;
 
   Session& session_;
@@ -117,6 +120,8 @@ class TMainForm : public QWidget {
   QAction* HideAllMenuItem = nullptr;
   QAction* RollLogMenuItem = nullptr;
   QAction* CharactersMenuItem = nullptr;
+  QAction* TableMenuItem = nullptr;
+  QAction* SecretRollsMenuItem = nullptr;
   QAction* AboutMenuItem = nullptr;
   QAction* ExitMenuItem = nullptr;
   ColumnPopup* EditPopupMenu = nullptr;

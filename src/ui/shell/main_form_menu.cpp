@@ -5,6 +5,7 @@
 #include <QToolBar>
 
 #include "core/text_ids.h"
+#include "ui/shell/caption_strip.h"
 #include "ui/shell/first_place.h"
 #include "ui/shell/main_form.h"
 #include "ui/shell/session.h"
@@ -48,6 +49,8 @@ void TMainForm::BuildMainMenu() {
   HideAllMenuItem = AddMenuItem("HideAllMenuItem", text::kHideAllMenu, "Ctrl+H");
   RollLogMenuItem = AddMenuItem("RollLogMenuItem", text::kRollLog, nullptr);
   CharactersMenuItem = AddMenuItem("CharactersMenuItem", text::kCharactersMenu, nullptr);
+  TableMenuItem = AddMenuItem("TableMenuItem", text::kTableMenu, nullptr);
+  SecretRollsMenuItem = AddMenuItem("SecretRollsMenuItem", text::kTableSecretMenu, nullptr);
   AboutMenuItem = AddMenuItem("AboutMenuItem", text::kAboutMenu, nullptr);
   MainPopupMenu->addSeparator()->setObjectName(QStringLiteral("SeparatorMenuItem2"));
   ExitMenuItem = AddMenuItem("ExitMenuItem", text::kExitMenu, "Ctrl+X");
@@ -81,6 +84,17 @@ void TMainForm::BuildMainMenu() {
   connect(HideAllMenuItem, &QAction::triggered, this, &TMainForm::HideAllMenuItemClick);
   connect(RollLogMenuItem, &QAction::triggered, this, &TMainForm::RollLogMenuItemClick);
   connect(CharactersMenuItem, &QAction::triggered, this, &TMainForm::CharactersMenuItemClick);
+  connect(TableMenuItem, &QAction::triggered, this, &TMainForm::TableMenuItemClick);
+  // The secret switch is offered only to a game master seated at a table.
+  TableLink& table = session_.Table();
+  SecretRollsMenuItem->setCheckable(true);
+  SecretRollsMenuItem->setVisible(table.GameMaster());
+  SecretRollsMenuItem->setChecked(table.Secret());
+  SecretRollsMenuItem->setToolTip(session_.Text(text::kTableSecretHint));
+  connect(&table, &TableLink::GameMasterChanged, SecretRollsMenuItem, &QAction::setVisible);
+  connect(&table, &TableLink::SecretChanged, SecretRollsMenuItem, &QAction::setChecked);
+  connectFlip(SecretRollsMenuItem, &TMainForm::SecretRollsMenuItemClick);
+  connect(&table, &TableLink::MarkChanged, this, &TMainForm::ShowTableMark);
   connect(AboutMenuItem, &QAction::triggered, this, &TMainForm::AboutMenuItemClick);
   connect(ExitMenuItem, &QAction::triggered, this, &TMainForm::ExitMenuItemClick);
 }
@@ -137,6 +151,29 @@ void TMainForm::RollLogMenuItemClick() {
 }
 
 void TMainForm::CharactersMenuItemClick() { session_.Commands().ShowCharacters(); }
+void TMainForm::TableMenuItemClick() { session_.Table().ShowWindow(); }
+
+void TMainForm::SecretRollsMenuItemClick() { session_.Table().SetSecret(!session_.Table().Secret()); }
+
+// Green at the table, amber while connecting, red when the connection is lost; none away.
+void TMainForm::ShowTableMark() {
+  const TableLink& table = session_.Table();
+  QColor colour;
+  switch (table.CurrentMark()) {
+    case TableLink::Mark::Away:
+      break;
+    case TableLink::Mark::Connecting:
+      colour = QColor(0xF0, 0xB0, 0x20);
+      break;
+    case TableLink::Mark::Online:
+      colour = QColor(0x30, 0xC0, 0x40);
+      break;
+    case TableLink::Mark::Offline:
+      colour = QColor(0xE0, 0x30, 0x30);
+      break;
+  }
+  GradientCaption->SetMark(colour, table.MarkHint());
+}
 
 void TMainForm::AboutMenuItemClick() {
   if (session_.Commands().showAbout) session_.Commands().showAbout();

@@ -8,11 +8,13 @@
 
 #include "core/colour_settings.h"
 #include "core/engine/dice_pool.h"
+#include "core/engine/dice_tally.h"
 #include "ui/rolllog/shared_roll_log.h"
 #include "ui/shell/app_commands.h"
 #include "ui/shell/dice_list.h"
 #include "ui/shell/odds_display.h"
 #include "ui/shell/quick_mode.h"
+#include "ui/shell/table_link.h"
 #include "ui/shell/tool_slots.h"
 
 class QWidget;
@@ -42,10 +44,12 @@ class Session {
   void SetEnglishLibraryPath(const QString& path) { englishLibraryPath_ = path; }
 
   // Every roll of the program draws from here: the pool, unless a test has put its
-  // own source in the pool's place (nullptr gives the pool back).
-  DiceSource& Dice() { return *dice_; }
+  // own source in the pool's place (nullptr gives the pool back). The tally sees every
+  // face on its way.
+  DiceSource& Dice() { return tally_; }
   DicePool& Pool() { return pool_; }
-  void SetDiceSource(DiceSource* source) { dice_ = source != nullptr ? source : &pool_; }
+  void SetDiceSource(DiceSource* source) { tally_.SetInner(source != nullptr ? source : &pool_); }
+  DiceTally& Tally() { return tally_; }
 
   ColourSettings& Colours() { return colours_; }
   const ColourSettings& Colours() const { return colours_; }
@@ -62,6 +66,9 @@ class Session {
   // The roll log, its window and the rows the tools add.
   RollLogLink& RollLog() { return rollLog_; }
   const RollLogLink& RollLog() const { return rollLog_; }
+  // The shared table, as far as the shell sees it.
+  TableLink& Table() { return table_; }
+  const TableLink& Table() const { return table_; }
   ToolSlots& Tools() { return tools_; }
   const ToolSlots& Tools() const { return tools_; }
   AppCommands& Commands() { return commands_; }
@@ -72,12 +79,13 @@ class Session {
   bool loaded_ = false;
   QString englishLibraryPath_;
   DicePool pool_;
-  DiceSource* dice_ = &pool_;
+  DiceTally tally_{&pool_};
   ColourSettings colours_;
   DiceList diceList_;
   OddsSwitch odds_;
   QuickMode quick_;
   RollLogLink rollLog_;
+  TableLink table_;
   ToolSlots tools_;
   AppCommands commands_;
 };

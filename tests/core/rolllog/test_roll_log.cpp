@@ -32,7 +32,7 @@ RollLog Evening() {
   return log;
 }
 
-std::string StoredHeaderLine() { return "Time,Tool,Inputs,Roll,Result,Calculation,Category\r\n"; }
+std::string StoredHeaderLine() { return "Time,Tool,Inputs,Roll,Result,Calculation,Category,Who\r\n"; }
 
 }  // namespace
 
@@ -67,7 +67,8 @@ class TestRollLog : public QObject {
     QFETCH(QString, text);
     const std::string field = text.toStdString();
     RollLog log = Evening();
-    log.Append({"2026-05-03 21:00:00", field, field, field, field, field, ResultCategory::CriticalSuccess});
+    log.Append({"2026-05-03 21:00:00", field, field, field, field, field, ResultCategory::CriticalSuccess,
+                false, field});
     const RollCsvRead read = ReadRollCsv(WriteRollCsv(log, StoredCsvLabels()), RollLog::kCapacity);
     QVERIFY2(read.state == CsvReadState::Sound, read.problem.c_str());
     QCOMPARE(read.records.size(), log.Size());
@@ -78,9 +79,10 @@ class TestRollLog : public QObject {
     RollLog log;
     log.Append({"2026-05-03 20:42:15", "Attack", "Skill 14", "3", "Hit, \"crit\"\nDouble damage", "",
                 ResultCategory::CriticalSuccess});
-    QCOMPARE(WriteRollCsv(log, StoredCsvLabels()), StoredHeaderLine() +
-                                                       "2026-05-03 20:42:15,Attack,Skill 14,3,\"Hit, "
-                                                       "\"\"crit\"\"\nDouble damage\",,critical success\r\n");
+    QCOMPARE(WriteRollCsv(log, StoredCsvLabels()),
+             StoredHeaderLine() +
+                 "2026-05-03 20:42:15,Attack,Skill 14,3,\"Hit, "
+                 "\"\"crit\"\"\nDouble damage\",,critical success,\r\n");
   }
 
   // A sum's colour is no verdict: no category word in either file, and its colour comes
@@ -94,21 +96,25 @@ class TestRollLog : public QObject {
     saved.categories = {"a", "b", "c", "d", "e"};
     for (const CsvLabels& labels : {StoredCsvLabels(), saved}) {
       const std::string csv = WriteRollCsv(log, labels);
-      QVERIFY(csv.ends_with("1d-5,-3,-3,,\r\n2026-05-03 20:00:01,Roll,3d,11,11,,\r\n"));
+      QVERIFY(csv.ends_with("1d-5,-3,-3,,,\r\n2026-05-03 20:00:01,Roll,3d,11,11,,,\r\n"));
     }
     const RollCsvRead read = ReadRollCsv(WriteRollCsv(log, StoredCsvLabels()), RollLog::kCapacity);
     QVERIFY2(read.state == CsvReadState::Sound, read.problem.c_str());
     QCOMPARE(read.records.size(), log.Size());
     for (std::size_t i = 0; i < log.Size(); ++i) QVERIFY(read.records[i] == log.At(i));
     // A result that is no number reads as a sum in the normal colour.
-    const RollCsvRead odd = ReadRollCsv(StoredHeaderLine() + "t,Roll,,x,x,,\r\n", RollLog::kCapacity);
+    const RollCsvRead odd = ReadRollCsv(StoredHeaderLine() + "t,Roll,,x,x,,,\r\n", RollLog::kCapacity);
     QCOMPARE(odd.state, CsvReadState::Sound);
     QCOMPARE(odd.records[0].category, ResultCategory::Normal);
     QVERIFY(odd.records[0].sum);
   }
 
+  // Files saved before rows could come from a shared table have no Who column.
   void csv_readsWhatEditorsLeave_data() {
     QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("with who") << QByteArray(
+        "Time,Tool,Inputs,Roll,Result,Calculation,Category,Who\r\n"
+        "20:00,Roll,,7,,,normal,\r\n");
     QTest::newRow("line feeds") << QByteArray(
         "Time,Tool,Inputs,Roll,Result,Calculation,Category\n"
         "20:00,Roll,,7,,,normal\n");
@@ -148,22 +154,23 @@ class TestRollLog : public QObject {
   void csv_keepsTheRowsBeforeDamage_data() {
     QTest::addColumn<QByteArray>("damage");
     QTest::addColumn<QByteArray>("after");
-    const QByteArray nextRow = "20:09,Roll,,9,,,normal\r\n";
-    QTest::newRow("quote never closed") << QByteArray("20:00,Roll,,7,\"Success,,normal\r\n") << QByteArray();
+    const QByteArray nextRow = "20:09,Roll,,9,,,normal,\r\n";
+    QTest::newRow("quote never closed") << QByteArray("20:00,Roll,,7,\"Success,,normal,\r\n") << QByteArray();
     QTest::newRow("text after a closing quote")
-        << QByteArray("20:00,Roll,,7,\"Success\"x,,normal\r\n") << nextRow;
+        << QByteArray("20:00,Roll,,7,\"Success\"x,,normal,\r\n") << nextRow;
     QTest::newRow("quote inside a plain field")
-        << QByteArray("20:00,Roll,,7,Succ\"ess,,normal\r\n") << nextRow;
-    QTest::newRow("a field missing") << QByteArray("20:00,Roll,,7,,normal\r\n") << nextRow;
-    QTest::newRow("a field too many") << QByteArray("20:00,Roll,,7,,,,normal\r\n") << nextRow;
-    QTest::newRow("unknown category") << QByteArray("20:00,Roll,,7,,,purple\r\n") << nextRow;
-    QTest::newRow("carriage return alone") << QByteArray("20:00,Roll,,7,,,normal\r") << nextRow;
+        << QByteArray("20:00,Roll,,7,Succ\"ess,,normal,\r\n") << nextRow;
+    QTest::newRow("a field missing") << QByteArray("20:00,Roll,,7,,normal,\r\n") << nextRow;
+    QTest::newRow("no who under a header with it") << QByteArray("20:00,Roll,,7,,,normal\r\n") << nextRow;
+    QTest::newRow("a field too many") << QByteArray("20:00,Roll,,7,,,,normal,\r\n") << nextRow;
+    QTest::newRow("unknown category") << QByteArray("20:00,Roll,,7,,,purple,\r\n") << nextRow;
+    QTest::newRow("carriage return alone") << QByteArray("20:00,Roll,,7,,,normal,\r") << nextRow;
     QTest::newRow("cut short") << QByteArray("20:01,Roll,\"") << QByteArray();
     QTest::newRow("plain field too long")
-        << "20:00,Roll," + QByteArray(kMaxFieldBytes + 1, 'x') + ",7,,,normal\r\n"
+        << "20:00,Roll," + QByteArray(kMaxFieldBytes + 1, 'x') + ",7,,,normal,\r\n"
         << nextRow;
     QTest::newRow("quoted field too long")
-        << "20:00,Roll,\"" + QByteArray(2 * (kMaxFieldBytes + 1), '"') + "\",7,,,normal\r\n"
+        << "20:00,Roll,\"" + QByteArray(2 * (kMaxFieldBytes + 1), '"') + "\",7,,,normal,\r\n"
         << nextRow;
   }
   void csv_keepsTheRowsBeforeDamage() {
@@ -227,7 +234,7 @@ class TestRollLog : public QObject {
     QFETCH(QString, exported);
     RollLog log;
     log.Append({"t", "Other dice", cell.toStdString(), "7", "7", "", ResultCategory::Normal});
-    const std::string line = "t,Other dice," + exported.toStdString() + ",7,7,,normal\r\n";
+    const std::string line = "t,Other dice," + exported.toStdString() + ",7,7,,normal,\r\n";
     QCOMPARE(WriteRollCsv(log, StoredCsvLabels(), CsvCells::SpreadsheetSafe), StoredHeaderLine() + line);
     const RollCsvRead exact = ReadRollCsv(WriteRollCsv(log, StoredCsvLabels()), RollLog::kCapacity);
     QCOMPARE(exact.records.at(0).inputs, cell.toStdString());
@@ -261,6 +268,8 @@ class TestRollLog : public QObject {
     QTest::addColumn<QList<int>>("widths");  // empty: not widths
     QTest::newRow("six widths") << QStringLiteral("70,90,300,60,240,180")
                                 << QList<int>{70, 90, 300, 60, 240, 180};
+    QTest::newRow("seven, with Who") << QStringLiteral("70,90,300,60,240,180,120")
+                                     << QList<int>{70, 90, 300, 60, 240, 180, 120};
     QTest::newRow("the bounds") << QStringLiteral("8,10000,8,10000,8,8")
                                 << QList<int>{8, 10000, 8, 10000, 8, 8};
     QTest::newRow("empty") << QString() << QList<int>{};
@@ -281,7 +290,9 @@ class TestRollLog : public QObject {
     const std::optional<ColumnWidths> read = ParseColumnWidths(text.toStdString());
     QCOMPARE(read.has_value(), !widths.isEmpty());
     if (!read) return;
-    QCOMPARE(QList<int>(read->begin(), read->end()), widths);
+    QList<int> got(read->begin(), read->end());
+    if (widths.size() < got.size()) QCOMPARE(got.takeLast(), kNoStoredWidth);  // no Who width stored
+    QCOMPARE(got, widths);
     QCOMPARE(QString::fromStdString(ColumnWidthsText(*read)), text);
   }
 
@@ -324,9 +335,23 @@ class TestRollLog : public QObject {
     QCOMPARE(CopyText(log, {}), std::string());
   }
 
+  // A row from a shared table brings the Who column into what is copied and saved.
+  void sharedTableRow_addsWhoToCopiesAndFilter() {
+    RollLog log = Evening();
+    log.Append({"2026-05-03 20:45:00", "Check", "Skill 9", "12", "Failure (-3)", "", ResultCategory::Failure,
+                false, "Ilse"});
+    QCOMPARE(CopyText(log, {0, 4}), std::string("20:41:07\t\tCheck\tSkill 12\t9\tSuccess (+3)\t\n"
+                                                "20:45:00\tIlse\tCheck\tSkill 9\t12\tFailure (-3)\t\n"));
+    const std::string text =
+        PlainText(log, {"Time", "Who", "Tool", "Inputs", "Roll", "Result", "Calculation"});
+    QVERIFY(text.starts_with("Time                 Who   Tool"));
+    QVERIFY(RecordFilter("ilse").Matches(log.At(4)));
+    QVERIFY(!RecordFilter("ilse").Matches(log.At(0)));
+  }
+
   void plainText_alignsItsColumns() {
     const std::string text =
-        PlainText(Evening(), {"Time", "Tool", "Inputs", "Roll", "Result", "Calculation"});
+        PlainText(Evening(), {"Time", "Who", "Tool", "Inputs", "Roll", "Result", "Calculation"});
     QStringList lines = QString::fromStdString(text).split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 6);  // titles, four rows, nothing after the last line break
     QVERIFY(lines.takeLast().isEmpty());

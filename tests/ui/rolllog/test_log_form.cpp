@@ -139,7 +139,8 @@ class TestLogForm : public QObject {
     QCOMPARE(View()->model()->rowCount(), 5001);
     model_->AddRecord(Row("21:00:01", "Roll", "", "not shown", ""));
     QCOMPARE(View()->model()->rowCount(), 5000);  // the oldest "Check" dropped off the top
-    QCOMPARE(View()->model()->index(4999, 3).data().toString(), QStringLiteral("new"));
+    QCOMPARE(View()->model()->index(4999, ColumnOf(RecordField::Roll)).data().toString(),
+             QStringLiteral("new"));
     model_->ClearLog();
     QCOMPARE(View()->model()->rowCount(), 0);
   }
@@ -148,10 +149,11 @@ class TestLogForm : public QObject {
   // drag of another column gives it less, a narrow window a scroll bar.
   void resultColumn_takesTheSpareWidth() {
     constexpr int kResult = RollLogModel::kVerdictColumn;
-    constexpr int kInputs = static_cast<int>(RecordField::Inputs);
+    constexpr int kInputs = ColumnOf(RecordField::Inputs);
     QHeaderView* header = View()->horizontalHeader();
     const auto shownWidth = [&] { return header->length(); };
-    const int floor = form_->ColumnWidthsText().split(QLatin1Char(','))[kResult].toInt();
+    const int floor =
+        form_->ColumnWidthsText().split(QLatin1Char(','))[static_cast<int>(RecordField::Verdict)].toInt();
     form_->resize(1400, 400);
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     QTRY_COMPARE(shownWidth(), View()->viewport()->width());
@@ -169,9 +171,9 @@ class TestLogForm : public QObject {
   void columnWidths_areKeptAsAText() {
     form_->resize(1400, 400);
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    View()->horizontalHeader()->resizeSection(static_cast<int>(RecordField::Tool), 150);
+    View()->horizontalHeader()->resizeSection(ColumnOf(RecordField::Tool), 150);
     const QString widths = form_->ColumnWidthsText();
-    QVERIFY(widths.split(QLatin1Char(',')).size() == kRecordFieldCount);
+    QCOMPARE(widths.split(QLatin1Char(',')).size(), kRecordFieldCount - 1);  // no Who column yet
     QCOMPARE(widths.split(QLatin1Char(','))[1], QStringLiteral("150"));
 
     TLogForm again(test::BuiltTexts(), model_.get());
@@ -261,7 +263,8 @@ class TestLogForm : public QObject {
     for (int n = 0; n < 100; ++n) model_->AddRecord(Row("21:00:00", "Roll", "3 dice", "closed", ""));
     form_->show();
     QCOMPARE(View()->model()->rowCount(), 304);
-    QCOMPARE(View()->model()->index(303, 3).data().toString(), QStringLiteral("closed"));
+    QCOMPARE(View()->model()->index(303, ColumnOf(RecordField::Roll)).data().toString(),
+             QStringLiteral("closed"));
     QVERIFY(newestInView());
   }
 

@@ -15,6 +15,7 @@
 #include "app/startup_windows.h"
 #include "core/colour_settings.h"
 #include "core/engine/dice_expression.h"
+#include "core/rolllog/roll_record.h"
 #include "support/test_environment.h"
 #include "ui/rolllog/log_form.h"
 #include "ui/shell/main_form.h"
@@ -101,7 +102,9 @@ class TestSettingsStore : public QObject {
       main->findChild<QAction*>(QStringLiteral("RollLogMenuItem"))->trigger();
       windows->Log()->move(logPlace.topLeft());
       windows->Log()->resize(logPlace.size());
-      windows->Log()->findChild<QTableView*>(QStringLiteral("LogView"))->setColumnWidth(1, 150);
+      windows->Log()
+          ->findChild<QTableView*>(QStringLiteral("LogView"))
+          ->setColumnWidth(ColumnOf(RecordField::Tool), 150);
       logColumns = windows->Log()->ColumnWidthsText();
       windows->Quick()->ShowResult(QString(), "3", QString(), "log");
       windows->Quick()->resize(TQuickForm::kWidth, 250);

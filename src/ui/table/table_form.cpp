@@ -1,0 +1,347 @@
+#include "ui/table/table_form.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QSysInfo>
+#include <QVBoxLayout>
+
+#include "core/table/table_row.h"
+#include "core/text_ids.h"
+#include "textlib/text_format.h"
+#include "textlib/text_source.h"
+#include "ui/shell/session.h"
+#include "ui/shell/settings_store.h"
+#include "ui/shell/shortcut_table.h"
+#include "ui/shell/texts.h"
+#include "ui/table/table_host.h"
+#include "ui/table/table_password.h"
+#include "ui/table/table_seat.h"
+#include "ui/table/table_settings.h"
+#include "ui/widgets/named.h"
+
+namespace tavu {
+namespace {
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
+  auto* button = Named(new QPushButton(caption, parent), name);
+  button->setAutoDefault(false);
+  return button;
+}
+
+QString Formatted(const TextSource& texts, int number, std::initializer_list<FormatArg> args) {
+  return QString::fromStdString(FormatText(texts.Text(number), args));
+}
+
+}  // namespace
+
+TTableForm::TTableForm(Session& session, TableSeat& seat, TableHost& host, QWidget* parent)
+    : QWidget(parent, Qt::Tool), session_(session), seat_(seat), host_(host) {
+  setObjectName(QStringLiteral("TableForm"));
+  setWindowTitle(CaptionOf(Text(text::kTableMenu)));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(8, 8, 8, 8);
+  layout->setSpacing(8);
+  CreateJoinGroup();
+  CreateStatusRow();
+  CreateHostGroup();
+  layout->addStretch(1);
+  LetPlainTypingThroughWindow(this);
+  LoadSettings();
+  connect(&seat_, &TableSeat::Changed, this, &TTableForm::ShowSeat);
+  connect(&session_.Table(), &TableLink::GameMasterChanged, this, &TTableForm::ShowSeat);
+  connect(&session_.Table(), &TableLink::SecretChanged, SecretCheckBox, &QCheckBox::setChecked);
+  connect(&host_, &TableHost::Stopped, this, [this](const QString& problem) {
+    ShowProblem(problem);
+    ShowSeat();
+  });
+  ShowSeat();
+}
+
+QString TTableForm::Text(int number) const { return session_.Text(number); }
+
+void TTableForm::CreateJoinGroup() {
+  JoinGroupBox = Named(new QGroupBox(Text(text::kTableJoinSection), this), "JoinGroupBox");
+  auto* form = new QFormLayout(JoinGroupBox);
+  ServerEdit = Named(new QLineEdit(JoinGroupBox), "ServerEdit");
+  connect(ServerEdit, &QLineEdit::textEdited, this, &TTableForm::ServerEditChange);
+  PortSpinBox = Named(new QSpinBox(JoinGroupBox), "PortSpinBox");
+  PortSpinBox->setRange(1, 65535);
+  TlsCheckBox = Named(new QCheckBox(Text(text::kTableTlsCheck), JoinGroupBox), "TlsCheckBox");
+  connect(TlsCheckBox, &QCheckBox::clicked, this, [this] { tlsTouched_ = true; });
+  UserEdit = Named(new QLineEdit(JoinGroupBox), "UserEdit");
+  PasswordEdit = Named(new QLineEdit(JoinGroupBox), "PasswordEdit");
+  PasswordEdit->setEchoMode(QLineEdit::Password);
+  KeepPasswordCheckBox =
+      Named(new QCheckBox(Text(text::kTableRememberCheck), JoinGroupBox), "KeepPasswordCheckBox");
+  TableNameEdit = Named(new QLineEdit(JoinGroupBox), "TableNameEdit");
+  YourNameEdit = Named(new QLineEdit(JoinGroupBox), "YourNameEdit");
+  YourNameEdit->setMaxLength(static_cast<int>(kMaxTableNameBytes));
+  GameMasterCheckBox =
+      Named(new QCheckBox(Text(text::kTableGameMasterCheck), JoinGroupBox), "GameMasterCheckBox");
+  JoinAtStartCheckBox =
+      Named(new QCheckBox(Text(text::kTableJoinAtStartCheck), JoinGroupBox), "JoinAtStartCheckBox");
+  JoinButton = MakeButton(JoinGroupBox, "JoinButton", Text(text::kTableJoin));
+  connect(JoinButton, &QPushButton::clicked, this, &TTableForm::JoinButtonClick);
+  LeaveButton = MakeButton(JoinGroupBox, "LeaveButton", Text(text::kTableLeave));
+  connect(LeaveButton, &QPushButton::clicked, this, &TTableForm::LeaveButtonClick);
+
+  auto* port = new QHBoxLayout;
+  port->addWidget(PortSpinBox);
+  port->addWidget(TlsCheckBox);
+  port->addStretch(1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(JoinButton);
+  buttons->addWidget(LeaveButton);
+  form->addRow(Text(text::kTableServerLabel), ServerEdit);
+  form->addRow(Text(text::kTablePortLabel), port);
+  form->addRow(Text(text::kTableUserLabel), UserEdit);
+  form->addRow(Text(text::kTablePasswordLabel), PasswordEdit);
+  form->addRow(QString(), KeepPasswordCheckBox);
+  form->addRow(Text(text::kTableNameLabel), TableNameEdit);
+  form->addRow(Text(text::kTableYourNameLabel), YourNameEdit);
+  form->addRow(QString(), GameMasterCheckBox);
+  form->addRow(QString(), JoinAtStartCheckBox);
+  form->addRow(buttons);
+  layout()->addWidget(JoinGroupBox);
+}
+
+void TTableForm::CreateStatusRow() {
+  StatusLabel = Named(new QLabel(this), "StatusLabel");
+  StatusLabel->setTextFormat(Qt::PlainText);
+  StatusLabel->setWordWrap(true);
+  StatusLabel->setAccessibleName(Text(text::kTableConnectionName));
+  DroppedLabel = Named(new QLabel(this), "DroppedLabel");
+  DroppedLabel->setTextFormat(Qt::PlainText);
+  SecretCheckBox = Named(new QCheckBox(Text(text::kTableSecretMenu), this), "SecretCheckBox");
+  SecretCheckBox->setToolTip(Text(text::kTableSecretHint));
+  connect(SecretCheckBox, &QCheckBox::clicked, this, [this](bool on) { session_.Table().SetSecret(on); });
+  layout()->addWidget(StatusLabel);
+  layout()->addWidget(DroppedLabel);
+  layout()->addWidget(SecretCheckBox);
+}
+
+void TTableForm::CreateHostGroup() {
+  HostGroupBox = Named(new QGroupBox(Text(text::kTableHostSection), this), "HostGroupBox");
+  auto* form = new QFormLayout(HostGroupBox);
+  HostPortSpinBox = Named(new QSpinBox(HostGroupBox), "HostPortSpinBox");
+  HostPortSpinBox->setRange(1024, 65535);
+  HostPortSpinBox->setValue(1883);
+  HostButton = MakeButton(HostGroupBox, "HostButton", Text(text::kTableHost));
+  connect(HostButton, &QPushButton::clicked, this, &TTableForm::HostButtonClick);
+  StopHostingButton = MakeButton(HostGroupBox, "StopHostingButton", Text(text::kTableStopHosting));
+  connect(StopHostingButton, &QPushButton::clicked, this, &TTableForm::StopHostingButtonClick);
+  InvitationEdit = Named(new QLineEdit(HostGroupBox), "InvitationEdit");
+  InvitationEdit->setReadOnly(true);
+  InvitationEdit->setAccessibleName(Text(text::kTableHosting));
+  CopyInvitationButton = MakeButton(HostGroupBox, "CopyInvitationButton", Text(text::kTableCopyInvitation));
+  connect(CopyInvitationButton, &QPushButton::clicked, this, &TTableForm::CopyInvitationButtonClick);
+  auto* port = new QHBoxLayout;
+  port->addWidget(HostPortSpinBox);
+  port->addStretch(1);
+  port->addWidget(HostButton);
+  port->addWidget(StopHostingButton);
+  auto* invitation = new QHBoxLayout;
+  invitation->addWidget(InvitationEdit, 1);
+  invitation->addWidget(CopyInvitationButton);
+  form->addRow(Text(text::kTableHostPortLabel), port);
+  form->addRow(invitation);
+  layout()->addWidget(HostGroupBox);
+}
+
+void TTableForm::LoadSettings() {
+  const std::unique_ptr<QSettings> store = OpenSettingsStore();
+  const TableSettings settings = ReadTableSettings(*store);
+  ServerEdit->setText(settings.server);
+  PortSpinBox->setValue(settings.port);
+  TlsCheckBox->setChecked(settings.tls);
+  // A stored choice is the user's own.
+  tlsTouched_ = !settings.server.isEmpty();
+  UserEdit->setText(settings.user);
+  KeepPasswordCheckBox->setChecked(settings.keepPassword);
+  TableNameEdit->setText(settings.table);
+  YourNameEdit->setText(settings.name);
+  GameMasterCheckBox->setChecked(settings.gameMaster);
+  JoinAtStartCheckBox->setChecked(settings.joinAtStart);
+}
+
+TableSettings TTableForm::FieldSettings() const {
+  TableSettings settings;
+  settings.server = ServerEdit->text().trimmed();
+  settings.port = PortSpinBox->value();
+  settings.tls = TlsCheckBox->isChecked();
+  settings.user = UserEdit->text();
+  settings.table = TableNameEdit->text().trimmed();
+  settings.name = YourNameEdit->text().trimmed();
+  settings.gameMaster = GameMasterCheckBox->isChecked();
+  settings.joinAtStart = JoinAtStartCheckBox->isChecked();
+  settings.keepPassword = KeepPasswordCheckBox->isChecked();
+  return settings;
+}
+
+void TTableForm::StoreSettings(const TableSettings& settings) {
+  const std::unique_ptr<QSettings> store = OpenSettingsStore();
+  WriteTableSettings(*store, settings);
+}
+
+// TLS follows the server until the user sets it: off for this computer, on elsewhere.
+void TTableForm::ServerEditChange(const QString& text) {
+  if (!tlsTouched_) TlsCheckBox->setChecked(TlsByDefault(text));
+}
+
+void TTableForm::JoinButtonClick() {
+  const TableSettings settings = FieldSettings();
+  if (!settings.Complete()) {
+    ShowProblem(Text(text::kTableMissingFields));
+    return;
+  }
+  if (!IsTableName(settings.name.toStdString())) {
+    ShowProblem(Text(text::kTableBadName));
+    return;
+  }
+  StoreSettings(settings);
+  if (!settings.keepPassword && !settings.user.isEmpty())
+    ForgetPassword(PasswordKey(settings.user, settings.server, settings.port));
+  JoinWith(settings);
+}
+
+void TTableForm::JoinAtStart() {
+  const TableSettings settings = FieldSettings();
+  if (settings.joinAtStart && settings.Complete() && IsTableName(settings.name.toStdString()))
+    JoinWith(settings);
+}
+
+void TTableForm::JoinWith(const TableSettings& settings) {
+  const QString typed = PasswordEdit->text();
+  if (settings.user.isEmpty() || !typed.isEmpty()) {
+    JoinNow(settings, typed);
+    return;
+  }
+  if (!settings.keepPassword) {
+    const QString asked = AskPassword(settings);
+    if (!asked.isNull()) JoinNow(settings, asked);
+    return;
+  }
+  ReadKeptPassword(this, PasswordKey(settings.user, settings.server, settings.port),
+                   [this, settings](bool ok, const QString& text) {
+                     const QString password = ok ? text : AskPassword(settings);
+                     if (!password.isNull()) JoinNow(settings, password);
+                   });
+}
+
+void TTableForm::JoinNow(const TableSettings& settings, const QString& password) {
+  if (settings.keepPassword && !settings.user.isEmpty() && !password.isEmpty()) {
+    KeepPassword(
+        this, PasswordKey(settings.user, settings.server, settings.port), password,
+        [this](bool ok, const QString& problem) {
+          if (!ok)
+            ShowProblem(Formatted(session_.Texts(), text::kTableKeychainFailed, {problem.toStdString()}));
+        });
+  }
+  seat_.Join(settings, password);
+  ShowSeat();
+}
+
+// Null when the user cancels. Parented to this window even while it is hidden, so that
+// letters typed there are a password and not the toolbar's shortcuts.
+QString TTableForm::AskPassword(const TableSettings& settings) {
+  bool ok = false;
+  const QString question = Formatted(session_.Texts(), text::kTablePasswordQuestion,
+                                     {settings.user.toStdString(), settings.server.toStdString()});
+  const QString password = QInputDialog::getText(this, CaptionOf(Text(text::kTableMenu)), question,
+                                                 QLineEdit::Password, QString(), &ok);
+  return ok ? password : QString();
+}
+
+void TTableForm::LeaveButtonClick() {
+  seat_.Leave();
+  ShowSeat();
+}
+
+void TTableForm::HostButtonClick() {
+  if (!host_.Start(HostPortSpinBox->value())) {
+    ShowProblem(host_.Problem());
+    ShowSeat();
+    return;
+  }
+  // The host sits at its own table as the game master, on this computer, without TLS.
+  TableSettings settings = FieldSettings();
+  settings.server = QStringLiteral("localhost");
+  settings.port = host_.Port();
+  settings.tls = false;
+  settings.user = QString::fromLatin1(TableHost::kUser);
+  settings.gameMaster = true;
+  if (settings.table.isEmpty()) settings.table = QStringLiteral("table");
+  if (settings.name.isEmpty()) settings.name = QStringLiteral("GM");
+  settings.keepPassword = false;
+  ServerEdit->setText(settings.server);
+  PortSpinBox->setValue(settings.port);
+  TlsCheckBox->setChecked(false);
+  UserEdit->setText(settings.user);
+  PasswordEdit->setText(host_.Password());
+  TableNameEdit->setText(settings.table);
+  YourNameEdit->setText(settings.name);
+  GameMasterCheckBox->setChecked(true);
+  KeepPasswordCheckBox->setChecked(false);
+  InvitationEdit->setText(
+      Formatted(session_.Texts(), text::kTableInvitation,
+                {QSysInfo::machineHostName().toStdString(), std::int64_t{host_.Port()},
+                 settings.user.toStdString(), host_.Password().toStdString(), settings.table.toStdString()}));
+  JoinNow(settings, host_.Password());
+}
+
+void TTableForm::StopHostingButtonClick() {
+  seat_.Leave();
+  host_.Stop();
+  InvitationEdit->clear();
+  ShowSeat();
+}
+
+void TTableForm::CopyInvitationButtonClick() {
+  QGuiApplication::clipboard()->setText(InvitationEdit->text());
+}
+
+void TTableForm::ShowProblem(const QString& problem) {
+  QMessageBox::warning(this, CaptionOf(Text(text::kTableMenu)), problem);
+}
+
+void TTableForm::ShowSeat() {
+  const TableConnection& connection = seat_.Connection();
+  QString status = session_.Table().MarkHint();
+  if (connection.CurrentState() == TableConnection::State::Refused)
+    status = Formatted(session_.Texts(), text::kTableStatusRefused, {connection.Problem().toStdString()});
+  if (status.isEmpty()) status = Text(text::kTableStatusOff);
+  StatusLabel->setText(status);
+  const RejectionCounts dropped = seat_.Dropped();
+  DroppedLabel->setText(Formatted(session_.Texts(), text::kTableDropped, {std::int64_t(dropped.Total())}));
+  const auto count = [&dropped](Rejection why) { return FormatArg(std::int64_t(dropped.Of(why))); };
+  DroppedLabel->setToolTip(QString::fromStdString(
+      FormatText(session_.Texts().Text(text::kTableDroppedDetail),
+                 {count(Rejection::NotJson), count(Rejection::TooLarge), count(Rejection::BadVersion),
+                  count(Rejection::UnknownField), count(Rejection::MissingField), count(Rejection::WrongType),
+                  count(Rejection::UnknownKind), count(Rejection::BadValue), count(Rejection::Flood),
+                  count(Rejection::Duplicate)})));
+  const bool seated = seat_.Seated();
+  JoinButton->setEnabled(!seated);
+  LeaveButton->setEnabled(seated);
+  SecretCheckBox->setVisible(session_.Table().GameMaster());
+  SecretCheckBox->setChecked(session_.Table().Secret());
+  const bool hosting = host_.Running();
+  HostButton->setEnabled(!hosting);
+  StopHostingButton->setEnabled(hosting);
+  HostPortSpinBox->setEnabled(!hosting);
+  CopyInvitationButton->setEnabled(!InvitationEdit->text().isEmpty());
+}
+
+}  // namespace tavu

@@ -1,0 +1,152 @@
+#include "ui/table/table_host.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include "core/text_ids.h"
+#include "textlib/text_format.h"
+#include "textlib/text_source.h"
+#include "ui/table/broker_password_file.h"
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <signal.h>
+#include <sys/prctl.h>
+#endif
+
+namespace tavu {
+namespace {
+
+constexpr int kWaitMs = 5000;
+
+QStringList BrokerFolders() {
+  return {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"), QStringLiteral("/usr/local/sbin"),
+          QStringLiteral("/usr/local/bin")};
+}
+
+QString FindProgram(const QString& name) {
+  const QString found = QStandardPaths::findExecutable(name);
+  return found.isEmpty() ? QStandardPaths::findExecutable(name, BrokerFolders()) : found;
+}
+
+// Started by root, mosquitto would become the mosquitto user, who cannot read our folder.
+QString RootLine() {
+#ifdef Q_OS_UNIX
+  if (geteuid() == 0) return QStringLiteral("user root\n");
+#endif
+  return {};
+}
+
+}  // namespace
+
+QString NewTablePassword() {
+  static constexpr char kLetters[] = "abcdefghjkmnpqrstuvwxyz23456789";
+  QString password;
+  for (int i = 0; i < 12; ++i)
+    password +=
+        QLatin1Char(kLetters[QRandomGenerator::system()->bounded(static_cast<int>(sizeof kLetters - 1))]);
+  return password;
+}
+
+TableHost::TableHost(const TextSource& texts, QObject* parent) : QObject(parent), texts_(texts) {}
+
+TableHost::~TableHost() { Stop(); }
+
+bool TableHost::Running() const { return broker_ != nullptr && broker_->state() != QProcess::NotRunning; }
+
+bool TableHost::Fail(const QString& problem) {
+  problem_ = problem;
+  Stop();
+  return false;
+}
+
+// Readable by this user only, before the password's line is in it.
+bool TableHost::WritePasswordFile(const QString& file) {
+  QFile::remove(file);
+  QFile out(file);
+  if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+      !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+      out.write(BrokerPasswordLine(QString::fromLatin1(kUser), password_)) < 0 || !out.flush()) {
+    problem_ = out.errorString();
+    return false;
+  }
+  return true;
+}
+
+bool TableHost::Start(int port) {
+  Stop();
+  problem_.clear();
+  const QString broker = FindProgram(QStringLiteral("mosquitto"));
+  if (broker.isEmpty()) return Fail(QString::fromStdString(texts_.Text(text::kTableNoBroker)));
+  const auto failed = [this](const QString& why) {
+    return Fail(
+        QString::fromStdString(FormatText(texts_.Text(text::kTableBrokerFailed), {why.toStdString()})));
+  };
+
+  QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (runtime.isEmpty()) runtime = QDir::tempPath();
+  folder_ = QDir(runtime).filePath(QStringLiteral("Tavu/table-%1").arg(QCoreApplication::applicationPid()));
+  if (!QDir().mkpath(folder_)) return failed(folder_);
+  QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  password_ = NewTablePassword();
+  const QString passwordFile = QDir(folder_).filePath(QStringLiteral("passwords"));
+  if (!WritePasswordFile(passwordFile)) return failed(problem_);
+
+  // Rows queued for players who are away survive the broker's restart in its store.
+  const QString config = QStringLiteral(
+                             "listener %1\n"
+                             "allow_anonymous false\n"
+                             "password_file %2\n"
+                             "persistence true\n"
+                             "persistence_location %3/\n"
+                             "log_dest none\n")
+                             .arg(port)
+                             .arg(passwordFile, folder_) +
+                         RootLine();
+  const QString configFile = QDir(folder_).filePath(QStringLiteral("mosquitto.conf"));
+  QSaveFile file(configFile);
+  if (!file.open(QIODevice::WriteOnly) || file.write(config.toUtf8()) < 0 || !file.commit())
+    return failed(file.errorString());
+
+  broker_ = new QProcess(this);
+  broker_->setProcessChannelMode(QProcess::MergedChannels);
+#ifdef Q_OS_LINUX
+  // Should Tavu die without stopping it, the broker goes too.
+  broker_->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+#endif
+  connect(broker_, &QProcess::finished, this, [this] {
+    if (broker_ == nullptr) return;
+    const QString output = QString::fromLocal8Bit(broker_->readAll()).trimmed();
+    emit Stopped(
+        QString::fromStdString(FormatText(texts_.Text(text::kTableBrokerFailed), {output.toStdString()})));
+  });
+  broker_->start(broker, {QStringLiteral("-c"), configFile});
+  if (!broker_->waitForStarted(kWaitMs)) return failed(broker_->errorString());
+  // A port already taken ends the broker at once.
+  if (broker_->waitForFinished(300)) return failed(QString::fromLocal8Bit(broker_->readAll()).trimmed());
+  port_ = port;
+  return true;
+}
+
+void TableHost::Stop() {
+  if (broker_ == nullptr) return;
+  QProcess* broker = broker_;
+  broker_ = nullptr;
+  broker->disconnect(this);
+  if (broker->state() != QProcess::NotRunning) {
+    broker->terminate();
+    if (!broker->waitForFinished(kWaitMs)) broker->kill();
+    broker->waitForFinished(kWaitMs);
+  }
+  broker->deleteLater();
+  port_ = 0;
+}
+
+}  // namespace tavu

@@ -1,0 +1,56 @@
+// Hosting a table on this computer: Debian's mosquitto broker run as a child process on
+// a chosen port, with a configuration and a password file made for it in Tavu's runtime
+// folder. It stops with Tavu.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QProcess;
+
+namespace tavu {
+
+class TextSource;
+
+class TableHost : public QObject {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(TableHost)
+
+ public:
+  static constexpr const char* kUser = "tavu";
+
+  explicit TableHost(const TextSource& texts, QObject* parent = nullptr);
+  ~TableHost() override;
+
+  // Starts the broker; false with the reason in Problem() (a missing mosquitto says
+  // how to install it).
+  bool Start(int port);
+  void Stop();
+  bool Running() const;
+  int Port() const { return port_; }
+  QString Password() const { return password_; }
+  QString Problem() const { return problem_; }
+  // The folder holding the configuration, the password file and the broker's store.
+  QString Folder() const { return folder_; }
+
+ signals:
+  // The broker stopped by itself (a port already taken, say), with the reason.
+  void Stopped(const QString& problem);
+
+ private:
+  bool Fail(const QString& problem);
+  bool WritePasswordFile(const QString& file);
+
+  const TextSource& texts_;
+  QProcess* broker_ = nullptr;
+  QString folder_;
+  QString password_;
+  QString problem_;
+  int port_ = 0;
+};
+
+// A fresh password for a hosted table: letters and digits that cannot be mistaken for
+// one another.
+QString NewTablePassword();
+
+}  // namespace tavu

@@ -1,0 +1,62 @@
+// This Tavu's seat at a shared table: sends each row of its own roll log, takes the
+// rows of the others into the log (through the inbox's checks), and shows the
+// connection on the toolbar's mark through the session.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+#include "core/table/table_inbox.h"
+#include "ui/table/table_connection.h"
+
+namespace tavu {
+
+class Session;
+struct RollRecord;
+struct TableSettings;
+
+class TableSeat : public QObject {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(TableSeat)
+
+ public:
+  // Watches the session's roll log from now on; `settingsFile` tells this Tavu's
+  // settings folder apart from another's, for the broker's client id.
+  TableSeat(Session& session, QString settingsFile, QObject* parent = nullptr);
+  ~TableSeat() override;
+
+  // Joins the table the settings name, with this password (empty for none).
+  bool Join(const TableSettings& settings, const QString& password);
+  void Leave();
+  bool Seated() const { return inbox_ != nullptr; }
+
+  const TableConnection& Connection() const { return connection_; }
+  RejectionCounts Dropped() const;
+  QString Name() const { return name_; }
+  QString TableName() const { return table_; }
+  QString Server() const { return server_; }
+  int Port() const { return port_; }
+
+ signals:
+  void Changed();  // the state, the counts or the seat
+
+ private:
+  void OwnRow(const RollRecord& record);
+  void Arrived(const QByteArray& message);
+  void ConnectionChanged();
+  std::string ToolKindOf(const std::string& caption) const;
+
+  Session& session_;
+  QString settingsFile_;
+  TableConnection connection_;
+  std::unique_ptr<TableInbox> inbox_;
+  QString name_;
+  QString table_;
+  QString server_;
+  int port_ = 0;
+  std::uint64_t nextSeq_ = 0;
+};
+
+}  // namespace tavu

@@ -1,0 +1,251 @@
+// The shared table's wire format: rows written and read back, every hostile message the
+// reader refuses (with its reason), the flood gate, duplicates, own rows, and the log
+// rows made from and for the table, secret ones redacted.
+#include <QTest>
+
+#include "core/table/flood_gate.h"
+#include "core/table/seen_rows.h"
+#include "core/table/table_inbox.h"
+#include "core/table/table_record.h"
+#include "core/table/table_row_json.h"
+
+using namespace tavu;
+
+Q_DECLARE_METATYPE(tavu::Rejection)
+
+namespace {
+
+TableRow Sample() {
+  TableRow row;
+  row.from = "Ilse";
+  row.seq = 1765640402000;
+  row.time = "2026-12-13T15:40:02Z";
+  row.tool = "check";
+  row.inputs = "Skill 12";
+  row.roll = 9;
+  row.dice = {3, 4, 2};
+  row.result = "Success (+3)";
+  row.category = "success";
+  return row;
+}
+
+constexpr const char* kValid =
+    R"j({"v":1,"from":"Ilse","seq":7,"time":"2026-12-13T15:40:02Z","tool":"check","inputs":"Skill 12",)j"
+    R"j("roll":9,"dice":[3,4,2],"result":"Success (+3)","category":"success","secret":false})j";
+
+// kValid with one piece replaced.
+std::string ValidWith(const std::string& from, const std::string& to) {
+  std::string message = kValid;
+  const std::size_t at = message.find(from);
+  if (at == std::string::npos) qFatal("no %s in the valid row", from.c_str());
+  return message.replace(at, from.size(), to);
+}
+
+}  // namespace
+
+class TestTableRow : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void written_readsBackTheSameRow() {
+    TableRow row = Sample();
+    row.inputs = "Torso, \"quoted\"\n\tÄnderung ✓";
+    const std::string message = WriteTableRow(row);
+    QVERIFY(message.starts_with(R"j({"v":1,"from":"Ilse","seq":1765640402000,"time":)j"));
+    const TableRowRead read = ReadTableRow(message);
+    QVERIFY(read.row.has_value());
+    QCOMPARE(*read.row, row);
+
+    row.roll.reset();
+    row.dice.clear();
+    row.secret = true;
+    QVERIFY(WriteTableRow(row).find(R"j("roll":null,"dice":[],)j") != std::string::npos);
+    QCOMPARE(*ReadTableRow(WriteTableRow(row)).row, row);
+  }
+
+  void written_longTextsAreCutToFit() {
+    TableRow row = Sample();
+    row.inputs = std::string(3000, 'x');
+    row.result.clear();
+    for (int i = 0; i < 1500; ++i) row.result += "é\"";  // escapes and two-byte letters
+    const std::string message = WriteTableRow(row);
+    QVERIFY(message.size() <= kMaxTableRowBytes);
+    const TableRowRead read = ReadTableRow(message);
+    QVERIFY(read.row.has_value());
+    QCOMPARE(read.row->from, row.from);
+    QVERIFY(read.row->inputs.size() > 1000);
+  }
+
+  void reader_data() {
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<Rejection>("why");
+    const auto row = [](const char* name, const std::string& message, bool taken,
+                        Rejection why = Rejection::NotJson) {
+      QTest::newRow(name) << QByteArray::fromStdString(message) << taken << why;
+    };
+    row("valid", kValid, true);
+    row("valid, null roll and no dice",
+        ValidWith(R"j("roll":9,"dice":[3,4,2])j", R"j("roll":null,"dice":[])j"), true);
+    row("valid, fraction of a second", ValidWith("02Z", "02.125Z"), true);
+    row("valid, keys in another order", ValidWith(R"j({"v":1,"from":"Ilse",)j", R"j({"from":"Ilse","v":1,)j"),
+        true);
+    row("valid, spaces around", " \n" + std::string(kValid) + "\n ", true);
+    row("valid, secret", ValidWith(R"j("secret":false)j", R"j("secret":true)j"), true);
+    row("valid, every tool", ValidWith(R"j("tool":"check")j", R"j("tool":"reaction")j"), true);
+    row("valid, escaped line break", ValidWith("Skill 12", R"j(Skill\n12)j"), true);
+
+    row("empty", "", false, Rejection::NotJson);
+    row("not JSON", "Ilse rolled 9", false, Rejection::NotJson);
+    row("cut short", std::string(kValid).substr(0, 60), false, Rejection::NotJson);
+    row("array", "[1,2,3]", false, Rejection::NotJson);
+    row("string", R"j("row")j", false, Rejection::NotJson);
+    row("two objects", std::string(kValid) + kValid, false, Rejection::NotJson);
+    row("broken UTF-8", ValidWith("Skill 12", "Skill \xC3\x28"), false, Rejection::NotJson);
+    row("too large", ValidWith("Skill 12", std::string(kMaxTableRowBytes, 'a')), false, Rejection::TooLarge);
+    row("deep nesting, too large", std::string(5000, '['), false, Rejection::TooLarge);
+
+    row("no version", ValidWith(R"j("v":1,)j", ""), false, Rejection::MissingField);
+    row("version 2", ValidWith(R"j("v":1)j", R"j("v":2)j"), false, Rejection::BadVersion);
+    row("version as text", ValidWith(R"j("v":1)j", R"j("v":"1")j"), false, Rejection::BadVersion);
+    row("version 1.0", ValidWith(R"j("v":1)j", R"j("v":1.0)j"), false, Rejection::BadVersion);
+
+    row("unknown field", ValidWith(R"j("secret":false)j", R"j("secret":false,"command":"rm")j"), false,
+        Rejection::UnknownField);
+    row("field twice", ValidWith(R"j("from":"Ilse")j", R"j("from":"Ilse","from":"GM")j"), false,
+        Rejection::UnknownField);
+    row("field missing", ValidWith(R"j("inputs":"Skill 12",)j", ""), false, Rejection::MissingField);
+
+    row("name a number", ValidWith(R"j("from":"Ilse")j", R"j("from":5)j"), false, Rejection::WrongType);
+    row("seq as text", ValidWith(R"j("seq":7)j", R"j("seq":"7")j"), false, Rejection::WrongType);
+    row("seq a fraction", ValidWith(R"j("seq":7)j", R"j("seq":7.5)j"), false, Rejection::WrongType);
+    row("roll as text", ValidWith(R"j("roll":9)j", R"j("roll":"9")j"), false, Rejection::WrongType);
+    row("roll a fraction", ValidWith(R"j("roll":9)j", R"j("roll":9.5)j"), false, Rejection::WrongType);
+    row("dice not a list", ValidWith("[3,4,2]", "342"), false, Rejection::WrongType);
+    row("die as text", ValidWith("[3,4,2]", R"j([3,"4",2])j"), false, Rejection::WrongType);
+    row("secret as number", ValidWith(R"j("secret":false)j", R"j("secret":0)j"), false, Rejection::WrongType);
+    row("result an object", ValidWith(R"j("Success (+3)")j", R"j({"html":"<b>"})j"), false,
+        Rejection::WrongType);
+
+    row("unknown tool", ValidWith(R"j("tool":"check")j", R"j("tool":"shell")j"), false,
+        Rejection::UnknownKind);
+    row("tool in capitals", ValidWith(R"j("tool":"check")j", R"j("tool":"Check")j"), false,
+        Rejection::UnknownKind);
+    row("unknown category", ValidWith(R"j("category":"success")j", R"j("category":"epic")j"), false,
+        Rejection::UnknownKind);
+
+    row("empty name", ValidWith(R"j("from":"Ilse")j", R"j("from":"")j"), false, Rejection::BadValue);
+    row("name too long", ValidWith(R"j("from":"Ilse")j", "\"from\":\"" + std::string(65, 'n') + "\""), false,
+        Rejection::BadValue);
+    row("name with a line break", ValidWith(R"j("from":"Ilse")j", R"j("from":"Il\nse")j"), false,
+        Rejection::BadValue);
+    row("negative seq", ValidWith(R"j("seq":7)j", R"j("seq":-7)j"), false, Rejection::BadValue);
+    row("local time", ValidWith("02Z", "02+02:00"), false, Rejection::BadValue);
+    row("time as words", ValidWith("2026-12-13T15:40:02Z", "yesterday"), false, Rejection::BadValue);
+    row("face 7", ValidWith("[3,4,2]", "[3,7,2]"), false, Rejection::BadValue);
+    row("face 0", ValidWith("[3,4,2]", "[0]"), false, Rejection::BadValue);
+    std::string many = "[1";
+    for (std::size_t i = 0; i < kMaxTableDice; ++i) many += ",1";
+    row("more than the most dice", ValidWith("[3,4,2]", many + "]"), false, Rejection::BadValue);
+    row("huge roll", ValidWith(R"j("roll":9)j", R"j("roll":18446744073709551615)j"), false,
+        Rejection::BadValue);
+    row("control character", ValidWith("Skill 12", R"j(Skill\u001b[31m12)j"), false, Rejection::BadValue);
+    row("NUL", ValidWith("Skill 12", R"j(Skill\u000012)j"), false, Rejection::BadValue);
+  }
+
+  void reader() {
+    QFETCH(QByteArray, message);
+    QFETCH(bool, taken);
+    QFETCH(Rejection, why);
+    const TableRowRead read = ReadTableRow(message.toStdString());
+    QCOMPARE(read.row.has_value(), taken);
+    if (!taken) QCOMPARE(read.rejection, why);
+  }
+
+  void floodGate_dropsBeyondFiftyASecondFromOneName() {
+    FloodGate gate;
+    for (std::size_t i = 0; i < FloodGate::kLimit; ++i)
+      QVERIFY(gate.Pass("Ilse", 1000 + static_cast<std::int64_t>(i)));
+    QVERIFY(!gate.Pass("Ilse", 1100));
+    QVERIFY(gate.Pass("GM", 1100));  // others are still heard
+    QVERIFY(!gate.Pass("Ilse", 1999));
+    // A second after the burst the name is heard again.
+    QVERIFY(gate.Pass("Ilse", 3000));
+  }
+
+  void floodGate_manyNamesAtOnceAreCapped() {
+    FloodGate gate;
+    for (std::size_t i = 0; i < FloodGate::kMaxNames; ++i) QVERIFY(gate.Pass("n" + std::to_string(i), 10));
+    QVERIFY(!gate.Pass("one more", 20));
+    QVERIFY(gate.Pass("one more", 2000));  // the quiet names were forgotten
+  }
+
+  void seenRows_takeEachNumberOnce() {
+    SeenRows seen;
+    QVERIFY(seen.FirstTime("Ilse", 5));
+    QVERIFY(seen.FirstTime("Ilse", 3));  // late, but new
+    QVERIFY(!seen.FirstTime("Ilse", 5));
+    QVERIFY(seen.FirstTime("GM", 5));
+    for (std::uint64_t n = 100; n < 100 + SeenRows::kPerName; ++n) QVERIFY(seen.FirstTime("Ilse", n));
+    QVERIFY(!seen.FirstTime("Ilse", 4));  // older than anything remembered: a duplicate
+    for (std::size_t i = 0; i < SeenRows::kMaxNames + 10; ++i) seen.FirstTime("p" + std::to_string(i), 1);
+    QCOMPARE(seen.Names(), SeenRows::kMaxNames);
+  }
+
+  void inbox_countsRefusalsAndSkipsOwnRows() {
+    TableInbox inbox("GM");
+    QVERIFY(inbox.Take(kValid, 0).has_value());
+    QVERIFY(!inbox.Take(kValid, 1).has_value());  // the broker's second delivery
+    QVERIFY(!inbox.Take("nonsense", 2).has_value());
+    QVERIFY(!inbox.Take(ValidWith(R"j("from":"Ilse")j", R"j("from":"GM")j"), 3).has_value());
+    QCOMPARE(inbox.Dropped().Of(Rejection::Duplicate), std::size_t(1));
+    QCOMPARE(inbox.Dropped().Of(Rejection::NotJson), std::size_t(1));
+    QCOMPARE(inbox.Dropped().Total(), std::size_t(2));  // our own row is no refusal
+    for (int i = 0; i < 60; ++i)
+      inbox.Take(ValidWith(R"j("seq":7)j", "\"seq\":" + std::to_string(100 + i)), 5000);
+    QCOMPARE(inbox.Dropped().Of(Rejection::Flood), std::size_t(10));
+  }
+
+  void tableRowOf_sendsTheLogRow_secretOnesRedacted() {
+    const RollRecord record{
+        "2026-12-13 16:40:02",          "Damage", "Skull, Cutting", "9", "Major wound", "(9 - 2) x 4 = 28",
+        ResultCategory::CriticalFailure};
+    RowStamp stamp{"GM", 12, "2026-12-13T15:40:02Z", "damage", {3, 6}, false};
+    const TableRow row = TableRowOf(record, stamp);
+    QCOMPARE(row.roll, std::optional<std::int64_t>(9));
+    QCOMPARE(row.result, std::string("Major wound\n(9 - 2) x 4 = 28"));
+    QCOMPARE(row.category, std::string("critical-failure"));
+    QCOMPARE(row.dice, (std::vector<int>{3, 6}));
+
+    stamp.secret = true;
+    const TableRow secret = TableRowOf(record, stamp);
+    QVERIFY(secret.secret);
+    QCOMPARE(secret.tool, std::string("damage"));
+    QCOMPARE(secret.time, stamp.utcTime);
+    QVERIFY(secret.inputs.empty() && secret.result.empty() && secret.dice.empty() && !secret.roll);
+    QCOMPARE(secret.category, std::string("normal"));
+
+    QCOMPARE(SingleNumber("12:9"), std::optional<std::int64_t>());
+    QCOMPARE(SingleNumber("-3"), std::optional<std::int64_t>(-3));
+  }
+
+  void recordOfTableRow_showsThePeer_secretOnlyAsTheStandIn() {
+    const PeerRowTexts texts{"Check", "2026-12-13 16:40:02", "The GM rolled in secret"};
+    TableRow row = Sample();
+    RollRecord record = RecordOfTableRow(row, texts);
+    QCOMPARE(record.who, std::string("Ilse"));
+    QCOMPARE(record.tool, std::string("Check"));
+    QCOMPARE(record.roll, std::string("9 [3 4 2]"));
+    QCOMPARE(record.verdict, row.result);
+    QCOMPARE(record.category, ResultCategory::Success);
+    // A hostile sender's secret row with content shows none of it.
+    row.secret = true;
+    record = RecordOfTableRow(row, texts);
+    QCOMPARE(record.verdict, texts.secretText);
+    QVERIFY(record.inputs.empty() && record.roll.empty());
+    QCOMPARE(record.category, ResultCategory::Normal);
+  }
+};
+
+QTEST_APPLESS_MAIN(TestTableRow)
+#include "test_table_row.moc"
