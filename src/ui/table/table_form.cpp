@@ -95,6 +95,12 @@ void TTableForm::CreateJoinGroup() {
   connect(JoinButton, &QPushButton::clicked, this, &TTableForm::JoinButtonClick);
   LeaveButton = MakeButton(JoinGroupBox, "LeaveButton", Text(text::kTableLeave));
   connect(LeaveButton, &QPushButton::clicked, this, &TTableForm::LeaveButtonClick);
+  // Enter in any of the fields joins, as the Join button would.
+  for (QLineEdit* field : {ServerEdit, UserEdit, PasswordEdit, TableNameEdit, YourNameEdit}) {
+    connect(field, &QLineEdit::returnPressed, this, [this] {
+      if (JoinButton->isEnabled()) JoinButtonClick();
+    });
+  }
 
   auto* port = new QHBoxLayout;
   port->addWidget(PortSpinBox);

@@ -1,5 +1,5 @@
 // The Table window: TLS follows the server until the user sets it, a join with fields
-// missing says so and joins nothing, a join stores the [Table] section and never the
+// missing says so and joins nothing, Enter in a field joins, a join stores the [Table] section and never the
 // password, and hosting shows the whole invitation with the hosted password.
 #include <QCheckBox>
 #include <QLabel>
@@ -74,7 +74,7 @@ class TestTableForm : public QObject {
     Child<QLineEdit>("PasswordEdit")->setText(QStringLiteral("s3cret-words"));
     Child<QLineEdit>("TableNameEdit")->setText(QStringLiteral("friday"));
     Child<QLineEdit>("YourNameEdit")->setText(QStringLiteral("Ilse"));
-    form_->JoinButtonClick();
+    QTest::keyClick(Child<QLineEdit>("YourNameEdit"), Qt::Key_Return);  // as the Join button
     QVERIFY(seat_->Seated());
     QVERIFY(!Child<QPushButton>("JoinButton")->isEnabled());
     const std::unique_ptr<QSettings> store = OpenSettingsStore();
