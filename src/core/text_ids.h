@@ -275,6 +275,7 @@ inline constexpr int kTableKeychainFailed = 22037;
 inline constexpr int kTableSecretHint = 22038;
 inline constexpr int kTableConnectionName = 22039;
 inline constexpr int kTableBadName = 22040;
+inline constexpr int kTableCaption = 22041;
 
 }  // namespace tavu::text
 

@@ -136,7 +136,7 @@ class TestSharedTable : public QObject {
     QVERIFY(tavu.process.waitForStarted());
     tavu.toolbar = WindowOf(tavu, QStringLiteral("^Tavu$"));
     QVERIFY2(!tavu.toolbar.isEmpty(), "the toolbar appears");
-    const QString question = WindowOf(tavu, QStringLiteral("^Table"));
+    const QString question = WindowOf(tavu, QStringLiteral("^Shared table"));
     QVERIFY2(!question.isEmpty(), "the password is asked for");
     x_.Run(QStringLiteral("xdotool"), {"windowactivate", "--sync", question});
     x_.Run(QStringLiteral("xdotool"),

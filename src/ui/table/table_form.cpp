@@ -48,7 +48,7 @@ QString Formatted(const TextSource& texts, int number, std::initializer_list<For
 TTableForm::TTableForm(Session& session, TableSeat& seat, TableHost& host, QWidget* parent)
     : QWidget(parent, Qt::Tool), session_(session), seat_(seat), host_(host) {
   setObjectName(QStringLiteral("TableForm"));
-  setWindowTitle(CaptionOf(Text(text::kTableMenu)));
+  setWindowTitle(CaptionOf(Text(text::kTableCaption)));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 8, 8, 8);
   layout->setSpacing(8);
@@ -95,6 +95,12 @@ void TTableForm::CreateJoinGroup() {
   connect(JoinButton, &QPushButton::clicked, this, &TTableForm::JoinButtonClick);
   LeaveButton = MakeButton(JoinGroupBox, "LeaveButton", Text(text::kTableLeave));
   connect(LeaveButton, &QPushButton::clicked, this, &TTableForm::LeaveButtonClick);
+  // Enter in any of the fields joins, as the Join button would.
+  for (QLineEdit* field : {ServerEdit, UserEdit, PasswordEdit, TableNameEdit, YourNameEdit}) {
+    connect(field, &QLineEdit::returnPressed, this, [this] {
+      if (JoinButton->isEnabled()) JoinButtonClick();
+    });
+  }
 
   auto* port = new QHBoxLayout;
   port->addWidget(PortSpinBox);
@@ -142,9 +148,13 @@ void TTableForm::CreateHostGroup() {
   connect(HostButton, &QPushButton::clicked, this, &TTableForm::HostButtonClick);
   StopHostingButton = MakeButton(HostGroupBox, "StopHostingButton", Text(text::kTableStopHosting));
   connect(StopHostingButton, &QPushButton::clicked, this, &TTableForm::StopHostingButtonClick);
-  InvitationEdit = Named(new QLineEdit(HostGroupBox), "InvitationEdit");
-  InvitationEdit->setReadOnly(true);
-  InvitationEdit->setAccessibleName(Text(text::kTableHosting));
+  HostingLabel = Named(new QLabel(Text(text::kTableHosting), HostGroupBox), "HostingLabel");
+  // The whole invitation in sight, on as many lines as it takes, to read out or select.
+  InvitationLabel = Named(new QLabel(HostGroupBox), "InvitationLabel");
+  InvitationLabel->setTextFormat(Qt::PlainText);
+  InvitationLabel->setWordWrap(true);
+  InvitationLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  InvitationLabel->setAccessibleName(Text(text::kTableHosting));
   CopyInvitationButton = MakeButton(HostGroupBox, "CopyInvitationButton", Text(text::kTableCopyInvitation));
   connect(CopyInvitationButton, &QPushButton::clicked, this, &TTableForm::CopyInvitationButtonClick);
   auto* port = new QHBoxLayout;
@@ -153,9 +163,10 @@ void TTableForm::CreateHostGroup() {
   port->addWidget(HostButton);
   port->addWidget(StopHostingButton);
   auto* invitation = new QHBoxLayout;
-  invitation->addWidget(InvitationEdit, 1);
-  invitation->addWidget(CopyInvitationButton);
+  invitation->addWidget(InvitationLabel, 1);
+  invitation->addWidget(CopyInvitationButton, 0, Qt::AlignTop);
   form->addRow(Text(text::kTableHostPortLabel), port);
+  form->addRow(HostingLabel);
   form->addRow(invitation);
   layout()->addWidget(HostGroupBox);
 }
@@ -259,7 +270,7 @@ QString TTableForm::AskPassword(const TableSettings& settings) {
   bool ok = false;
   const QString question = Formatted(session_.Texts(), text::kTablePasswordQuestion,
                                      {settings.user.toStdString(), settings.server.toStdString()});
-  const QString password = QInputDialog::getText(this, CaptionOf(Text(text::kTableMenu)), question,
+  const QString password = QInputDialog::getText(this, CaptionOf(Text(text::kTableCaption)), question,
                                                  QLineEdit::Password, QString(), &ok);
   return ok ? password : QString();
 }
@@ -294,7 +305,7 @@ void TTableForm::HostButtonClick() {
   YourNameEdit->setText(settings.name);
   GameMasterCheckBox->setChecked(true);
   KeepPasswordCheckBox->setChecked(false);
-  InvitationEdit->setText(
+  InvitationLabel->setText(
       Formatted(session_.Texts(), text::kTableInvitation,
                 {QSysInfo::machineHostName().toStdString(), std::int64_t{host_.Port()},
                  settings.user.toStdString(), host_.Password().toStdString(), settings.table.toStdString()}));
@@ -304,16 +315,16 @@ void TTableForm::HostButtonClick() {
 void TTableForm::StopHostingButtonClick() {
   seat_.Leave();
   host_.Stop();
-  InvitationEdit->clear();
+  InvitationLabel->clear();
   ShowSeat();
 }
 
 void TTableForm::CopyInvitationButtonClick() {
-  QGuiApplication::clipboard()->setText(InvitationEdit->text());
+  QGuiApplication::clipboard()->setText(InvitationLabel->text());
 }
 
 void TTableForm::ShowProblem(const QString& problem) {
-  QMessageBox::warning(this, CaptionOf(Text(text::kTableMenu)), problem);
+  QMessageBox::warning(this, CaptionOf(Text(text::kTableCaption)), problem);
 }
 
 void TTableForm::ShowSeat() {
@@ -341,7 +352,10 @@ void TTableForm::ShowSeat() {
   HostButton->setEnabled(!hosting);
   StopHostingButton->setEnabled(hosting);
   HostPortSpinBox->setEnabled(!hosting);
-  CopyInvitationButton->setEnabled(!InvitationEdit->text().isEmpty());
+  const bool invited = !InvitationLabel->text().isEmpty();
+  HostingLabel->setVisible(invited);
+  InvitationLabel->setVisible(invited);
+  CopyInvitationButton->setVisible(invited);
 }
 
 }  // namespace tavu

@@ -76,7 +76,8 @@ class TTableForm : public QWidget {
   QSpinBox* HostPortSpinBox = nullptr;
   QPushButton* HostButton = nullptr;
   QPushButton* StopHostingButton = nullptr;
-  QLineEdit* InvitationEdit = nullptr;
+  QLabel* HostingLabel = nullptr;
+  QLabel* InvitationLabel = nullptr;
   QPushButton* CopyInvitationButton = nullptr;
   bool tlsTouched_ = false;  // the user chose TLS themselves: the server no longer decides
 };

@@ -1,0 +1,128 @@
+// The Table window: TLS follows the server until the user sets it, a join with fields
+// missing says so and joins nothing, Enter in a field joins, a join stores the [Table] section and never the
+// password, and hosting shows the whole invitation with the hosted password.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTcpServer>
+#include <QTest>
+
+#include "core/text_ids.h"
+#include "support/modal_answer.h"
+#include "support/test_broker.h"
+#include "support/test_environment.h"
+#include "ui/shell/settings_store.h"
+#include "ui/table/table_form.h"
+#include "ui/table/table_host.h"
+#include "ui/table/table_seat.h"
+
+using namespace tavu;
+
+class TestTableForm : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    OpenSettingsStore()->clear();
+    session_ = test::MakeSession();
+    host_ = std::make_unique<TableHost>(session_->Texts());
+    seat_ = std::make_unique<TableSeat>(*session_, QStringLiteral("settings"));
+    form_ = std::make_unique<TTableForm>(*session_, *seat_, *host_);
+  }
+  void cleanup() {
+    form_.reset();
+    seat_.reset();
+    host_.reset();
+    session_.reset();
+  }
+
+  void tls_followsTheServerUntilSet() {
+    auto* server = Child<QLineEdit>("ServerEdit");
+    auto* tls = Child<QCheckBox>("TlsCheckBox");
+    QTest::keyClicks(server, QStringLiteral("localhost"));
+    QVERIFY(!tls->isChecked());
+    server->clear();
+    QTest::keyClicks(server, QStringLiteral("dice.example.org"));
+    QVERIFY(tls->isChecked());
+    tls->click();  // the user's own choice stays
+    server->setText(QStringLiteral("127.0.0.1"));
+    server->setText(QStringLiteral("table.example.org"));
+    QVERIFY(!tls->isChecked());
+  }
+
+  void joinWithFieldsMissing_saysSoAndJoinsNothing() {
+    Child<QLineEdit>("ServerEdit")->setText(QStringLiteral("localhost"));
+    QString told;
+    test::AnswerModal<QMessageBox>([&told](QMessageBox* box) {
+      told = box->text();
+      box->accept();
+    });
+    form_->JoinButtonClick();
+    QCOMPARE(told, test::BuiltText(text::kTableMissingFields));
+    QVERIFY(!seat_->Seated());
+    QVERIFY(!OpenSettingsStore()->contains(QStringLiteral("Table/Server")));
+  }
+
+  void join_storesTheSectionButNeverThePassword() {
+    Child<QLineEdit>("ServerEdit")->setText(QStringLiteral("localhost"));
+    Child<QSpinBox>("PortSpinBox")->setValue(FreePort());  // nobody there: it keeps trying
+    Child<QLineEdit>("UserEdit")->setText(QStringLiteral("ilse"));
+    Child<QLineEdit>("PasswordEdit")->setText(QStringLiteral("s3cret-words"));
+    Child<QLineEdit>("TableNameEdit")->setText(QStringLiteral("friday"));
+    Child<QLineEdit>("YourNameEdit")->setText(QStringLiteral("Ilse"));
+    QTest::keyClick(Child<QLineEdit>("YourNameEdit"), Qt::Key_Return);  // as the Join button
+    QVERIFY(seat_->Seated());
+    QVERIFY(!Child<QPushButton>("JoinButton")->isEnabled());
+    const std::unique_ptr<QSettings> store = OpenSettingsStore();
+    store->sync();
+    QCOMPARE(store->value(QStringLiteral("Table/Server")).toString(), QStringLiteral("localhost"));
+    QCOMPARE(store->value(QStringLiteral("Table/Name")).toString(), QStringLiteral("Ilse"));
+    QFile file(store->fileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains("s3cret-words"));
+    form_->LeaveButtonClick();
+    QVERIFY(!seat_->Seated());
+  }
+
+  void host_showsTheWholeInvitation() {
+    if (!test::TestBroker::MissingPrograms().isEmpty()) QSKIP("mosquitto is not installed");
+    Child<QSpinBox>("HostPortSpinBox")->setValue(FreePort());
+    form_->HostButtonClick();
+    QVERIFY2(host_->Running(), qPrintable(host_->Problem()));
+    auto* invitation = Child<QLabel>("InvitationLabel");
+    QVERIFY(!invitation->isHidden());
+    QVERIFY(invitation->text().contains(host_->Password()));
+    QVERIFY(invitation->text().contains(QString::number(host_->Port())));
+    QVERIFY(seat_->Seated());
+    QVERIFY(session_->Table().GameMaster());
+    form_->StopHostingButtonClick();
+    QVERIFY(!host_->Running());
+    QVERIFY(invitation->isHidden());
+    QVERIFY(!session_->Table().GameMaster());
+  }
+
+ private:
+  template <typename Widget>
+  Widget* Child(const char* name) const {
+    auto* widget = form_->findChild<Widget*>(QString::fromLatin1(name));
+    if (widget == nullptr) qFatal("no %s", name);
+    return widget;
+  }
+  static int FreePort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+  }
+
+  std::unique_ptr<Session> session_;
+  std::unique_ptr<TableHost> host_;
+  std::unique_ptr<TableSeat> seat_;
+  std::unique_ptr<TTableForm> form_;
+};
+
+QTEST_MAIN(TestTableForm)
+#include "test_table_form.moc"
