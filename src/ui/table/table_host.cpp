@@ -95,7 +95,8 @@ bool TableHost::Start(int port) {
   folder_ = QDir(runtime).filePath(QStringLiteral("Tavu/table-%1").arg(QCoreApplication::applicationPid()));
   if (!QDir().mkpath(folder_)) return failed(folder_);
   QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  password_ = NewTablePassword();
+  // One password for the whole run: players still seated get back in when hosting starts again.
+  if (password_.isEmpty()) password_ = NewTablePassword();
   const QString passwordFile = QDir(folder_).filePath(QStringLiteral("passwords"));
   if (!WritePasswordFile(passwordFile)) return failed(problem_);
 

@@ -3,7 +3,7 @@
 // once, named; a game master's secret row reaches the player only redacted; rows made
 // while the broker is down, or while a player is away, arrive once when all are back; a
 // wrong password is refused; the toolbar's mark follows the connection; a table hosted by
-// Tavu's own broker takes its password and no other.
+// Tavu's own broker takes its password and no other, and keeps it when hosted again.
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -171,8 +171,14 @@ class TestTableSeat : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(gm.Online(), kConnectMs);
     QTRY_COMPARE_WITH_TIMEOUT(stranger.seat.Connection().CurrentState(), TableConnection::State::Refused,
                               kConnectMs);
+    // Hosting again keeps the password, so the seated come back by themselves.
+    const QString password = host.Password();
     host.Stop();
     QVERIFY(!host.Running());
+    QTRY_VERIFY_WITH_TIMEOUT(!gm.Online(), kConnectMs);
+    QVERIFY2(host.Start(port), qPrintable(host.Problem()));
+    QCOMPARE(host.Password(), password);
+    QTRY_VERIFY_WITH_TIMEOUT(gm.Online(), kConnectMs);
   }
 };
 
