@@ -9,7 +9,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 #include "core/rolllog/roll_log_csv.h"
 #include "core/text_ids.h"
@@ -145,15 +144,8 @@ class TestSharedTable : public QObject {
     QTest::qWait(1500);  // connected and subscribed
   }
 
-  QString WindowOf(const Player& tavu, const QString& pattern) {
-    const QString pid = QString::number(tavu.process.processId());
-    for (int attempt = 0; attempt < 100; ++attempt) {
-      const QString ids = x_.Run(QStringLiteral("xdotool"),
-                                 {"search", "--all", "--onlyvisible", "--pid", pid, "--name", pattern});
-      if (!ids.isEmpty()) return ids.split(QLatin1Char('\n')).first();
-      QThread::msleep(100);
-    }
-    return {};
+  QString WindowOf(const Player& tavu, const QString& pattern) const {
+    return x_.WaitForWindow(pattern, tavu.process.processId());
   }
 
   void Press(const Player& tavu, const QString& key) { x_.PressKey(tavu.toolbar, key); }

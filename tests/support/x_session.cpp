@@ -73,9 +73,13 @@ QString XSession::Run(const QString& program, const QStringList& args) const {
   return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
-QString XSession::WaitForWindow(const QString& titlePattern) const {
+QString XSession::WaitForWindow(const QString& titlePattern, qint64 pid) const {
+  // Without --all, xdotool takes a window that meets any one of the conditions.
+  QStringList search{"search", "--all", "--onlyvisible"};
+  if (pid != 0) search << QStringLiteral("--pid") << QString::number(pid);
+  search << QStringLiteral("--name") << titlePattern;  // the pattern comes last
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const QString ids = Run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", titlePattern});
+    const QString ids = Run(QStringLiteral("xdotool"), search);
     if (!ids.isEmpty()) return ids.split(QLatin1Char('\n')).first();
     QThread::msleep(100);
   }

@@ -33,8 +33,9 @@ class XSession {
   // Runs a program on this display to its end and returns its standard output.
   QString Run(const QString& program, const QStringList& args) const;
 
-  // The id of the first visible window whose title matches, or empty after ten seconds.
-  QString WaitForWindow(const QString& titlePattern) const;
+  // The id of the first visible window whose title matches, of the given process when
+  // one is given, or empty after ten seconds.
+  QString WaitForWindow(const QString& titlePattern, qint64 pid = 0) const;
   // Where the window stands on the root window, as xdotool reports it; (-1, -1) unknown.
   QPoint WindowPosition(const QString& window) const;
   void PressKey(const QString& window, const QString& key) const;

@@ -39,16 +39,10 @@
 #include "ui/widgets/light_palette.h"
 #include "ui/widgets/named.h"
 #include "ui/widgets/readable_item_delegate.h"
+#include "ui/widgets/text_button.h"
 
 namespace tavu {
 namespace {
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
-  auto* button = Named(new QPushButton(caption, parent), name);
-  button->setCursor(Qt::PointingHandCursor);
-  button->setAutoDefault(false);
-  return button;
-}
 
 bool IsPlainTextFile(const QString& path) {
   return path.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive);
@@ -99,12 +93,12 @@ void TLogForm::CreateTopRow() {
   for (QAction* action : FilterEdit->findChildren<QAction*>())
     action->setText(Text(text::kRollLogClearFilterName));
   connect(FilterEdit, &QLineEdit::textChanged, this, &TLogForm::FilterEditChange);
-  CopyButton = MakeButton(this, "CopyButton", Text(text::kRollLogCopy));
+  CopyButton = MakeTextButton(this, "CopyButton", Text(text::kRollLogCopy));
   CopyButton->setToolTip(Text(text::kRollLogCopyHint));
   connect(CopyButton, &QPushButton::clicked, this, &TLogForm::CopyButtonClick);
-  SaveAsButton = MakeButton(this, "SaveAsButton", Text(text::kRollLogSaveAs));
+  SaveAsButton = MakeTextButton(this, "SaveAsButton", Text(text::kRollLogSaveAs));
   connect(SaveAsButton, &QPushButton::clicked, this, &TLogForm::SaveAsButtonClick);
-  ClearButton = MakeButton(this, "ClearButton", Text(text::kRollLogClear));
+  ClearButton = MakeTextButton(this, "ClearButton", Text(text::kRollLogClear));
   connect(ClearButton, &QPushButton::clicked, this, &TLogForm::ClearButtonClick);
   row->addWidget(FilterEdit, 1);
   row->addWidget(CopyButton);

@@ -15,7 +15,7 @@ void RollLogLink::Add(Tool tool, const RollRecordTexts& texts) const {
   if (!source.isEmpty())
     named.inputs = texts.inputs.isEmpty() ? source : source + QStringLiteral("; ") + texts.inputs;
   RollRecord record = MakeRollRecord(named);
-  if (ownRowAdded) ownRowAdded(record);
+  if (ownRowAdded) ownRowAdded(tool, record);
   model_->AddRecord(std::move(record));
 }
 

@@ -31,7 +31,7 @@ class RollLogLink {
   void SetSource(Tool tool, const QString& source) { sources_[static_cast<std::size_t>(tool)] = source; }
   const QString& Source(Tool tool) const { return sources_[static_cast<std::size_t>(tool)]; }
   // Sees every row this Tavu adds to its own log (a shared table sends them on).
-  std::function<void(const RollRecord&)> ownRowAdded;
+  std::function<void(Tool, const RollRecord&)> ownRowAdded;
   // Shows the window, or brings it to the front when it is open.
   void ShowWindow() const;
   // The window's column widths as stored with it, and putting stored ones in place;

@@ -29,15 +29,10 @@
 #include "ui/table/table_seat.h"
 #include "ui/table/table_settings.h"
 #include "ui/widgets/named.h"
+#include "ui/widgets/text_button.h"
 
 namespace tavu {
 namespace {
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
-  auto* button = Named(new QPushButton(caption, parent), name);
-  button->setAutoDefault(false);
-  return button;
-}
 
 QString Formatted(const TextSource& texts, int number, std::initializer_list<FormatArg> args) {
   return QString::fromStdString(FormatText(texts.Text(number), args));
@@ -91,9 +86,9 @@ void TTableForm::CreateJoinGroup() {
       Named(new QCheckBox(Text(text::kTableGameMasterCheck), JoinGroupBox), "GameMasterCheckBox");
   JoinAtStartCheckBox =
       Named(new QCheckBox(Text(text::kTableJoinAtStartCheck), JoinGroupBox), "JoinAtStartCheckBox");
-  JoinButton = MakeButton(JoinGroupBox, "JoinButton", Text(text::kTableJoin));
+  JoinButton = MakeTextButton(JoinGroupBox, "JoinButton", Text(text::kTableJoin));
   connect(JoinButton, &QPushButton::clicked, this, &TTableForm::JoinButtonClick);
-  LeaveButton = MakeButton(JoinGroupBox, "LeaveButton", Text(text::kTableLeave));
+  LeaveButton = MakeTextButton(JoinGroupBox, "LeaveButton", Text(text::kTableLeave));
   connect(LeaveButton, &QPushButton::clicked, this, &TTableForm::LeaveButtonClick);
   // Enter in any of the fields joins, as the Join button would.
   for (QLineEdit* field : {ServerEdit, UserEdit, PasswordEdit, TableNameEdit, YourNameEdit}) {
@@ -144,9 +139,9 @@ void TTableForm::CreateHostGroup() {
   HostPortSpinBox = Named(new QSpinBox(HostGroupBox), "HostPortSpinBox");
   HostPortSpinBox->setRange(1024, 65535);
   HostPortSpinBox->setValue(1883);
-  HostButton = MakeButton(HostGroupBox, "HostButton", Text(text::kTableHost));
+  HostButton = MakeTextButton(HostGroupBox, "HostButton", Text(text::kTableHost));
   connect(HostButton, &QPushButton::clicked, this, &TTableForm::HostButtonClick);
-  StopHostingButton = MakeButton(HostGroupBox, "StopHostingButton", Text(text::kTableStopHosting));
+  StopHostingButton = MakeTextButton(HostGroupBox, "StopHostingButton", Text(text::kTableStopHosting));
   connect(StopHostingButton, &QPushButton::clicked, this, &TTableForm::StopHostingButtonClick);
   HostingLabel = Named(new QLabel(Text(text::kTableHosting), HostGroupBox), "HostingLabel");
   // The whole invitation in sight, on as many lines as it takes, to read out or select.
@@ -155,7 +150,8 @@ void TTableForm::CreateHostGroup() {
   InvitationLabel->setWordWrap(true);
   InvitationLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   InvitationLabel->setAccessibleName(Text(text::kTableHosting));
-  CopyInvitationButton = MakeButton(HostGroupBox, "CopyInvitationButton", Text(text::kTableCopyInvitation));
+  CopyInvitationButton =
+      MakeTextButton(HostGroupBox, "CopyInvitationButton", Text(text::kTableCopyInvitation));
   connect(CopyInvitationButton, &QPushButton::clicked, this, &TTableForm::CopyInvitationButtonClick);
   auto* port = new QHBoxLayout;
   port->addWidget(HostPortSpinBox);

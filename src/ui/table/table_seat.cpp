@@ -43,7 +43,7 @@ QString ClientIdOf(const QString& settingsFile, const TableSettings& settings) {
 
 TableSeat::TableSeat(Session& session, QString settingsFile, QObject* parent)
     : QObject(parent), session_(session), settingsFile_(std::move(settingsFile)) {
-  session_.RollLog().ownRowAdded = [this](const RollRecord& record) { OwnRow(record); };
+  session_.RollLog().ownRowAdded = [this](Tool tool, const RollRecord& record) { OwnRow(tool, record); };
   connect(&connection_, &TableConnection::MessageArrived, this, &TableSeat::Arrived);
   connect(&connection_, &TableConnection::StateChanged, this, &TableSeat::ConnectionChanged);
 }
@@ -81,21 +81,13 @@ void TableSeat::Leave() {
 
 RejectionCounts TableSeat::Dropped() const { return inbox_ ? inbox_->Dropped() : RejectionCounts{}; }
 
-std::string TableSeat::ToolKindOf(const std::string& caption) const {
-  for (const ToolInfo& info : kTools) {
-    if (session_.Texts().Text(info.captionText) == caption)
-      return std::string(kTableToolKinds[static_cast<std::size_t>(info.tool)]);
-  }
-  return std::string(kTableToolKinds[static_cast<std::size_t>(Tool::Other)]);
-}
-
-void TableSeat::OwnRow(const RollRecord& record) {
+void TableSeat::OwnRow(Tool tool, const RollRecord& record) {
   std::vector<int> dice = session_.Tally().Take();
   if (!inbox_) return;
   const RowStamp stamp{name_.toStdString(),
                        nextSeq_++,
                        QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString(),
-                       ToolKindOf(record.tool),
+                       std::string(kTableToolKinds[static_cast<std::size_t>(tool)]),
                        std::move(dice),
                        session_.Table().Secret()};
   connection_.Publish(QByteArray::fromStdString(WriteTableRow(TableRowOf(record, stamp))));

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/table/table_inbox.h"
+#include "core/tool_table.h"
 #include "ui/table/table_connection.h"
 
 namespace tavu {
@@ -43,10 +44,9 @@ class TableSeat : public QObject {
   void Changed();  // the state, the counts or the seat
 
  private:
-  void OwnRow(const RollRecord& record);
+  void OwnRow(Tool tool, const RollRecord& record);
   void Arrived(const QByteArray& message);
   void ConnectionChanged();
-  std::string ToolKindOf(const std::string& caption) const;
 
   Session& session_;
   QString settingsFile_;
