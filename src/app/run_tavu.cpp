@@ -12,6 +12,7 @@
 #include "app/instance/single_instance.h"
 #include "app/startup_windows.h"
 #include "core/text_ids.h"
+#include "ui/rolllog/roll_log_store.h"
 #include "ui/shell/library_file.h"
 #include "ui/shell/main_form.h"
 #include "ui/shell/session.h"
@@ -29,6 +30,14 @@ void RaiseToolbar(QWidget* main) {
   if (!main->isVisible()) return;
   main->raise();
   main->activateWindow();
+}
+
+// Rows of the log that no file took and the user did not let go are written beside the
+// log's file (or further afield); whether the run ended without any.
+bool KeepUnsavedRows(RollLogStore* store) {
+  if (store == nullptr || !store->RowsAtRisk()) return true;
+  store->SaveFallback();
+  return false;
 }
 
 }  // namespace
@@ -58,9 +67,11 @@ int RunTavu(const QString& libraryPath, const QStringList& files) {
   }
   StartupWindows windows(session, StartupWindows::Build::MainFirst);
   // A run that ends otherwise than by closing the main window (the platform's quit
-  // request, a session's end, SIGTERM) closes it last, so its close step stores the
-  // settings; the roll log stores itself then too.
-  QObject::connect(qApp, &QCoreApplication::aboutToQuit, windows.Main(), [&windows] {
+  // request, a session's end, a quit signal) closes it last, so its close step stores
+  // the settings; the roll log stores itself then too. Nobody is there to be asked
+  // about unsaved rows: they go to the fallback file below.
+  QObject::connect(qApp, &QCoreApplication::aboutToQuit, windows.Main(), [&windows, &session] {
+    session.RollLog().mayEnd = nullptr;
     if (windows.Main()->isVisible()) windows.Main()->close();
   });
   const QuitSignals quitSignals([] { QCoreApplication::quit(); });
@@ -77,7 +88,8 @@ int RunTavu(const QString& libraryPath, const QStringList& files) {
       if (!paths.isEmpty()) session.Commands().OpenFiles(paths);
     });
   });
-  return QApplication::exec();
+  const int code = QApplication::exec();
+  return KeepUnsavedRows(windows.LogStore()) ? code : kEndedWithUnsavedRows;
 }
 
 }  // namespace tavu

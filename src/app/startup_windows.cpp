@@ -18,6 +18,7 @@
 #include "ui/rolllog/roll_log_model.h"
 #include "ui/rolllog/roll_log_store.h"
 #include "ui/rolllog/roll_log_texts.h"
+#include "ui/rolllog/unsaved_rows_question.h"
 #include "ui/shell/config_form.h"
 #include "ui/shell/first_place.h"
 #include "ui/shell/main_form.h"
@@ -169,6 +170,9 @@ void StartupWindows::CreateRollLog() {
   w.log = std::make_unique<TLogForm>(session.Texts(), w.logModel.get());
   session_.RollLog().SetModel(w.logModel.get());
   session_.RollLog().SetWindow(w.log.get());
+  session_.RollLog().mayEnd = [store = w.logStore.get(), form = w.log.get(), &session] {
+    return MayEndWithRollLog(*store, *form, session.Texts());
+  };
   TellLogFileReports();
 }
 

@@ -232,6 +232,15 @@ inline constexpr int kLogFileKeptInPlace = 18076;
 inline constexpr int kLogFileSaveFailed = 18077;
 inline constexpr int kLogFileNamesTaken = 18078;
 
+// 23200-23299: rows the roll log's file could not take. Another Tavu writes the file (%s
+// the file), and the question before Exit (%s the file, %s why), its reasons and buttons.
+inline constexpr int kLogFileInUseElsewhere = 23200;
+inline constexpr int kUnsavedRowsQuestion = 23201;
+inline constexpr int kUnsavedRowsInUse = 23202;
+inline constexpr int kUnsavedRowsKeptInPlace = 23203;
+inline constexpr int kUnsavedRowsExitAnyway = 23204;
+inline constexpr int kUnsavedRowsCancel = 23205;
+
 // A shared table over a message broker (22000-22999): the roll log's Who column, the row
 // standing in for a secret roll, the Table window, its menu entries and messages.
 inline constexpr int kTableWhoColumn = 22000;

@@ -1,7 +1,7 @@
 #include "app/instance/quit_signals.h"
 
 #include <QSocketNotifier>
-#include <iterator>
+#include <array>
 #include <utility>
 
 #include "app/instance/instance_logging.h"
@@ -20,7 +20,7 @@ namespace tavu {
 #ifdef Q_OS_UNIX
 namespace {
 
-constexpr int kQuitSignals[] = {SIGTERM, SIGHUP};
+constexpr std::array kQuitSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 
 // The one value a signal handler can reach, which is given no context: the pipe's
 // writing end while a QuitSignals holds the signals, else -1.
@@ -59,7 +59,7 @@ QuitSignals::QuitSignals(std::function<void()> quit, QObject* parent)
     : QObject(parent), quit_(std::move(quit)) {
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) {
-    qCWarning(lcInstance) << "no pipe for the quit signals; SIGTERM and SIGHUP end Tavu unsaved";
+    qCWarning(lcInstance) << "no pipe for the quit signals; they end Tavu unsaved";
     return;
   }
   int none = -1;
@@ -73,7 +73,8 @@ QuitSignals::QuitSignals(std::function<void()> quit, QObject* parent)
   installed_ = true;
   notifier_ = new QSocketNotifier(readEnd_, QSocketNotifier::Read, this);
   connect(notifier_, &QSocketNotifier::activated, this, &QuitSignals::Arrived);
-  for (std::size_t i = 0; i < std::size(kQuitSignals); ++i) {
+  static_assert(kQuitSignals.size() == std::tuple_size_v<decltype(handled_)>);
+  for (std::size_t i = 0; i < kQuitSignals.size(); ++i) {
     handled_[i] = !Ignored(kQuitSignals[i]);
     if (handled_[i]) SetHandler(kQuitSignals[i], WriteQuitByte);
   }
@@ -81,7 +82,7 @@ QuitSignals::QuitSignals(std::function<void()> quit, QObject* parent)
 
 QuitSignals::~QuitSignals() {
   if (!installed_) return;
-  for (std::size_t i = 0; i < std::size(kQuitSignals); ++i)
+  for (std::size_t i = 0; i < kQuitSignals.size(); ++i)
     if (handled_[i]) SetHandler(kQuitSignals[i], SIG_DFL);
   signalPipe.store(-1);
   delete notifier_;

@@ -1,9 +1,11 @@
-// SIGTERM and SIGHUP (a session's end, `kill`, a closed terminal) as a request to quit,
-// so that the settings and the roll log are stored as at Exit. The handler only writes
-// a byte to a pipe; the event loop reads it and quits.
+// SIGTERM, SIGHUP, SIGINT and SIGQUIT (a session's end, `kill`, a closed terminal,
+// Ctrl+C and Ctrl+\ in it) as a request to quit, so that the settings and the roll log
+// are stored as at Exit. The handler only writes a byte to a pipe; the event loop reads
+// it and quits.
 #pragma once
 
 #include <QObject>
+#include <array>
 #include <functional>
 
 class QSocketNotifier;
@@ -31,7 +33,7 @@ class QuitSignals : public QObject {
   int readEnd_ = -1;
   int writeEnd_ = -1;
   bool installed_ = false;
-  bool handled_[2] = {false, false};  // SIGTERM, SIGHUP
+  std::array<bool, 4> handled_{};  // SIGTERM, SIGHUP, SIGINT, SIGQUIT
   QSocketNotifier* notifier_ = nullptr;
 };
 

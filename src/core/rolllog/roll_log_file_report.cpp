@@ -41,11 +41,16 @@ std::string WhereItWent(const TextSource& texts, const LogFileReport& load) {
 
 std::string LogFileMessage(const TextSource& texts, const LogFileReport& load, const LogSaveReport& save) {
   std::string message;
-  if (load.Troubled()) message = WhatHappened(texts, load) + ' ' + WhereItWent(texts, load);
-  if (save.Failed()) {
+  const auto add = [&message](const std::string& sentence) {
     if (!message.empty()) message += ' ';
-    message += FormatText(texts.Text(text::kLogFileSaveFailed), {save.path, save.reason});
-  }
+    message += sentence;
+  };
+  // A file another Tavu writes is that Tavu's to set aside.
+  if (load.trouble != LogFileTrouble::None)
+    add(load.inUseElsewhere ? WhatHappened(texts, load)
+                            : WhatHappened(texts, load) + ' ' + WhereItWent(texts, load));
+  if (load.inUseElsewhere) add(FormatText(texts.Text(text::kLogFileInUseElsewhere), {load.path}));
+  if (save.Failed()) add(FormatText(texts.Text(text::kLogFileSaveFailed), {save.path, save.reason}));
   return message;
 }
 

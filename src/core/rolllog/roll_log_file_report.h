@@ -27,8 +27,10 @@ struct LogFileReport {
   std::size_t rowsKept = 0;    // the sound rows read from a damaged file
   std::string setAsideAs;      // where the file was moved, empty when it stayed
   std::string setAsideError;   // why it could not be moved; empty when no name was free
+  // Another Tavu writes the file: it is read, never moved nor written.
+  bool inUseElsewhere = false;
 
-  bool Troubled() const { return trouble != LogFileTrouble::None; }
+  bool Troubled() const { return trouble != LogFileTrouble::None || inUseElsewhere; }
 };
 
 // The last save that failed, cleared by the next that succeeds.

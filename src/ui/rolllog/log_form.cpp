@@ -284,7 +284,9 @@ void TLogForm::ClearButtonClick() {
   if (answer == QMessageBox::Yes) model_->ClearLog();
 }
 
-void TLogForm::SaveAsButtonClick() {
+void TLogForm::SaveAsButtonClick() { SaveLogToChosenFile(); }
+
+bool TLogForm::SaveLogToChosenFile() {
   const QString csvType = Text(text::kRollLogCsvFilter);
   const QString plainType = Text(text::kRollLogPlainFilter);
   QString chosenType = csvType;
@@ -292,11 +294,11 @@ void TLogForm::SaveAsButtonClick() {
                             .filePath(Text(text::kRollLogFileName));
   QString path = QFileDialog::getSaveFileName(this, Text(text::kRollLogSaveTitle), start,
                                               csvType + QStringLiteral(";;") + plainType, &chosenType);
-  if (path.isEmpty()) return;
+  if (path.isEmpty()) return false;
   // A name typed with its own suffix decides; otherwise the chosen file type does.
   if (!HasLogFileSuffix(path))
     path += chosenType == plainType ? QStringLiteral(".txt") : QStringLiteral(".csv");
-  SaveLogAs(path);
+  return SaveLogAs(path);
 }
 
 bool TLogForm::SaveLogAs(const QString& path) {

@@ -34,6 +34,8 @@ class TLogForm : public QWidget {
   // as CSV otherwise. A failure is shown in a message box naming the file and the
   // reason; the log and the window stay as they were.
   bool SaveLogAs(const QString& path);
+  // Asks for a file and writes the log to it; whether it was written.
+  bool SaveLogToChosenFile();
   // Shows a line under the table about the log's file (what went wrong loading or
   // saving it, where it went); the empty text hides the line.
   void SetFileMessage(const QString& message);

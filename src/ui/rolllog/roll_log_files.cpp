@@ -8,6 +8,7 @@
 #include <system_error>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -35,6 +36,28 @@ QString SyncToDisk(QFile& file) {
   Q_UNUSED(file);
 #endif
   return {};
+}
+
+// The folder's entry on the disk after a rename, so a power cut cannot bring back the
+// old file or none. A file system that cannot sync folders is taken at its word.
+QString SyncFolder(const QString& folder) {
+#ifdef Q_OS_UNIX
+  const int handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (handle < 0) return QString::fromLocal8Bit(std::strerror(errno));
+  const bool synced = ::fsync(handle) == 0 || errno == EINVAL || errno == ENOTSUP;
+  const int error = errno;
+  ::close(handle);
+  if (!synced) return QString::fromLocal8Bit(std::strerror(error));
+#else
+  Q_UNUSED(folder);
+#endif
+  return {};
+}
+
+// Writes `bytes` whole and on the disk to an open file; the system's words otherwise.
+QString WriteAll(QFile& file, const QByteArray& bytes) {
+  if (file.write(bytes) != bytes.size()) return file.errorString();
+  return SyncToDisk(file);
 }
 
 }  // namespace
@@ -102,22 +125,37 @@ QString RollLogFiles::Write(const QString& path, const QByteArray& bytes) const 
   const QString temporary = TemporaryPath(target);
   QFile::remove(temporary);
   QFile file(temporary);
-  QString error;
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
     return file.errorString();
-  if (file.write(bytes) != bytes.size())
-    error = file.errorString();
-  else
-    error = SyncToDisk(file);
+  QString error = WriteAll(file, bytes);
   file.close();
   if (error.isEmpty()) {
     std::error_code renamed;
     std::filesystem::rename(FileSystemPath(temporary), FileSystemPath(target), renamed);
-    if (!renamed) return {};
+    // Renamed, the new file is in place whatever the sync says; a failed sync is told
+    // so that the save is tried again.
+    if (!renamed) return SyncFolder(QFileInfo(target).absolutePath());
     error = SystemWords(renamed);
   }
   QFile::remove(temporary);
   return error;
+}
+
+QString RollLogFiles::WriteNew(const QString& path, const QByteArray& bytes) const {
+  if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+    return SystemWords(std::make_error_code(std::errc::not_a_directory));
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+    return file.errorString();
+  const QString error = WriteAll(file, bytes);
+  file.close();
+  if (!error.isEmpty()) {
+    QFile::remove(path);
+    return error;
+  }
+  // The whole file is there: a folder that cannot be synced keeps it all the same.
+  SyncFolder(QFileInfo(path).absolutePath());
+  return {};
 }
 
 void RollLogFiles::RemoveLeftovers(const QString& path) const {

@@ -35,6 +35,10 @@ class RollLogFiles {
   // the file (of a link's target); the empty text when done, else the system's words,
   // with the file as it was.
   virtual QString Write(const QString& path, const QByteArray& bytes) const;
+  // Writes `bytes` to a new file of that name, never over anything that has it; the
+  // empty text when the whole file is written and synced, else the system's words, with
+  // no file left behind.
+  virtual QString WriteNew(const QString& path, const QByteArray& bytes) const;
   // Removes the temporary files that an interrupted Write may have left.
   virtual void RemoveLeftovers(const QString& path) const;
 

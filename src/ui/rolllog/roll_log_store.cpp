@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QStandardPaths>
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -31,6 +34,11 @@ LogFileTrouble TroubleOf(RollLogFiles::Found found) {
   return LogFileTrouble::None;
 }
 
+// `base`, then base.2, base.3 and on.
+QString Numbered(const QString& base, int n) {
+  return n <= 1 ? base : base + QLatin1Char('.') + QString::number(n);
+}
+
 }  // namespace
 
 RollLogStore::RollLogStore(RollLogModel* model, QString filePath, QObject* parent,
@@ -38,9 +46,14 @@ RollLogStore::RollLogStore(RollLogModel* model, QString filePath, QObject* paren
     : QObject(parent),
       model_(model),
       path_(std::move(filePath)),
-      files_(files != nullptr ? std::move(files) : std::make_unique<RollLogFiles>()) {
+      files_(files != nullptr ? std::move(files) : std::make_unique<RollLogFiles>()),
+      lock_(std::make_unique<QLockFile>(LockFilePath())) {
+  // Held for the whole run: only a lock whose process has ended is stale.
+  lock_->setStaleLockTime(0);
   timer_.setSingleShot(true);
   timer_.setInterval(kSaveInterval);
+  retry_.setSingleShot(true);
+  connect(&retry_, &QTimer::timeout, this, &RollLogStore::SaveIfChanged);
   loadReport_.path = Native(path_);
   saveReport_.path = Native(path_);
   connect(&timer_, &QTimer::timeout, this, &RollLogStore::SaveIfChanged);
@@ -56,9 +69,26 @@ QString RollLogStore::DefaultFilePath() {
   return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/rolls.csv");
 }
 
-QString RollLogStore::DamagedFilePath(int n) const {
-  const QString first = path_ + QStringLiteral(".damaged");
-  return n <= 1 ? first : first + QLatin1Char('.') + QString::number(n);
+QString RollLogStore::DamagedFilePath(int n) const { return Numbered(path_ + QStringLiteral(".damaged"), n); }
+
+QString RollLogStore::FallbackFilePath(int n) const {
+  return Numbered(path_ + QStringLiteral(".unsaved"), n);
+}
+
+QString RollLogStore::FallbackFilePath(const QString& folder, int n) {
+  return Numbered(QDir(folder).filePath(QStringLiteral("tavu-rolls.csv.unsaved")), n);
+}
+
+QStringList RollLogStore::FallbackFolders() { return {QDir::homePath(), QDir::tempPath()}; }
+
+void RollLogStore::SetRetryDelays(std::chrono::milliseconds first, std::chrono::milliseconds longest) {
+  firstRetry_ = first;
+  longestRetry_ = longest;
+  nextRetry_ = first;
+}
+
+std::chrono::milliseconds RollLogStore::NextRetry() const {
+  return retry_.isActive() ? retry_.intervalAsDuration() : std::chrono::milliseconds{0};
 }
 
 void RollLogStore::LogChanged() {
@@ -66,8 +96,27 @@ void RollLogStore::LogChanged() {
   if (!timer_.isActive()) timer_.start();
 }
 
+// False while another Tavu holds the lock. A lock that cannot be made (a read-only
+// folder) does not stop a save: the write then tells what is wrong, and is tried again.
+bool RollLogStore::TakeLock() {
+  if (lock_->isLocked()) return true;
+  QDir().mkpath(QFileInfo(path_).absolutePath());
+  return lock_->tryLock(0) || lock_->error() != QLockFile::LockFailedError;
+}
+
+void RollLogStore::LockedOut() {
+  writes_ = false;
+  loadReport_.inUseElsewhere = true;
+  qCWarning(lcRollLog).noquote()
+      << QStringLiteral("another Tavu is using the roll log %1; this one does not write it").arg(path_);
+  emit ReportChanged();
+}
+
 void RollLogStore::Load() {
-  files_->RemoveLeftovers(path_);
+  if (TakeLock())
+    files_->RemoveLeftovers(path_);
+  else
+    LockedOut();
   RollLogFiles::Contents contents = files_->Read(path_, static_cast<qint64>(kMaxRollCsvBytes));
   if (contents.found == RollLogFiles::Found::Missing) return;
   if (contents.found != RollLogFiles::Found::Read) {
@@ -96,6 +145,10 @@ void RollLogStore::Load() {
 void RollLogStore::Troubled(LogFileTrouble trouble, const QString& reason) {
   loadReport_.trouble = trouble;
   if (trouble == LogFileTrouble::Unreadable) loadReport_.reason = reason.toStdString();
+  if (loadReport_.inUseElsewhere) {
+    emit ReportChanged();  // the Tavu that writes it deals with it
+    return;
+  }
   SetAside();
   // The rows kept are written to a new file soon, not only once another comes in.
   if (writes_ && model_->rowCount() > 0) LogChanged();
@@ -129,18 +182,21 @@ void RollLogStore::SetAside() {
 
 bool RollLogStore::Save() {
   if (!writes_) return false;
+  if (!TakeLock()) {
+    LockedOut();
+    return false;
+  }
   const std::string csv = WriteRollCsv(model_->Log(), StoredCsvLabels());
   const QString error =
       files_->Write(path_, QByteArray::fromRawData(csv.data(), static_cast<qsizetype>(csv.size())));
   if (!error.isEmpty()) {
-    qCWarning(lcRollLog).noquote() << QStringLiteral("cannot write the roll log %1: %2").arg(path_, error);
-    const bool news = saveReport_.reason != error.toStdString();
-    saveReport_.reason = error.toStdString();
-    if (news) emit ReportChanged();
+    SaveFailed(error);
     return false;
   }
   changed_ = false;
   timer_.stop();
+  retry_.stop();
+  nextRetry_ = firstRetry_;
   if (saveReport_.Failed()) {
     saveReport_.reason.clear();
     emit ReportChanged();
@@ -148,8 +204,49 @@ bool RollLogStore::Save() {
   return true;
 }
 
+// Told once for each new reason, and tried again later, each pause longer than the last.
+void RollLogStore::SaveFailed(const QString& error) {
+  qCWarning(lcRollLog).noquote() << QStringLiteral("cannot write the roll log %1: %2").arg(path_, error);
+  retry_.start(nextRetry_);
+  nextRetry_ = std::min(nextRetry_ * 2, longestRetry_);
+  const bool news = saveReport_.reason != error.toStdString();
+  saveReport_.reason = error.toStdString();
+  if (news) emit ReportChanged();
+}
+
 void RollLogStore::SaveIfChanged() {
   if (changed_) Save();
+}
+
+QString RollLogStore::SaveFallback(const QStringList& elsewhere) {
+  const std::string csv = WriteRollCsv(model_->Log(), StoredCsvLabels());
+  const QByteArray bytes = QByteArray::fromRawData(csv.data(), static_cast<qsizetype>(csv.size()));
+  QString written = WriteFallback(QString(), bytes);
+  for (const QString& folder : elsewhere) {
+    if (!written.isEmpty()) break;
+    written = WriteFallback(folder, bytes);
+  }
+  if (written.isEmpty()) {
+    qCCritical(lcRollLog).noquote() << QStringLiteral(
+        "the roll log's unsaved rows could not be written anywhere; they are lost");
+  } else {
+    released_ = true;
+    qCWarning(lcRollLog).noquote()
+        << QStringLiteral("the roll log could not be saved to %1; its rows are in %2").arg(path_, written);
+  }
+  return written;
+}
+
+// In `folder` (the file's own when empty), under the first name nothing has; the path
+// written, or the empty text when the folder takes no file.
+QString RollLogStore::WriteFallback(const QString& folder, const QByteArray& bytes) const {
+  for (int n = 1; n <= kMaxFallbackNames; ++n) {
+    const QString name = folder.isEmpty() ? FallbackFilePath(n) : FallbackFilePath(folder, n);
+    if (files_->Exists(name)) continue;
+    if (files_->WriteNew(name, bytes).isEmpty()) return name;
+    if (!files_->Exists(name)) return {};  // not taken meanwhile: the folder refuses
+  }
+  return {};
 }
 
 }  // namespace tavu

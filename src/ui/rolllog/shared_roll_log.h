@@ -32,6 +32,11 @@ class RollLogLink {
   const QString& Source(Tool tool) const { return sources_[static_cast<std::size_t>(tool)]; }
   // Sees every row this Tavu adds to its own log (a shared table sends them on).
   std::function<void(Tool, const RollRecord&)> ownRowAdded;
+  // Asked before Tavu ends at the user's word: false to stay, when the user wants to
+  // keep rows that the log's file could not take. None is set while no log is linked,
+  // nor once a quit is under way.
+  std::function<bool()> mayEnd;
+  bool MayEnd() const { return !mayEnd || mayEnd(); }
   // Shows the window, or brings it to the front when it is open.
   void ShowWindow() const;
   // The window's column widths as stored with it, and putting stored ones in place;

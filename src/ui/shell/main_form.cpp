@@ -219,6 +219,10 @@ void TMainForm::moveEvent(QMoveEvent* event) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
+  if (!session_.RollLog().MayEnd()) {
+    event->ignore();
+    return;
+  }
   SaveSettings(session_, this, Modes());
   event->accept();
   QCoreApplication::quit();

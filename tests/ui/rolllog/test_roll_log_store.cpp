@@ -1,7 +1,8 @@
 // Keeping the roll log across runs: written whole and read back, written while rows
 // come in, every file that fails to load kept and told, a large file read only for its
-// newest rows, the leftovers of an interrupted save removed, and a write error that
-// leaves everything as it was and is told.
+// newest rows, the leftovers of an interrupted save removed, a write error that leaves
+// everything as it was, is told and is tried again until it succeeds, rows no file took
+// kept in a fallback file, and one store at a time writing a file.
 #include <sys/stat.h>
 
 #include <QDir>
@@ -14,7 +15,10 @@
 
 #include "core/rolllog/roll_log_csv.h"
 #include "core/rolllog/roll_log_file_report.h"
+#include "core/text_ids.h"
+#include "support/read_only_folder.h"
 #include "support/test_environment.h"
+#include "textlib/text_format.h"
 #include "ui/rolllog/roll_log_files.h"
 #include "ui/rolllog/roll_log_model.h"
 #include "ui/rolllog/roll_log_store.h"
@@ -38,6 +42,11 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   QVERIFY(file.open(QIODevice::WriteOnly));
   QCOMPARE(file.write(bytes), bytes.size());
+}
+
+std::size_t RowsIn(const QString& path) {
+  const RollCsvRead read = ReadRollCsv(ReadFile(path).toStdString(), 100);
+  return read.state == CsvReadState::Sound ? read.records.size() : 0;
 }
 
 RollLog ThreeRows() {
@@ -236,8 +245,9 @@ class TestRollLogStore : public QObject {
     QVERIFY(!QFile::exists(RollLogFiles::TemporaryPath(Path())));
     QCOMPARE(model_->rowCount(), 3);
     QVERIFY(!store_->LoadReport().Troubled());
-    QCOMPARE(QDir(dir_->filePath(QStringLiteral("data"))).entryList(QDir::Files),
-             QStringList{QStringLiteral("rolls.csv")});
+    // Beside the file, only the lock this store holds.
+    QCOMPARE(QDir(dir_->filePath(QStringLiteral("data"))).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{QStringLiteral("rolls.csv"), QStringLiteral("rolls.csv.lock")}));
   }
 
   void failedSave_isToldAndClearedByTheNext() {
@@ -259,6 +269,99 @@ class TestRollLogStore : public QObject {
     QVERIFY(store_->Save());
     QCOMPARE(told.count(), 2);
     QVERIFY(LogFileMessage(*texts_, store_->LoadReport(), store_->SaveReport()).empty());
+  }
+
+  // A read-only folder, then a writable one: the failed save is tried again on its own,
+  // each pause twice the last up to the longest, and the row reaches the file.
+  void failedSave_isTriedAgainUntilItSucceeds() {
+    const QString folder = dir_->filePath(QStringLiteral("data"));
+    QVERIFY(QDir().mkpath(folder));
+    store_->SetRetryDelays(10ms, 40ms);
+    store_->SetSaveInterval(10ms);
+    auto readOnly = std::make_unique<test::ReadOnlyFolder>(folder);
+    if (!readOnly->Refuses()) QSKIP("no way to make a folder read-only here");
+    model_->AddRecord(Row(1));
+    QTRY_VERIFY(store_->SaveReport().Failed());
+    QTRY_COMPARE(store_->NextRetry(), 40ms);
+    QVERIFY(!QFile::exists(Path()));
+    QVERIFY(store_->RowsAtRisk());
+    readOnly.reset();
+    QTRY_COMPARE(RowsIn(Path()), std::size_t{1});
+    QVERIFY(!store_->SaveReport().Failed());
+    QVERIFY(!store_->RowsAtRisk());
+    QCOMPARE(store_->NextRetry(), 0ms);
+  }
+
+  // Rows the file could not take go, whole, under a name nothing has: beside the file,
+  // else in the next folder that takes a file; nothing is written over.
+  void fallback_goesUnderAFreeName_data() {
+    QTest::addColumn<bool>("nameTaken");
+    QTest::addColumn<bool>("folderRefuses");
+    QTest::newRow("beside the file") << false << false;
+    QTest::newRow("beside, the first name taken") << true << false;
+    QTest::newRow("the folder refuses: elsewhere") << false << true;
+  }
+  void fallback_goesUnderAFreeName() {
+    QFETCH(bool, nameTaken);
+    QFETCH(bool, folderRefuses);
+    const QString folder = dir_->filePath(QStringLiteral("data"));
+    const QString elsewhere = dir_->filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QDir().mkpath(elsewhere));
+    if (nameTaken) WriteFile(store_->FallbackFilePath(1), "someone's");
+    for (std::size_t n = 1; n <= 3; ++n) model_->AddRecord(Row(n));
+    std::unique_ptr<test::ReadOnlyFolder> readOnly;
+    if (folderRefuses) {
+      readOnly = std::make_unique<test::ReadOnlyFolder>(folder);
+      if (!readOnly->Refuses()) QSKIP("no way to make a folder read-only here");
+    }
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("its rows are in")));
+    const QString written = store_->SaveFallback({elsewhere});
+    readOnly.reset();
+    const QString expected = folderRefuses ? RollLogStore::FallbackFilePath(elsewhere, 1)
+                                           : store_->FallbackFilePath(nameTaken ? 2 : 1);
+    QCOMPARE(written, expected);
+    QCOMPARE(RowsIn(written), std::size_t{3});
+    if (nameTaken) QCOMPARE(ReadFile(store_->FallbackFilePath(1)), QByteArray("someone's"));
+    QVERIFY(!store_->RowsAtRisk());
+  }
+
+  // Two Tavus on one data folder: the second reads the log but never writes, moves or
+  // removes anything of the first's, and says so; once the first is gone, the next
+  // store writes again.
+  void secondStoreOnOneFile_readsButNeverWrites() {
+    model_->AddRecord(Row(1));
+    store_->Load();
+    QVERIFY(store_->Save());
+    const QByteArray written = ReadFile(Path());
+    // What the first has in hand: a save under way and a damaged file.
+    WriteFile(RollLogFiles::TemporaryPath(Path()), "saving");
+    WriteFile(Path(), written + "\"");
+
+    RollLogModel otherModel(nullptr, QStringList());
+    RollLogStore other(&otherModel, Path());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("another Tavu is using")));
+    other.Load();
+    QCOMPARE(otherModel.rowCount(), 1);
+    QVERIFY(!other.Writes());
+    QVERIFY(other.LoadReport().inUseElsewhere);
+    QVERIFY(other.LoadReport().setAsideAs.empty());
+    QCOMPARE(ReadFile(Path()), written + "\"");
+    QCOMPARE(ReadFile(RollLogFiles::TemporaryPath(Path())), QByteArray("saving"));
+    const std::string message = LogFileMessage(*texts_, other.LoadReport(), other.SaveReport());
+    QVERIFY(QString::fromStdString(message).contains(QString::fromStdString(
+        FormatText(texts_->Text(text::kLogFileInUseElsewhere), {other.LoadReport().path}))));
+    otherModel.AddRecord(Row(2));
+    QVERIFY(!other.Save());
+    QCOMPARE(ReadFile(Path()), written + "\"");
+    QVERIFY(other.RowsAtRisk());
+
+    QVERIFY(store_->Save());  // the first goes on writing
+    store_.reset();
+    RollLogStore next(&otherModel, Path());
+    next.Load();
+    QVERIFY(next.Writes());
+    QVERIFY(next.Save());
   }
 
   void largeFile_givesItsNewestRows() {
