@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTest>
+#include <algorithm>
 
 #include "app/table_module.h"
 #include "core/text_ids.h"
@@ -36,8 +37,10 @@ QWidget* TableWindow() {
 }
 
 bool ModuleMapped() {
-  QFile maps(QStringLiteral("/proc/self/maps"));
-  return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/tavu_table.so");
+  const QStringList mapped = test::MappedLibraries();
+  return std::any_of(mapped.begin(), mapped.end(), [](const QString& library) {
+    return library.endsWith(QLatin1String("/tavu_table.so"));
+  });
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // real X server, maps none of the table's libraries (the broker client, TLS, the
 // keychain, Qt's network library) by the time its windows are built, unless its settings
 // ask to join at start, which loads the table's module.
-#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTest>
@@ -17,18 +16,6 @@ namespace {
 // Long enough after the toolbar's frame for the hidden windows, the tools' preparations
 // and a join at start to be done.
 constexpr int kSettleMs = 1500;
-
-QStringList MappedLibraries(qint64 pid) {
-  QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
-  if (!maps.open(QIODevice::ReadOnly)) return {};
-  QStringList libraries;
-  for (const QByteArray& line : maps.readAll().split('\n')) {
-    const int path = line.indexOf('/');
-    if (path >= 0 && line.contains(".so")) libraries << QString::fromLocal8Bit(line.mid(path));
-  }
-  libraries.removeDuplicates();
-  return libraries;
-}
 
 QStringList Matching(const QStringList& libraries, const QStringList& names) {
   QStringList found;
@@ -88,7 +75,7 @@ class TestTableOnFirstUse : public QObject {
     QVERIFY2(!x_.WaitForWindow(QStringLiteral("^Tavu$"), tavu_.processId()).isEmpty(), "the toolbar appears");
     QTest::qWait(kSettleMs);
     QCOMPARE(tavu_.state(), QProcess::Running);
-    const QStringList mapped = MappedLibraries(tavu_.processId());
+    const QStringList mapped = tavu::test::MappedLibraries(tavu_.processId());
     QVERIFY(!Matching(mapped, {QStringLiteral("libQt6Widgets")}).isEmpty());
     const QStringList table = Matching(mapped, kTableLibraries);
     if (joinAtStart)
