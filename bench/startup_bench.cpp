@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <set>
 #include <vector>
 
 #include "spread.h"
@@ -85,6 +86,28 @@ bool StartAndMemory(const std::string& dir, const Platform& platform, int rounds
   return true;
 }
 
+std::set<std::string> Libraries(const ChildRun& run) {
+  std::set<std::string> libraries;
+  const std::string prefix = "library ";
+  for (const std::string& line : run.lines)
+    if (line.rfind(prefix, 0) == 0) libraries.insert(line.substr(prefix.size()));
+  return libraries;
+}
+
+// The shared libraries a fresh start has mapped once its start-up work is done, beyond
+// those of the minimal window, so that a new dependency shows here.
+void ExtraLibraries(const std::string& dir, const Platform& platform) {
+  const ChildRun tavu = RunChild(dir + "/tavu_startup_probe", {"--libraries"}, platform.environment);
+  const ChildRun reference = RunChild(dir + "/tavu_reference_window", {"--libraries"}, platform.environment);
+  const std::set<std::string> minimal = Libraries(reference);
+  std::vector<std::string> extra;
+  for (const std::string& library : Libraries(tavu))
+    if (minimal.count(library) == 0) extra.push_back(library);
+  std::printf("Shared libraries of a fresh start beyond the minimal window's, %s (%zu):\n",
+              platform.name.c_str(), extra.size());
+  for (const std::string& library : extra) std::printf("  %s\n", library.c_str());
+}
+
 // Every tool opened first thing after a start of its own, the tools taken in turn.
 void FirstToolOpenings(const std::string& dir, const Platform& platform, int rounds, Verdicts& verdicts) {
   const std::string probe = dir + "/tavu_startup_probe";
@@ -148,6 +171,7 @@ void LongTimeUserStart(const std::string& dir, const Platform& platform, int rou
 
 void StartupBench(const std::string& programDir, const Platform& platform, int rounds, Verdicts& verdicts) {
   if (StartAndMemory(programDir, platform, rounds, verdicts)) {
+    ExtraLibraries(programDir, platform);
     FirstToolOpenings(programDir, platform, rounds, verdicts);
     LongTimeUserStart(programDir, platform, rounds, verdicts);
   }

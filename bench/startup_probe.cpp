@@ -5,6 +5,8 @@
 //   --tool N  then opens tool N (toolbar order, from 0) through its button and prints
 //             "tool <ns>": from the click to the end of that window's first frame
 //   --exit    then ends through the main window's Exit, which stores every setting
+//   --libraries
+//             then prints the shared libraries mapped, one "library <path>" a line
 //   --long-time-user DIR
 //             then makes the settings of a long-kept start: 10,000 log rows, the log,
 //             every tool and four characters of 100 to 200 KB (written to DIR) open, and
@@ -13,21 +15,26 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSettings>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 
+#include "app/instance/single_instance.h"
 #include "app/startup_windows.h"
 #include "app/tavu_application.h"
 #include "character_sheet.h"
 #include "frame_watch.h"
+#include "mapped_libraries.h"
 #include "ui/rolllog/roll_log_model.h"
 #include "ui/rolllog/roll_log_store.h"
 #include "ui/shell/library_file.h"
 #include "ui/shell/main_form.h"
 #include "ui/shell/session.h"
+#include "ui/shell/settings_store.h"
 
 namespace {
 
@@ -37,6 +44,7 @@ constexpr int kLongestRunMs = 20000;
 struct Options {
   int tool = -1;
   bool exitThroughMenu = false;
+  bool libraries = false;
   QString longTimeUser;  // the folder for the characters' files
 };
 
@@ -45,6 +53,7 @@ Options ReadOptions(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--tool") == 0 && i + 1 < argc) options.tool = std::atoi(argv[++i]);
     if (std::strcmp(argv[i], "--exit") == 0) options.exitThroughMenu = true;
+    if (std::strcmp(argv[i], "--libraries") == 0) options.libraries = true;
     if (std::strcmp(argv[i], "--long-time-user") == 0 && i + 1 < argc)
       options.longTimeUser = QString::fromLocal8Bit(argv[++i]);
   }
@@ -111,6 +120,9 @@ int main(int argc, char** argv) {
   tavu::Session session(tavu::ReadTextLibraryFile(QStringLiteral(TAVU_BENCH_TEXT_LIBRARY)),
                         static_cast<std::int64_t>(std::time(nullptr)));
   if (!session.TextLibraryLoaded()) return 2;
+  // The settings folder's lock and the socket for later starts, as the program takes them.
+  tavu::SingleInstance instance(QFileInfo(tavu::OpenSettingsStore()->fileName()).absolutePath());
+  if (instance.Take({}) != tavu::SingleInstance::Claim::First) return 3;
   tavu::StartupWindows windows(session, tavu::StartupWindows::Build::MainFirst);
 
   QTimer untilReady;
@@ -119,6 +131,7 @@ int main(int argc, char** argv) {
     if (!windows.HiddenWindowsBuilt() || !windows.FirstShowsPrepared()) return;
     untilReady.stop();
     Report("ready", tavu::bench::MonotonicNanoseconds());
+    if (options.libraries) tavu::bench::PrintMappedLibraries();
     if (options.tool >= 0)
       OpenTool(app, session, options.tool);
     else if (!options.longTimeUser.isEmpty())

@@ -35,6 +35,12 @@ for folder in ui/shell ui/tools ui/combat ui/accessory ui/rolllog; do
   forbid $folder '"ui/table/' "the shared table (the session holds what the shell needs)"
 done
 
+# The shared table is a module loaded on first use: start-up reaches it only through its
+# entry point, and nothing outside it maps a network library.
+forbid app '"ui/table/' "the shared table (app/table_module loads its module)"
+for folder in app ui/shell ui/tools ui/combat ui/accessory ui/rolllog ui/characters ui/widgets; do
+  forbid $folder '<Q(LocalSocket|LocalServer|Tcp|Udp|Ssl|Network|HostAddress|Dns)' "a network class (only the table's module may)"
+done
 # The single-instance and quit-signal machinery has no window: only the core and Qt.
 forbid app/instance '"(ui/|app/[a-z_]+\.h)' "the windows or the rest of start-up"
 forbid translator '[<"](Q|ui/|app/)' "Qt, ui or app"

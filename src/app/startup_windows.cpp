@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/first_frame_trigger.h"
+#include "app/table_module.h"
 #include "core/rolllog/roll_log_file_report.h"
 #include "ui/accessory/about_form.h"
 #include "ui/accessory/edit_form.h"
@@ -25,9 +26,6 @@
 #include "ui/shell/quick_form.h"
 #include "ui/shell/session.h"
 #include "ui/shell/settings_store.h"
-#include "ui/table/table_form.h"
-#include "ui/table/table_host.h"
-#include "ui/table/table_seat.h"
 #include "ui/tools/check_form.h"
 #include "ui/tools/contest_form.h"
 #include "ui/tools/other_form.h"
@@ -54,10 +52,8 @@ struct StartupWindows::Windows {
   std::unique_ptr<RollLogStore> logStore;
   std::unique_ptr<TLogForm> log;
   std::unique_ptr<TCharactersForm> characters;
-  // The shared table adds rows to the log, so it goes first; the hosted broker goes last.
-  std::unique_ptr<TableHost> tableHost;
-  std::unique_ptr<TableSeat> tableSeat;
-  std::unique_ptr<TTableForm> table;
+  // The shared table (its module, once loaded) adds rows to the log, so it goes first.
+  std::unique_ptr<TableModule> table;
 };
 
 StartupWindows::StartupWindows(Session& session, Build build)
@@ -141,21 +137,18 @@ void StartupWindows::BuildHiddenWindows() {
     TakeFirstPlace(session, w.log.get());
     session.RollLog().ShowWindow();
   }
-  // After the first frame's work, so that a password asked for never holds up the start.
-  QTimer::singleShot(0, w.table.get(), [table = w.table.get()] { table->JoinAtStart(); });
+  // After the first frame's work, so that a password asked for (or the module's loading)
+  // never holds up the start.
+  QTimer::singleShot(0, w.main.get(), [table = w.table.get()] { table->JoinAtStart(); });
 }
 
-// The seat at a shared table, its window and the broker this Tavu may host.
+// The shared table: its module is loaded when its window is first opened, or by a join
+// at start.
 void StartupWindows::CreateTable() {
   Windows& w = *windows_;
-  w.tableHost = std::make_unique<TableHost>(session_.Texts());
-  w.tableSeat = std::make_unique<TableSeat>(session_, OpenSettingsStore()->fileName());
-  w.table = std::make_unique<TTableForm>(session_, *w.tableSeat, *w.tableHost);
-  session_.Table().showWindow = [table = w.table.get()] {
-    table->show();
-    table->raise();
-    table->activateWindow();
-  };
+  w.table =
+      std::make_unique<TableModule>(session_, DefaultTableModulePath(), OpenSettingsStore()->fileName());
+  session_.Table().showWindow = [table = w.table.get()] { table->ShowWindow(); };
 }
 
 // The log of every result, read back from the last run; the store writes it at exit.
@@ -202,7 +195,6 @@ StartupWindows::~StartupWindows() {
   session_.Quick().SetWindow(nullptr);
   for (const ToolInfo& info : kTools) session_.Tools().Of(info.tool) = ToolSlot{};
   windows_->table.reset();
-  windows_->tableSeat.reset();
   windows_.reset();
   session_.Commands() = AppCommands{};
   session_.Table().showWindow = nullptr;

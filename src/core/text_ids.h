@@ -286,6 +286,9 @@ inline constexpr int kTableConnectionName = 22039;
 inline constexpr int kTableBadName = 22040;
 inline constexpr int kTableCaption = 22041;
 
+// The shared table's module, loaded on first use.
+inline constexpr int kTableModuleFailed = 23400;
+
 }  // namespace tavu::text
 
 // The characters window's reader (20000 .. 20199): why a file gave no character

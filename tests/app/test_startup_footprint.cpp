@@ -17,18 +17,6 @@ namespace {
 // Some time after the other windows exist, for the work that follows them to be done.
 constexpr int kSettleMs = 600;
 
-QStringList LoadedLibraries() {
-  QFile maps(QStringLiteral("/proc/self/maps"));
-  if (!maps.open(QIODevice::ReadOnly)) return {};
-  QStringList libraries;
-  for (const QByteArray& line : maps.readAll().split('\n')) {
-    const int path = line.indexOf('/');
-    if (path >= 0 && line.contains(".so")) libraries << QString::fromLocal8Bit(line.mid(path));
-  }
-  libraries.removeDuplicates();
-  return libraries;
-}
-
 bool HiddenWindowsBuilt() {
   for (QWidget* widget : QApplication::topLevelWidgets())
     if (widget->objectName() == QLatin1String("QuickForm")) return true;
@@ -50,7 +38,7 @@ class TestStartupFootprint : public QObject {
       if (!HiddenWindowsBuilt()) return;
       poll.stop();
       QTimer::singleShot(kSettleMs, this, [&] {
-        loaded = LoadedLibraries();
+        loaded = test::MappedLibraries();
         for (QWidget* widget : QApplication::topLevelWidgets())
           if (auto* main = qobject_cast<TMainForm*>(widget)) main->ExitMenuItemClick();
       });

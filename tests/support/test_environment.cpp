@@ -1,6 +1,7 @@
 #include "support/test_environment.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 
 #include "ui/shell/library_file.h"
@@ -57,6 +58,18 @@ const TextLibrary& BuiltTexts() {
 }
 
 QString BuiltText(int number) { return QString::fromStdString(BuiltTexts().Text(number)); }
+
+QStringList MappedLibraries(qint64 pid) {
+  QFile maps(pid == 0 ? QStringLiteral("/proc/self/maps") : QStringLiteral("/proc/%1/maps").arg(pid));
+  if (!maps.open(QIODevice::ReadOnly)) return {};
+  QStringList libraries;
+  for (const QByteArray& line : maps.readAll().split('\n')) {
+    const int path = line.indexOf('/');
+    if (path >= 0 && line.contains(".so")) libraries << QString::fromLocal8Bit(line.mid(path));
+  }
+  libraries.removeDuplicates();
+  return libraries;
+}
 
 std::unique_ptr<Session> MakeSession() {
   return std::make_unique<Session>(LoadBuiltTextLibrary(), kSeedSeconds);

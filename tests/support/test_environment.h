@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <functional>
@@ -44,6 +45,8 @@ std::unique_ptr<TextLibrary> LoadBuiltTextLibrary();
 const TextLibrary& BuiltTexts();
 // One text of the built library as a QString.
 QString BuiltText(int number);
+// The shared libraries a process has mapped (this one when `pid` is 0), each path once.
+QStringList MappedLibraries(qint64 pid = 0);
 // A session on the built text library, its dice seeded with a fixed time.
 std::unique_ptr<Session> MakeSession();
 

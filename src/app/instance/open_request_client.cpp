@@ -1,12 +1,12 @@
 #include "app/instance/open_request_client.h"
 
 #include <QDeadlineTimer>
-#include <QLocalSocket>
 #include <QThread>
 #include <string>
 #include <vector>
 
 #include "app/instance/instance_logging.h"
+#include "app/instance/local_socket.h"
 #include "core/instance/open_request.h"
 
 namespace tavu {
@@ -27,15 +27,11 @@ QByteArray RequestFor(const QStringList& paths) {
   return QByteArray(message.data(), static_cast<qsizetype>(message.size()));
 }
 
-int Remaining(const QDeadlineTimer& deadline) { return static_cast<int>(deadline.remainingTime()); }
-
-bool Answered(QLocalSocket& socket, const QDeadlineTimer& deadline) {
-  const qint64 size = static_cast<qint64>(kOpenRequestAnswer.size());
+bool Answered(const LocalSocket& socket, const QDeadlineTimer& deadline) {
+  const auto size = static_cast<qsizetype>(kOpenRequestAnswer.size());
   QByteArray answer;
-  while (answer.size() < size && !deadline.hasExpired()) {
-    if (socket.bytesAvailable() <= 0 && !socket.waitForReadyRead(Remaining(deadline))) break;
-    answer += socket.read(size - answer.size());
-  }
+  while (answer.size() < size && WaitReadable(socket, deadline))
+    if (ReadLocal(socket, answer, size) == LocalRead::Closed) break;
   return answer == QByteArray(kOpenRequestAnswer.data(), size);
 }
 
@@ -46,12 +42,8 @@ bool SendOpenRequest(const QString& serverName, const QStringList& paths,
   const QByteArray request = RequestFor(paths);
   const QDeadlineTimer deadline(patience);
   while (!deadline.hasExpired()) {
-    QLocalSocket socket;
-    socket.connectToServer(serverName);
-    if (socket.waitForConnected(Remaining(deadline))) {
-      socket.write(request);
-      return socket.waitForBytesWritten(Remaining(deadline)) && Answered(socket, deadline);
-    }
+    const LocalSocket socket = ConnectLocal(serverName, deadline);
+    if (socket.Valid()) return WriteLocal(socket, request, deadline) && Answered(socket, deadline);
     QThread::msleep(kRetryMs);
   }
   return false;

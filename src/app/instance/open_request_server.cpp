@@ -1,8 +1,9 @@
 #include "app/instance/open_request_server.h"
 
-#include <QLocalSocket>
+#include <QDeadlineTimer>
+#include <QSocketNotifier>
 #include <QTimer>
-#include <memory>
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -10,67 +11,100 @@
 #include "core/instance/open_request.h"
 
 namespace tavu {
+namespace {
+
+// The answer is a few bytes into an empty socket: it goes at once or never.
+constexpr std::chrono::milliseconds kAnswerTime{200};
+
+}  // namespace
+
+// One later start's connection: its socket, what it sent so far and its time limit.
+class OpenRequestServer::Connection : public QObject {
+ public:
+  Connection(LocalSocket accepted, QObject* parent)
+      : QObject(parent), socket(std::move(accepted)), readable(socket.Handle(), QSocketNotifier::Read, this) {
+    limit.setSingleShot(true);
+  }
+  LocalSocket socket;
+  QSocketNotifier readable;
+  QTimer limit{this};
+  QByteArray received;
+};
 
 OpenRequestServer::OpenRequestServer(std::function<void(const QStringList& paths)> handler, QObject* parent)
-    : QObject(parent), handler_(std::move(handler)) {
-  server_.setSocketOptions(QLocalServer::UserAccessOption);
-  connect(&server_, &QLocalServer::newConnection, this, &OpenRequestServer::Accept);
+    : QObject(parent), handler_(std::move(handler)) {}
+
+// The name goes with the server, so a later start finds nobody rather than a dead socket.
+OpenRequestServer::~OpenRequestServer() {
+  delete accepting_;  // before its socket closes
+  if (listener_.Valid()) RemoveLocalName(name_);
 }
 
 bool OpenRequestServer::Listen(const QString& name) {
-  QLocalServer::removeServer(name);
-  if (server_.listen(name)) return true;
-  qCWarning(lcInstance).noquote()
-      << QStringLiteral("cannot listen for later starts at %1: %2").arg(name, server_.errorString());
-  return false;
+  QString problem;
+  listener_ = ListenLocal(name, problem);
+  if (!listener_.Valid()) {
+    qCWarning(lcInstance).noquote()
+        << QStringLiteral("cannot listen for later starts at %1: %2").arg(name, problem);
+    return false;
+  }
+  name_ = name;
+  accepting_ = new QSocketNotifier(listener_.Handle(), QSocketNotifier::Read, this);
+  connect(accepting_, &QSocketNotifier::activated, this, &OpenRequestServer::Accept);
+  return true;
 }
 
 void OpenRequestServer::Accept() {
-  while (QLocalSocket* socket = server_.nextPendingConnection()) {
-    if (connections_ >= kMaxConnections) {
-      socket->abort();
-      socket->deleteLater();
+  for (LocalSocket socket = AcceptLocal(listener_); socket.Valid(); socket = AcceptLocal(listener_)) {
+    auto* connection = new Connection(std::move(socket), this);
+    // A quick sender's whole request may be here already.
+    if (Read(*connection)) {
+      Drop(connection);
       continue;
     }
-    Watch(socket);
+    connections_.push_back(connection);
+    connect(&connection->readable, &QSocketNotifier::activated, connection, [this, connection] {
+      if (Read(*connection)) Drop(connection);
+    });
+    connect(&connection->limit, &QTimer::timeout, connection, [this, connection] {
+      qCWarning(lcInstance) << "a request to open files did not arrive in time; dropped";
+      Drop(connection);
+    });
+    connection->limit.start(kReadTime);
+    if (connections_.size() > static_cast<std::size_t>(kMaxConnections)) {
+      qCWarning(lcInstance) << "too many connections on the local socket; the oldest dropped";
+      Drop(connections_.front());
+    }
   }
 }
 
-void OpenRequestServer::Watch(QLocalSocket* socket) {
-  ++connections_;
-  connect(socket, &QObject::destroyed, this, [this] { --connections_; });
-  connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-  auto* limit = new QTimer(socket);
-  limit->setSingleShot(true);
-  connect(limit, &QTimer::timeout, socket, [socket] {
-    qCWarning(lcInstance) << "a request to open files did not arrive in time; dropped";
-    socket->abort();
-  });
-  limit->start(kReadTime);
-  auto received = std::make_shared<QByteArray>();
-  connect(socket, &QLocalSocket::readyRead, this, [this, socket, received, limit] {
-    if (Read(socket, *received)) limit->stop();
-  });
-  // Bytes of a quick sender may be here already, and it may be gone.
-  if (Read(socket, *received)) limit->stop();
-  if (socket->state() == QLocalSocket::UnconnectedState) socket->deleteLater();
+void OpenRequestServer::Drop(Connection* connection) {
+  connections_.erase(std::remove(connections_.begin(), connections_.end(), connection), connections_.end());
+  connection->readable.setEnabled(false);
+  connection->limit.stop();
+  connection->socket = LocalSocket();
+  connection->deleteLater();
 }
 
-bool OpenRequestServer::Read(QLocalSocket* socket, QByteArray& received) {
-  if (socket->bytesAvailable() <= 0) return false;
+bool OpenRequestServer::Read(Connection& connection) {
+  QByteArray& received = connection.received;
   // One byte past the bound is enough to refuse the request.
-  received += socket->read(static_cast<qint64>(kMaxOpenRequestBytes) + 1 - received.size());
-  OpenRequestRead read =
+  const LocalRead got =
+      ReadLocal(connection.socket, received, static_cast<qsizetype>(kMaxOpenRequestBytes) + 1);
+  const OpenRequestRead read =
       ReadOpenRequest(std::string_view(received.constData(), static_cast<std::size_t>(received.size())));
-  if (read.state == RequestState::Incomplete) return false;
-  disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
-  if (read.state == RequestState::Invalid) {
-    qCWarning(lcInstance) << "a message on the local socket was not a request to open files; dropped";
-    socket->abort();
+  if (read.state == RequestState::Incomplete) {
+    if (got != LocalRead::Closed) return false;
+    qCWarning(lcInstance) << "a request to open files ended half-way; dropped";
     return true;
   }
-  socket->write(kOpenRequestAnswer.data(), static_cast<qint64>(kOpenRequestAnswer.size()));
-  socket->disconnectFromServer();
+  if (read.state == RequestState::Invalid) {
+    qCWarning(lcInstance) << "a message on the local socket was not a request to open files; dropped";
+    return true;
+  }
+  WriteLocal(connection.socket,
+             QByteArrayView(kOpenRequestAnswer.data(), static_cast<qsizetype>(kOpenRequestAnswer.size())),
+             QDeadlineTimer(kAnswerTime));
   QStringList paths;
   for (const std::string& path : read.paths) paths << QString::fromStdString(path);
   handler_(paths);

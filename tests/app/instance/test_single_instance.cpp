@@ -162,6 +162,27 @@ class TestSingleInstance : public QObject {
     QCOMPARE(requests, 0);
   }
 
+  // Connections held open by one process, far beyond the limit: each new one drops the
+  // oldest, so a real later start still gets in and hands its file over.
+  void connectionsHeldOpen_doNotKeepOutALaterStart() {
+    QTemporaryDir settings;
+    SingleInstance first(settings.path());
+    QCOMPARE(first.Take({}), SingleInstance::Claim::First);
+    QList<QStringList> received;
+    first.SetReceiver([&received](const QStringList& paths) { received << paths; });
+    std::vector<std::unique_ptr<QLocalSocket>> held;
+    for (int i = 0; i < 300; ++i) {
+      held.push_back(std::make_unique<QLocalSocket>());
+      held.back()->connectToServer(first.Places().serverName);
+    }
+    QTRY_VERIFY(std::all_of(held.begin(), held.end(), [](const auto& socket) {
+      return socket->state() != QLocalSocket::ConnectingState;
+    }));
+    auto later = LaterStart(settings.path(), {"/tmp/hero.gcs"});
+    QCOMPARE(Await(later), SingleInstance::Claim::HandedOn);
+    QTRY_COMPARE(received, QList<QStringList>({{"/tmp/hero.gcs"}}));
+  }
+
   void tooManyConnections_areRefused() {
     QTemporaryDir settings;
     OpenRequestServer server([](const QStringList&) {});
