@@ -6,6 +6,7 @@
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QPointer>
+#include <QWidget>
 
 class QAction;
 class QMenu;
@@ -16,19 +17,42 @@ class Announcer;
 class SpinEdit;
 class TrackBar;
 
-// The bar's number as its value; Increase raises the number whichever way it is drawn.
-class AccessibleTrackBar : public QAccessibleWidget, public QAccessibleValueInterface {
+// A control that stands for a number within a range: the number as its value, and
+// Increase and Decrease stepping it, while it takes input.
+class AccessibleNumber : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
-  explicit AccessibleTrackBar(TrackBar* bar);
+  AccessibleNumber(QWidget* control, QAccessible::Role role);
   void* interface_cast(QAccessible::InterfaceType type) override;
-  QString text(QAccessible::Text t) const override;
   QStringList actionNames() const override;
   void doAction(const QString& action) override;
-  QVariant currentValue() const override;
+  QVariant currentValue() const override { return Number(); }
   void setCurrentValue(const QVariant& value) override;
-  QVariant maximumValue() const override;
-  QVariant minimumValue() const override;
-  QVariant minimumStepSize() const override;
+  QVariant maximumValue() const override { return Maximum(); }
+  QVariant minimumValue() const override { return Minimum(); }
+  QVariant minimumStepSize() const override { return Step(); }
+
+ protected:
+  virtual int Number() const = 0;
+  virtual void SetNumber(int number) = 0;
+  virtual int Minimum() const = 0;
+  virtual int Maximum() const = 0;
+  virtual int Step() const { return 1; }
+  virtual bool TakesInput() const { return widget()->isEnabled(); }
+};
+
+// The bar's number as its value; Increase raises the number whichever way it is drawn.
+class AccessibleTrackBar : public AccessibleNumber {
+ public:
+  explicit AccessibleTrackBar(TrackBar* bar);
+  QString text(QAccessible::Text t) const override;
+
+ protected:
+  int Number() const override;
+  void SetNumber(int number) override;
+  int Minimum() const override;
+  int Maximum() const override;
+  int Step() const override;
+  bool TakesInput() const override;
 
  private:
   TrackBar* Bar() const;
@@ -36,20 +60,11 @@ class AccessibleTrackBar : public QAccessibleWidget, public QAccessibleValueInte
 
 // The number in the text as the value, within the spin edit's range; the text as shown,
 // read-only.
-class AccessibleSpinEdit : public QAccessibleWidget,
-                           public QAccessibleValueInterface,
-                           public QAccessibleTextInterface {
+class AccessibleSpinEdit : public AccessibleNumber, public QAccessibleTextInterface {
  public:
   explicit AccessibleSpinEdit(SpinEdit* spin);
   void* interface_cast(QAccessible::InterfaceType type) override;
   QString text(QAccessible::Text t) const override;
-  QStringList actionNames() const override;
-  void doAction(const QString& action) override;
-  QVariant currentValue() const override;
-  void setCurrentValue(const QVariant& value) override;
-  QVariant maximumValue() const override;
-  QVariant minimumValue() const override;
-  QVariant minimumStepSize() const override;
   void selection(int index, int* start, int* end) const override;
   int selectionCount() const override { return 0; }
   void addSelection(int, int) override {}
@@ -63,6 +78,12 @@ class AccessibleSpinEdit : public QAccessibleWidget,
   int offsetAtPoint(const QPoint&) const override { return -1; }
   void scrollToSubstring(int, int) override {}
   QString attributes(int offset, int* start, int* end) const override;
+
+ protected:
+  int Number() const override;
+  void SetNumber(int number) override;
+  int Minimum() const override;
+  int Maximum() const override;
 
  private:
   SpinEdit* Spin() const;

@@ -5,14 +5,13 @@
 
 namespace tavu {
 
-AccessibleSpinEdit::AccessibleSpinEdit(SpinEdit* spin) : QAccessibleWidget(spin, QAccessible::SpinBox) {}
+AccessibleSpinEdit::AccessibleSpinEdit(SpinEdit* spin) : AccessibleNumber(spin, QAccessible::SpinBox) {}
 
 SpinEdit* AccessibleSpinEdit::Spin() const { return static_cast<SpinEdit*>(widget()); }
 
 void* AccessibleSpinEdit::interface_cast(QAccessible::InterfaceType type) {
-  if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
   if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-  return QAccessibleWidget::interface_cast(type);
+  return AccessibleNumber::interface_cast(type);
 }
 
 QString AccessibleSpinEdit::text(QAccessible::Text t) const {
@@ -21,23 +20,12 @@ QString AccessibleSpinEdit::text(QAccessible::Text t) const {
   return QAccessibleWidget::text(t);
 }
 
-QStringList AccessibleSpinEdit::actionNames() const { return {increaseAction(), decreaseAction()}; }
-
-void AccessibleSpinEdit::doAction(const QString& action) {
-  if (!Spin()->isEnabled()) return;
-  if (action == increaseAction()) Spin()->stepBy(1);
-  if (action == decreaseAction()) Spin()->stepBy(-1);
+int AccessibleSpinEdit::Number() const { return Spin()->Value(); }
+void AccessibleSpinEdit::SetNumber(int number) {
+  Spin()->SetValue(std::clamp(number, Spin()->Minimum(), Spin()->Maximum()));
 }
-
-QVariant AccessibleSpinEdit::currentValue() const { return Spin()->Value(); }
-
-void AccessibleSpinEdit::setCurrentValue(const QVariant& value) {
-  if (Spin()->isEnabled()) Spin()->SetValue(std::clamp(value.toInt(), Spin()->Minimum(), Spin()->Maximum()));
-}
-
-QVariant AccessibleSpinEdit::maximumValue() const { return Spin()->Maximum(); }
-QVariant AccessibleSpinEdit::minimumValue() const { return Spin()->Minimum(); }
-QVariant AccessibleSpinEdit::minimumStepSize() const { return 1; }
+int AccessibleSpinEdit::Minimum() const { return Spin()->Minimum(); }
+int AccessibleSpinEdit::Maximum() const { return Spin()->Maximum(); }
 
 void AccessibleSpinEdit::selection(int, int* start, int* end) const { *start = *end = 0; }
 

@@ -247,6 +247,8 @@ def check_tab_leaves(window, pid):
         xdotool("key", "--window", ids[0], "Tab")
         check(wait_for(lambda: not focused(pane), 5), "%s: Tab stays in text pane %s" % (window.name, pane.name))
         check(pane.queryText().getText(0, -1) == before, "%s: Tab typed into %s" % (window.name, pane.name))
+        print("Tab leaves %s in %s" % (pane.name, window.name), flush=True)
+    return len(panes)
 
 
 def main():
@@ -270,6 +272,7 @@ def main():
                    and showing(b)]
         tools = [b for b in buttons if "Toggle" in action_names(b)]
         check(len(tools) == 8, "toolbar: %d tool buttons, not eight" % len(tools))
+        panes = 0
         for button in tools:
             check(button.getState().contains(pyatspi.STATE_FOCUSABLE), "toolbar: %s takes no focus" % button.name)
             name = button.name
@@ -287,8 +290,10 @@ def main():
             check(re.search(r": .*\d", words) is not None, "%s: the roll told as %r" % (name, words))
             check_sliders(window)
             check_spin_boxes(window)
-            check_tab_leaves(window, program.pid)
+            panes += check_tab_leaves(window, program.pid)
             check_names(window)
+        # The damage window's wound notes and the reaction's description at least.
+        check(panes >= 2, "only %d text panes tried with Tab" % panes)
         # A repeated opening rolls again and is told again, whatever the result.
         roll = tools[0]
         for _ in range(2):
