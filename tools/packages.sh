@@ -4,7 +4,8 @@ tavu_packages_build=(build-essential cmake ccache lld qt6-base-dev qt6-svg-dev l
   nlohmann-json3-dev libmosquitto-dev qtkeychain-qt6-dev)
 # The table's tests run a real broker on the loopback, with a certificate made by openssl.
 tavu_packages_test=(xvfb xauth xdotool x11-utils openbox imagemagick clang libclang-rt-14-dev desktop-file-utils appstream
-  mosquitto openssl)
+  mosquitto openssl
+  at-spi2-core python3-pyatspi dbus dbus-x11)  # the screen-reader test's accessibility bus and client
 # Screenshots of the real program (tools/screenshots*.sh).
 tavu_packages_shots=(xvfb xauth xdotool imagemagick openbox)
 # Style and static checks run by CI.

@@ -289,6 +289,12 @@ inline constexpr int kTableCaption = 22041;
 // The shared table's module, loaded on first use.
 inline constexpr int kTableModuleFailed = 23400;
 
+// Results and pictures told to screen readers.
+inline constexpr int kResultWords = 24000;
+inline constexpr int kResultWordsShort = 24001;
+inline constexpr int kContestRollWords = 24002;
+inline constexpr int kWinnerPicture = 24003;
+
 }  // namespace tavu::text
 
 // The characters window's reader (20000 .. 20199): why a file gave no character

@@ -81,6 +81,8 @@ TEditForm::TEditForm(Session& session, QWidget* parent)
   DiceMemo = new QPlainTextEdit(this);
   DiceMemo->setObjectName(QStringLiteral("DiceMemo"));
   DiceMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // A dice list has no use for tabs: Tab goes on to the buttons.
+  DiceMemo->setTabChangesFocus(true);
   DiceMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   DiceMemo->setTabChangesFocus(true);
   Describe(DiceMemo, session_.Text(text::kDiceListCaption));

@@ -27,6 +27,7 @@
 #include "ui/widgets/described.h"
 #include "ui/widgets/odds_label.h"
 #include "ui/widgets/picture_button.h"
+#include "ui/widgets/reading_pane.h"
 #include "ui/widgets/track_bar.h"
 #include "ui/widgets/whole_phrases.h"
 
@@ -142,6 +143,7 @@ void TAttackForm::CreateControls() {
   AttackResultMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   SetTextColour(AttackResultMemo, ToQColor(kNavy));
   Describe(AttackResultMemo, session_.Text(text::kCriticalTableResultName));
+  MakeReadingPane(AttackResultMemo);
   layout->addWidget(AttackResultMemo, 1);
 }
 
@@ -321,15 +323,13 @@ int TAttackForm::AttackRoll() {
   FitToTexts();
   LocationComboBox->setCurrentIndex(struck);
   RefreshOdds();  // a miss by 1 changed the location the next roll aims at
-  session_.RollLog().Add(
-      ToolId(),
-      {session_.Text(InfoOf(ToolId()).captionText),
-       InputsOfAttack(session_.Texts(), skill, effectiveSkill, aimed, SpeedRangeComboBox->currentIndex(),
-                      SizeComboBox->currentIndex(), InanimatedCheckBox->isChecked()),
-       QString::number(roll),
-       AttackVerdictWithLocation(session_.Texts(), verdict, aimed, struck),
-       {},
-       VerdictCategory(effectiveSkill, roll)});
+  AddToLog({session_.Text(InfoOf(ToolId()).captionText),
+            InputsOfAttack(session_.Texts(), skill, effectiveSkill, aimed, SpeedRangeComboBox->currentIndex(),
+                           SizeComboBox->currentIndex(), InanimatedCheckBox->isChecked()),
+            QString::number(roll),
+            AttackVerdictWithLocation(session_.Texts(), verdict, aimed, struck),
+            {},
+            VerdictCategory(effectiveSkill, roll)});
   ShowCriticalResult(effectiveSkill, roll, struck);
   return roll;
 }
@@ -355,12 +355,12 @@ void TAttackForm::ShowTableText(int headingText, const TableRoll& result, int lo
   const QString tableText = QString::fromStdString(result.text);
   AttackResultMemo->setPlainText(session_.Text(headingText) + kBlankLine + tableText);
   const bool hit = headingText == text::kCriticalHitHeading;
-  session_.RollLog().Add(ToolId(), {session_.Text(InfoOf(ToolId()).captionText),
-                                    InputsOfCriticalTable(session_.Texts(), headingText, location),
-                                    QString::number(result.roll),
-                                    tableText,
-                                    {},
-                                    hit ? ResultCategory::CriticalSuccess : ResultCategory::CriticalFailure});
+  AddToLog({session_.Text(InfoOf(ToolId()).captionText),
+            InputsOfCriticalTable(session_.Texts(), headingText, location),
+            QString::number(result.roll),
+            tableText,
+            {},
+            hit ? ResultCategory::CriticalSuccess : ResultCategory::CriticalFailure});
 }
 
 void TAttackForm::FormShow() {

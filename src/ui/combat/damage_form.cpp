@@ -29,6 +29,7 @@
 #include "ui/widgets/named.h"
 #include "ui/widgets/odds_label.h"
 #include "ui/widgets/picture_button.h"
+#include "ui/widgets/reading_pane.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/widgets/svg_icon.h"
 #include "ui/widgets/whole_phrases.h"
@@ -121,6 +122,7 @@ void TDamageForm::FormCreate() {
   memoPalette.setColor(QPalette::Text, ToQColor(kNavy));
   DamageResultMemo->setPalette(memoPalette);
   Describe(DamageResultMemo, session_.Text(text::kWoundNotesHeading));
+  MakeReadingPane(DamageResultMemo);
 
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
@@ -295,12 +297,11 @@ bool TDamageForm::RollDamage() {
   ShowNotes(notes);
   // A refused line rolled nothing: the window shows its result, the log has no row.
   if (roll.status != ExpressionStatus::Rolled) return true;
-  session_.RollLog().Add(
-      ToolId(), {session_.Text(InfoOf(ToolId()).captionText),
-                 InputsOfDamage(session_.Texts(), dice, location, type, input.flamingIcy, ht,
-                                static_cast<int>(input.dr)),
-                 QString::number(input.rolled), QString::number(damage.damage) + QLatin1Char('\n') + notes,
-                 QString::fromStdString(damage.line).trimmed(), damage.category});
+  AddToLog({session_.Text(InfoOf(ToolId()).captionText),
+            InputsOfDamage(session_.Texts(), dice, location, type, input.flamingIcy, ht,
+                           static_cast<int>(input.dr)),
+            QString::number(input.rolled), QString::number(damage.damage) + QLatin1Char('\n') + notes,
+            QString::fromStdString(damage.line).trimmed(), damage.category});
   return true;
 }
 

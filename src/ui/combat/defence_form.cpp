@@ -280,14 +280,13 @@ int TDefenceForm::DefenceRoll() {
   const QString verdict = QString::fromStdString(DefenceVerdictText(session_.Texts(), inputs, roll));
   DefenceResultLabel->setText(KeepPhrasesWhole(QString::number(roll) + QStringLiteral("\n") + verdict));
   LayOutColumn();
-  session_.RollLog().Add(ToolId(),
-                         {session_.Text(InfoOf(ToolId()).captionText),
-                          InputsOfDefence(session_.Texts(), inputs.armourPD, inputs.dbp, inputs.shieldPD,
-                                          DefencePosComboBox->currentIndex(), RetreatCheckBox->isChecked()),
-                          QString::number(roll),
-                          verdict,
-                          {},
-                          CategoryOf(JudgeDefenceRoll(DefenceTotal(inputs), roll))});
+  AddToLog({session_.Text(InfoOf(ToolId()).captionText),
+            InputsOfDefence(session_.Texts(), inputs.armourPD, inputs.dbp, inputs.shieldPD,
+                            DefencePosComboBox->currentIndex(), RetreatCheckBox->isChecked()),
+            QString::number(roll),
+            verdict,
+            {},
+            CategoryOf(JudgeDefenceRoll(DefenceTotal(inputs), roll))});
   return roll;
 }
 

@@ -18,6 +18,7 @@
 #include "ui/widgets/named.h"
 #include "ui/widgets/odds_label.h"
 #include "ui/widgets/picture_button.h"
+#include "ui/widgets/reading_pane.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/widgets/svg_icon.h"
 
@@ -130,9 +131,8 @@ void TReactionForm::CreatePanel() {
 
 void TReactionForm::CreateMemo() {
   ReactionResultMemo = Named(new QPlainTextEdit(this), "ReactionResultMemo");
-  ReactionResultMemo->setReadOnly(true);
+  MakeReadingPane(ReactionResultMemo);
   ReactionResultMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  ReactionResultMemo->setFocusPolicy(Qt::ClickFocus);
   Describe(ReactionResultMemo, session_.Text(text::kReactionDescriptionName));
   SetTextColour(ReactionResultMemo, ToQColor(kNavy));
 }
@@ -147,12 +147,12 @@ int TReactionForm::ReactionRoll() {
       session_.Text(band.verdictText) + QStringLiteral(" (") + QString::number(n) + QStringLiteral(")");
   ReactionResultLabel->setText(verdict);
   ReactionResultMemo->setPlainText(session_.Text(band.descriptionText));
-  session_.RollLog().Add(ToolId(), {session_.Text(InfoOf(ToolId()).captionText),
-                                    InputsOfReaction(session_.Texts(), adjustment),
-                                    QString::number(roll),
-                                    verdict,
-                                    {},
-                                    ReactionCategory(n)});
+  AddToLog({session_.Text(InfoOf(ToolId()).captionText),
+            InputsOfReaction(session_.Texts(), adjustment),
+            QString::number(roll),
+            verdict,
+            {},
+            ReactionCategory(n)});
   lastRoll_ = n;
   rolled_ = true;
   RefreshOdds();

@@ -13,6 +13,7 @@
 #include "ui/widgets/described.h"
 #include "ui/widgets/large_digits.h"
 #include "ui/widgets/light_palette.h"
+#include "ui/widgets/reading_pane.h"
 #include "ui/widgets/whole_phrases.h"
 
 namespace tavu {
@@ -21,7 +22,7 @@ namespace {
 QPlainTextEdit* MakeMemo(QWidget* parent) {
   auto* memo = new QPlainTextEdit(parent);
   memo->setObjectName(QStringLiteral("ResultMemo"));
-  memo->setReadOnly(true);
+  MakeReadingPane(memo);
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   QPalette palette = memo->palette();
   palette.setColor(QPalette::Base, palette.color(QPalette::Button));

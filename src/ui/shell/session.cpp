@@ -2,6 +2,7 @@
 
 #include "textlib/text_library.h"
 #include "ui/shell/texts.h"
+#include "ui/widgets/accessible_controls.h"
 #include "ui/widgets/colour_qt.h"
 
 namespace tavu {
@@ -10,6 +11,8 @@ Session::Session(std::unique_ptr<TextLibrary> library, std::int64_t secondsSince
     : library_(std::move(library)), loaded_(library_ != nullptr) {
   if (library_ == nullptr) library_ = TextLibrary::FromBytes({});
   pool_.Seed(secondsSinceEpoch);
+  // Screen readers hear the skill sliders' skill, the spin edits' numbers and the windows' roles.
+  InstallAccessibleInterfaces();
 }
 
 Session::~Session() = default;

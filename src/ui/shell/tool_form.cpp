@@ -2,9 +2,14 @@
 
 #include <QCloseEvent>
 #include <QShowEvent>
+#include <utility>
 
+#include "ui/rolllog/shared_roll_log.h"
 #include "ui/shell/first_place.h"
+#include "ui/shell/quick_form.h"
+#include "ui/shell/result_words.h"
 #include "ui/shell/session.h"
+#include "ui/widgets/announcer.h"
 #include "ui/widgets/light_palette.h"
 
 namespace tavu {
@@ -51,6 +56,28 @@ void TToolForm::ReportQuickResult(const QString& caption, const QString& roll, c
   if (!session_.Quick().On()) return;
   session_.Quick().ShowResult(caption, roll, result, log);
   session_.Tools().Click(tool_);
+}
+
+void TToolForm::AddToLog(const RollRecordTexts& texts, const QString& spokenRoll) {
+  session_.RollLog().Add(tool_, texts);
+  // A sum is its own result: said once.
+  QString result = texts.verdict == texts.roll ? QString() : texts.verdict;
+  if (!texts.calculation.isEmpty())
+    result += (result.isEmpty() ? QString() : QStringLiteral("\n")) + texts.calculation;
+  const bool first = untold_.isEmpty();
+  untold_ = ResultWords(session_, QuickCaption(), spokenRoll.isEmpty() ? texts.roll : spokenRoll, result);
+  // Told after the window has shown it, or after quick mode has handed it on.
+  if (first) QMetaObject::invokeMethod(this, &TToolForm::TellResult, Qt::QueuedConnection);
+}
+
+void TToolForm::TellResult() {
+  const QString words = std::exchange(untold_, QString());
+  QWidget* quick = session_.Quick().Window();
+  if (isVisible()) {
+    Announcer::Of(this)->Say(words);
+  } else if (quick != nullptr && quick->isVisible()) {
+    Announcer::Of(quick)->Say(words);
+  }
 }
 
 }  // namespace tavu

@@ -9,6 +9,7 @@
 namespace tavu {
 
 class Session;
+struct RollRecordTexts;
 
 class TToolForm : public QWidget {
   Q_OBJECT
@@ -36,6 +37,10 @@ class TToolForm : public QWidget {
   // through its button. Does nothing with quick mode off.
   void ReportQuickResult(const QString& caption, const QString& roll, const QString& result,
                          const QString& log);
+  // Adds the result to the roll log, and tells it to screen readers in words once this
+  // turn of the event loop is over (from the quick window, in quick mode): "Check: 12,
+  // Success by 3". `spokenRoll` stands for the roll where it reads better.
+  void AddToLog(const RollRecordTexts& texts, const QString& spokenRoll = QString());
   // The caption of this tool's results in the quick window.
   QString QuickCaption() const;
   // Whether this showing rolls, as every opening does unless brought up to take a value.
@@ -45,7 +50,10 @@ class TToolForm : public QWidget {
 
  private:
   Tool tool_;
+  void TellResult();
+
   bool openingRolls_ = true;
+  QString untold_;
 };
 
 }  // namespace tavu

@@ -107,6 +107,8 @@ void TTableForm::CreateJoinGroup() {
   buttons->addWidget(LeaveButton);
   form->addRow(Text(text::kTableServerLabel), ServerEdit);
   form->addRow(Text(text::kTablePortLabel), port);
+  // The field sits in a row with other controls: its caption is tied to it by hand.
+  if (auto* caption = qobject_cast<QLabel*>(form->labelForField(port))) caption->setBuddy(PortSpinBox);
   form->addRow(Text(text::kTableUserLabel), UserEdit);
   form->addRow(Text(text::kTablePasswordLabel), PasswordEdit);
   form->addRow(QString(), KeepPasswordCheckBox);
@@ -162,6 +164,8 @@ void TTableForm::CreateHostGroup() {
   invitation->addWidget(InvitationLabel, 1);
   invitation->addWidget(CopyInvitationButton, 0, Qt::AlignTop);
   form->addRow(Text(text::kTableHostPortLabel), port);
+  // The field sits in a row with other controls: its caption is tied to it by hand.
+  if (auto* caption = qobject_cast<QLabel*>(form->labelForField(port))) caption->setBuddy(HostPortSpinBox);
   form->addRow(HostingLabel);
   form->addRow(invitation);
   layout()->addWidget(HostGroupBox);

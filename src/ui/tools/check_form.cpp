@@ -91,12 +91,12 @@ void TCheckForm::RunCheck() {
   session_.PaintResult(CheckRollLabel, VerdictCategory(skill, roll));
   const QString verdict = QString::fromStdString(VerdictText(session_.Texts(), skill, roll));
   CheckResultLabel->setText(KeepPhrasesWhole(verdict));
-  session_.RollLog().Add(ToolId(), {session_.Text(InfoOf(ToolId()).captionText),
-                                    InputsOfCheck(session_.Texts(), skill),
-                                    QString::number(roll),
-                                    verdict,
-                                    {},
-                                    VerdictCategory(skill, roll)});
+  AddToLog({session_.Text(InfoOf(ToolId()).captionText),
+            InputsOfCheck(session_.Texts(), skill),
+            QString::number(roll),
+            verdict,
+            {},
+            VerdictCategory(skill, roll)});
 }
 
 void TCheckForm::FormShow() {

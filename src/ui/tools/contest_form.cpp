@@ -9,6 +9,7 @@
 #include "core/rolllog/contest_row.h"
 #include "core/rules/contest_rules.h"
 #include "core/text_ids.h"
+#include "textlib/text_format.h"
 #include "ui/rolllog/record_texts.h"
 #include "ui/rolllog/shared_roll_log.h"
 #include "ui/shell/session.h"
@@ -144,6 +145,7 @@ QLabel* TContestForm::MakeCrown(const QString& name, const TrackBar* over) {
   crown->setObjectName(name);
   PlaceCrown(crown, over);
   ShowPicture(crown, QStringLiteral(":/icons/crown.svg"));
+  Describe(crown, session_.Text(text::kWinnerPicture));
   crown->hide();
   return crown;
 }
@@ -167,13 +169,14 @@ std::pair<int, int> TContestForm::RunContest() {
   ContestResultLabel->setText(KeepPhrasesWhole(
       QString::fromStdString(ContestHeader(roll1, roll2) + ContestText(session_.Texts(), outcome))));
   LayOutControls();
-  session_.RollLog().Add(ToolId(),
-                         {session_.Text(InfoOf(ToolId()).captionText),
-                          InputsOfContest(session_.Texts(), QuickCheckBox->isChecked(), skill1, skill2),
-                          QString::number(roll1) + QLatin1Char(':') + QString::number(roll2),
-                          QString::fromStdString(ContestRowText(session_.Texts(), outcome)),
-                          {},
-                          ResultCategory::Normal});
+  AddToLog({session_.Text(InfoOf(ToolId()).captionText),
+            InputsOfContest(session_.Texts(), QuickCheckBox->isChecked(), skill1, skill2),
+            QString::number(roll1) + QLatin1Char(':') + QString::number(roll2),
+            QString::fromStdString(ContestRowText(session_.Texts(), outcome)),
+            {},
+            ResultCategory::Normal},
+           QString::fromStdString(FormatText(session_.Text(text::kContestRollWords).toStdString(),
+                                             {std::int64_t{roll1}, std::int64_t{roll2}})));
   return {roll1, roll2};
 }
 

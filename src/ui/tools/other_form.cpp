@@ -136,13 +136,13 @@ bool TOtherForm::RollSelectedLine() {
   RollResultLabel->setText(QString::number(roll.total));
   // A refused line rolled nothing: the window shows its 0, the log has no row for it.
   if (roll.status != ExpressionStatus::Rolled) return true;
-  session_.RollLog().Add(ToolId(), {session_.Text(InfoOf(ToolId()).captionText),
-                                    dice,
-                                    QString::number(roll.total),
-                                    QString::number(roll.total),
-                                    {},
-                                    category,
-                                    true});
+  AddToLog({session_.Text(InfoOf(ToolId()).captionText),
+            dice,
+            QString::number(roll.total),
+            QString::number(roll.total),
+            {},
+            category,
+            true});
   return true;
 }
 

@@ -54,13 +54,13 @@ void TRollForm::ShowSum(int dice) {
   session_.PaintResult(RollResultLabel, ResultCategory::Normal);
   const QString sum = QString::number(session_.Dice().RollDice(dice));
   RollResultLabel->setText(sum);
-  session_.RollLog().Add(ToolId(), {session_.Text(InfoOf(ToolId()).captionText),
-                                    InputsOfRoll(session_.Texts(), dice),
-                                    sum,
-                                    sum,
-                                    {},
-                                    ResultCategory::Normal,
-                                    true});
+  AddToLog({session_.Text(InfoOf(ToolId()).captionText),
+            InputsOfRoll(session_.Texts(), dice),
+            sum,
+            sum,
+            {},
+            ResultCategory::Normal,
+            true});
 }
 
 void TRollForm::ReportRoll() { ReportQuickResult(QuickCaption(), RollResultLabel->text(), {}, {}); }

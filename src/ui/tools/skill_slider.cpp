@@ -31,6 +31,8 @@ SkillSlider::SkillSlider(QWidget* parent, const SkillSliderNames& names, int lef
   bar_->setSingleStep(1);
   bar_->setTickInterval(1);
   bar_->setTickPosition(QSlider::TicksBothSides);
+  // The skill rises toward the top; screen readers hear the skill, not the position.
+  bar_->SetNumbersRiseUpward(true);
   bar_->setValue(SliderPositionOf(kDesignValue));
   bar_->setGeometry(left + kTickLabelWidth, kTop, kTrackBarWidth, kTrackBarHeight);
   connect(bar_, &QAbstractSlider::valueChanged, this, &SkillSlider::Changed);

@@ -1,5 +1,6 @@
 #include "ui/widgets/spin_edit.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <algorithm>
@@ -15,6 +16,11 @@ SpinEdit::SpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   lineEdit()->setText(QStringLiteral("0"));
   connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::Changed);
+  // Screen readers hear the new number.
+  connect(this, &SpinEdit::Changed, this, [this] {
+    QAccessibleValueChangeEvent event(this, Value());
+    QAccessible::updateAccessibility(&event);
+  });
 }
 
 void SpinEdit::SetRange(int minimum, int maximum) {

@@ -8,7 +8,8 @@ ToolbarButton::ToolbarButton(QWidget* parent) : QToolButton(parent) {
   setCheckable(true);
   setCursor(Qt::PointingHandCursor);
   setContextMenuPolicy(Qt::PreventContextMenu);
-  setFocusPolicy(Qt::NoFocus);
+  // Tab reaches it, so the tools open from the keyboard too; a click leaves the focus where it was.
+  setFocusPolicy(Qt::TabFocus);
 }
 
 void ToolbarButton::mousePressEvent(QMouseEvent* event) {

@@ -41,6 +41,13 @@ void TrackBar::SetThumbVisible(bool visible) {
   update();
 }
 
+int TrackBar::Number() const { return numbersRiseUpward_ ? minimum() + maximum() - value() : value(); }
+
+void TrackBar::SetNumber(int number) {
+  const int clamped = std::clamp(number, minimum(), maximum());
+  setValue(numbersRiseUpward_ ? minimum() + maximum() - clamped : clamped);
+}
+
 int TrackBar::Travel() const { return std::max(1, height() - 2 * kEndInset - 1); }
 
 int TrackBar::RowOf(int position) const {

@@ -31,6 +31,12 @@ class TrackBar : public QSlider {
   void SetThumbVisible(bool visible);
   bool ThumbVisible() const { return thumbVisible_; }
 
+  // The number the bar stands for, as screen readers hear it: its position, or, on a
+  // bar whose larger numbers stand at the top, minimum + maximum - position.
+  void SetNumbersRiseUpward(bool rise) { numbersRiseUpward_ = rise; }
+  int Number() const;
+  void SetNumber(int number);
+
   // The pixel row (in the bar's own coordinates) of a position's tick and thumb centre.
   int RowOf(int position) const;
   // The position whose row is nearest to a pixel row.
@@ -57,6 +63,7 @@ class TrackBar : public QSlider {
   int selectionStart_ = 0;
   int selectionEnd_ = 0;
   bool thumbVisible_ = true;
+  bool numbersRiseUpward_ = false;
   bool dragging_ = false;
   int grabOffset_ = 0;
 };
