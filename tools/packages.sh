@@ -1,7 +1,8 @@
 # Debian packages Tavu needs; installs the missing ones (as root, or through sudo).
 # The shared table: a JSON library, the MQTT client library and the desktop's keychain.
 tavu_packages_build=(build-essential cmake ccache lld qt6-base-dev qt6-svg-dev libgl-dev binutils-mingw-w64-x86-64
-  nlohmann-json3-dev libmosquitto-dev qtkeychain-qt6-dev)
+  nlohmann-json3-dev libmosquitto-dev qtkeychain-qt6-dev
+  qt6-translations-l10n)  # Qt's own buttons and dialogs in the run's language
 # The table's tests run a real broker on the loopback, with a certificate made by openssl.
 tavu_packages_test=(xvfb xauth xdotool x11-utils openbox imagemagick clang libclang-rt-14-dev desktop-file-utils appstream
   mosquitto openssl

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QTimer>
+#include <QTranslator>
 #include <ctime>
 
 #include "app/instance/quit_signals.h"
@@ -15,6 +16,7 @@
 #include "ui/rolllog/roll_log_store.h"
 #include "ui/shell/library_file.h"
 #include "ui/shell/main_form.h"
+#include "ui/shell/qt_translations.h"
 #include "ui/shell/session.h"
 #include "ui/shell/settings_store.h"
 #include "ui/shell/text_libraries.h"
@@ -47,6 +49,8 @@ int RunTavu(const QString& libraryPath, const QStringList& files) {
   // The language's library, read before any window: the stored choice, else the desktop's.
   const QString language = ReadTextSetting(*OpenSettingsStore(), Setting::Language, QString());
   ChosenLibrary texts = ReadChosenLibrary(libraryPath, language, QLocale::system().uiLanguages());
+  // Qt's own buttons and dialogs speak the same language; English needs nothing loaded.
+  const std::unique_ptr<QTranslator> qtTexts = InstallQtTranslations(texts.tag);
   Session session(std::move(texts.library), static_cast<std::int64_t>(std::time(nullptr)));
   session.SetEnglishLibraryPath(libraryPath);
   // A run without texts would show empty windows and then store them: it ends here.

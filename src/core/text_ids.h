@@ -373,3 +373,13 @@ inline constexpr int kCharacterWindowDamage = 20277;
 inline constexpr int kCharacterNoValue = 20278;
 
 }  // namespace tavu::text
+
+// Mends for a long evening's play (23300 .. 23399): a character's tab that names its file
+// beside another of the same name, and a damage type taken as the nearest the damage
+// window has.
+namespace tavu::text {
+
+inline constexpr int kCharacterTabWithFile = 23300;    // %s the character, %s its file
+inline constexpr int kDamageTypeApproximated = 23301;  // %s the type written, %s the one set
+
+}  // namespace tavu::text

@@ -35,6 +35,7 @@ class TextLibrary : public TextSource {
   // UTF-8 text of entry n, empty when missing. Cut after kMaxTextLength UTF-16 units of the
   // entry (a surrogate pair that would be split is left out whole), and at its first NUL.
   std::string Text(int number) const override;
+  std::uint16_t LanguageId() const override { return version_.languageId; }
   const LibraryVersion& Version() const { return version_; }
   // True when the file held no string table at all: a damaged or foreign file.
   bool HasNoTexts() const;

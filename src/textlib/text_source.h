@@ -2,6 +2,7 @@
 // their texts from one of these, never from a process-wide library.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace tavu {
@@ -15,6 +16,8 @@ class TextSource {
 
   // UTF-8 text of entry `number`, empty when there is none.
   virtual std::string Text(int number) const = 0;
+  // The Windows language ID the texts are written in; 0 when unknown (read as English).
+  virtual std::uint16_t LanguageId() const { return 0; }
 };
 
 }  // namespace tavu

@@ -1,18 +1,22 @@
 // Where the windows open when no place is stored for them: each tool window, the roll
 // log and the dialogs at a place of its own, wholly on the screen; a stored place wins.
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QScreen>
 #include <QSet>
+#include <QSettings>
 #include <QTest>
 
+#include "support/scripted_dice.h"
 #include "support/test_environment.h"
 #include "ui/accessory/about_form.h"
 #include "ui/accessory/edit_form.h"
 #include "ui/rolllog/log_form.h"
 #include "ui/shell/config_form.h"
 #include "ui/shell/main_form.h"
+#include "ui/shell/quick_form.h"
 
 using namespace tavu;
 
@@ -24,6 +28,13 @@ struct Run : test::ProgramRun {
   void OpenEverything() const {
     for (const ToolInfo& info : kTools) session->Tools().Click(info.tool);
     windows->Main()->findChild<QAction*>(QStringLiteral("RollLogMenuItem"))->trigger();
+  }
+  // Turns quick mode on and rolls a check, whose result goes to the quick window.
+  void QuickCheck() const {
+    windows->Main()->findChild<QAction*>(QStringLiteral("QuickModeMenuItem"))->trigger();
+    session->Tools().Click(Tool::Check);
+    test::ScriptedDice dice(*session, {1, 2, 3});
+    session->Tools().Window(Tool::Check)->findChild<QAbstractButton*>(QStringLiteral("CheckButton"))->click();
   }
   void Exit() const { windows->Main()->findChild<QAction*>(QStringLiteral("ExitMenuItem"))->trigger(); }
 };
@@ -106,6 +117,38 @@ class TestFirstPlaces : public QObject {
     others.removeAll(run.session->Tools().Window(Tool::Check));
     others.removeAll(run.windows->Log());
     CheckApartOnTheScreen(others);
+  }
+
+  // With no place stored the quick window stands clear below the always-on-top toolbar;
+  // the place it took is stored, and a stored place wins.
+  void quickWindowOpensBelowTheToolbar() {
+    test::TemporaryConfig config;
+    QPoint firstPlace;
+    {
+      const Run run;
+      run.QuickCheck();
+      const QWidget* quick = run.windows->Quick();
+      const QWidget* toolbar = run.windows->Main();
+      QVERIFY(quick->isVisible());
+      QVERIFY2(!quick->frameGeometry().intersects(toolbar->frameGeometry()),
+               qPrintable(QStringLiteral("quick window at %1,%2").arg(quick->x()).arg(quick->y())));
+      QVERIFY(quick->frameGeometry().top() > toolbar->frameGeometry().bottom());
+      CheckApartOnTheScreen({quick});
+      firstPlace = quick->pos();
+      run.Exit();
+    }
+    {
+      const Run run;
+      run.QuickCheck();
+      QCOMPARE(run.windows->Quick()->pos(), firstPlace);
+    }
+    QSettings stored(config.SettingsFile(), QSettings::IniFormat);
+    stored.setValue(QStringLiteral("QuickForm/Left"), 37);
+    stored.setValue(QStringLiteral("QuickForm/Top"), 41);
+    stored.sync();
+    const Run run;
+    run.QuickCheck();
+    QCOMPARE(run.windows->Quick()->pos(), QPoint(37, 41));
   }
 };
 

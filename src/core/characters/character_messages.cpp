@@ -58,4 +58,11 @@ std::string DamageLeftOutMessage(const TextSource& texts, const WeaponDamage& da
   return FormatText(templateText, {damage.diceLine, damage.leftOut});
 }
 
+std::string DamageApproximatedMessage(const TextSource& texts, const WeaponDamage& damage) {
+  if (damage.approximated.empty() || !damage.type) return {};
+  return FormatText(
+      texts.Text(text::kDamageTypeApproximated),
+      {damage.approximated, texts.Text(text::kDamageTypeBase + static_cast<int>(*damage.type))});
+}
+
 }  // namespace tavu::characters

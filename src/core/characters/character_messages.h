@@ -20,5 +20,7 @@ std::string ProblemMessage(const TextSource& texts, const LoadResult& result, st
 std::string ReadingNotes(const TextSource& texts, const Character& character, std::string_view fileName);
 // What a weapon's damage left out, for the window's message line; empty when nothing.
 std::string DamageLeftOutMessage(const TextSource& texts, const WeaponDamage& damage);
+// Which type stands in for one the damage window has not; empty when the type was exact.
+std::string DamageApproximatedMessage(const TextSource& texts, const WeaponDamage& damage);
 
 }  // namespace tavu::characters

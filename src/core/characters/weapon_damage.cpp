@@ -6,7 +6,6 @@
 #include <cctype>
 #include <charconv>
 #include <cstdint>
-#include <utility>
 
 #include "core/engine/dice_expression.h"
 
@@ -14,15 +13,22 @@ namespace tavu::characters {
 
 namespace {
 
-// The damage window's types by the abbreviations character sheets write.
-constexpr std::array<std::pair<std::string_view, DamageType>, 7> kTypeWords = {{
-    {"cr", DamageType::Crushing},
-    {"cut", DamageType::Cutting},
-    {"imp", DamageType::Impaling},
-    {"pi-", DamageType::Piercing},
-    {"pi", DamageType::Piercing},
-    {"pi+", DamageType::LargePiercing},
-    {"pi++", DamageType::LargePiercing},
+struct TypeWord {
+  std::string_view word;
+  DamageType type;
+  bool nearest;  // the window has not this type: the nearest it has stands in
+};
+
+// The damage window's types by the abbreviations character sheets write. Small and huge
+// piercing have no type of their own there.
+constexpr std::array<TypeWord, 7> kTypeWords = {{
+    {"cr", DamageType::Crushing, false},
+    {"cut", DamageType::Cutting, false},
+    {"imp", DamageType::Impaling, false},
+    {"pi-", DamageType::Piercing, true},
+    {"pi", DamageType::Piercing, false},
+    {"pi+", DamageType::LargePiercing, false},
+    {"pi++", DamageType::LargePiercing, true},
 }};
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -81,12 +87,12 @@ std::string Lower(std::string_view text) {
   return lower;
 }
 
-std::optional<DamageType> TypeOfWord(std::string_view word) {
+const TypeWord* TypeOfWord(std::string_view word) {
   const std::string lower = Lower(word);
-  for (const auto& [text, type] : kTypeWords) {
-    if (lower == text) return type;
+  for (const TypeWord& entry : kTypeWords) {
+    if (lower == entry.word) return &entry;
   }
-  return std::nullopt;
+  return nullptr;
 }
 
 // An armour divisor: a parenthesised number such as "(2)" or "(0.5)".
@@ -118,15 +124,17 @@ WeaponDamage MapWeaponDamage(std::string_view text) {
   if (rest.empty()) return damage;
   const std::size_t wordEnd =
       std::min(rest.size(), static_cast<std::size_t>(std::ranges::find_if(rest, IsSpace) - rest.begin()));
-  const std::optional<DamageType> type = TypeOfWord(rest.substr(0, wordEnd));
+  const std::string_view word = rest.substr(0, wordEnd);
+  const TypeWord* type = TypeOfWord(word);
   const bool extra = !Trimmed(rest.substr(wordEnd)).empty();
-  if (type && !extra) {
-    damage.type = type;
+  if (type != nullptr && !extra) {
+    damage.type = type->type;
+    if (type->nearest) damage.approximated = std::string(word);
     return damage;
   }
   if (HasArmourDivisor(rest)) {
     damage.reason = LeftOutReason::ArmourDivisor;
-  } else if (!type && !IsMultiplier(rest)) {
+  } else if (type == nullptr && !IsMultiplier(rest)) {
     damage.reason = LeftOutReason::UnknownType;
   } else {
     damage.reason = LeftOutReason::ExtraText;

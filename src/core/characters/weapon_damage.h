@@ -25,12 +25,16 @@ struct WeaponDamage {
   std::optional<DamageType> type;  // set only when nothing was left out
   LeftOutReason reason = LeftOutReason::Nothing;
   std::string leftOut;  // the part not taken, trimmed, as written in the text
+  // A type the window has not, taken as the nearest it has ("pi-" as Piercing, "pi++" as
+  // Large piercing), as written; empty when the type was taken as it is.
+  std::string approximated;
 
   friend bool operator==(const WeaponDamage&, const WeaponDamage&) = default;
 };
 
-// cr, cut, imp, pi-, pi, pi+ and pi++ are taken (in any case); an armour divisor, any
-// other type or anything after the type leaves the type out too and is named.
+// cr, cut, imp, pi-, pi, pi+ and pi++ are taken (in any case), pi- and pi++ as the nearest
+// type and named; an armour divisor, any other type or anything after the type leaves the
+// type out too and is named.
 WeaponDamage MapWeaponDamage(std::string_view text);
 
 }  // namespace tavu::characters

@@ -31,9 +31,10 @@ AttackOdds OddsOfAttack(int aimed, int effectiveSkill) {
 }
 
 std::string AttackOddsText(const TextSource& texts, const AttackOdds& odds) {
+  const NumberFormat numbers = NumberFormatOf(texts);
   return FormatText(texts.Text(text::kAttackOdds),
-                    {PercentText(odds.hit), PercentText(odds.criticalHit), PercentText(odds.otherLocation),
-                     PercentText(odds.criticalMiss)});
+                    {PercentText(odds.hit, numbers), PercentText(odds.criticalHit, numbers),
+                     PercentText(odds.otherLocation, numbers), PercentText(odds.criticalMiss, numbers)});
 }
 
 }  // namespace tavu

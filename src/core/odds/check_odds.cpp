@@ -23,9 +23,10 @@ CheckOdds OddsOfCheck(int skill) {
 }
 
 std::string CheckOddsText(const TextSource& texts, const CheckOdds& odds) {
+  const NumberFormat numbers = NumberFormatOf(texts);
   return FormatText(texts.Text(text::kCheckOdds),
-                    {PercentText(odds.success), PercentText(odds.criticalSuccess), PercentText(odds.failure),
-                     PercentText(odds.criticalFailure)});
+                    {PercentText(odds.success, numbers), PercentText(odds.criticalSuccess, numbers),
+                     PercentText(odds.failure, numbers), PercentText(odds.criticalFailure, numbers)});
 }
 
 }  // namespace tavu

@@ -55,14 +55,18 @@ RegularContestOdds OddsOfRegularContest(int skill1, int skill2) {
 }
 
 std::string QuickContestOddsText(const TextSource& texts, const QuickContestOdds& odds) {
+  const NumberFormat numbers = NumberFormatOf(texts);
   return FormatText(texts.Text(text::kQuickContestOdds),
-                    {PercentText(odds.leftWins), PercentText(odds.rightWins), PercentText(odds.tie)});
+                    {PercentText(odds.leftWins, numbers), PercentText(odds.rightWins, numbers),
+                     PercentText(odds.tie, numbers)});
 }
 
 std::string RegularContestOddsText(const TextSource& texts, const RegularContestOdds& odds) {
+  const NumberFormat numbers = NumberFormatOf(texts);
   return FormatText(texts.Text(text::kRegularContestOdds),
-                    {PercentText(odds.leftRound), PercentText(odds.rightRound), PercentText(odds.again),
-                     PercentText(odds.leftInTheEnd), PercentText(odds.rightInTheEnd)});
+                    {PercentText(odds.leftRound, numbers), PercentText(odds.rightRound, numbers),
+                     PercentText(odds.again, numbers), PercentText(odds.leftInTheEnd, numbers),
+                     PercentText(odds.rightInTheEnd, numbers)});
 }
 
 }  // namespace tavu

@@ -22,8 +22,9 @@ DefenceOdds OddsOfDefence(const DefenceInputs& inputs) {
 }
 
 std::string DefenceOddsText(const TextSource& texts, const DefenceOdds& odds) {
+  const NumberFormat numbers = NumberFormatOf(texts);
   return FormatText(texts.Text(text::kDefenceOdds),
-                    {PercentText(odds.success), PercentText(odds.criticalFailure)});
+                    {PercentText(odds.success, numbers), PercentText(odds.criticalFailure, numbers)});
 }
 
 }  // namespace tavu

@@ -76,13 +76,15 @@ std::optional<DamageOdds> OddsOfDamage(std::string_view line, const DamageInput&
 }
 
 std::string ExpressionOddsText(const TextSource& texts, const ExpressionOdds& odds) {
-  return FormatText(texts.Text(text::kExpressionOdds),
-                    {std::int64_t{odds.lowest}, std::int64_t{odds.highest}, OneDecimalText(odds.mean)});
+  const NumberFormat numbers = NumberFormatOf(texts);
+  return FormatText(texts.Text(text::kExpressionOdds), {std::int64_t{odds.lowest}, std::int64_t{odds.highest},
+                                                        OneDecimalText(odds.mean, numbers)});
 }
 
 std::string DamageOddsText(const TextSource& texts, const DamageOdds& odds) {
-  return FormatText(texts.Text(text::kDamageOdds),
-                    {OneDecimalText(odds.meanDamage), PercentText(odds.anyThrough), odds.highest});
+  const NumberFormat numbers = NumberFormatOf(texts);
+  return FormatText(texts.Text(text::kDamageOdds), {OneDecimalText(odds.meanDamage, numbers),
+                                                    PercentText(odds.anyThrough, numbers), odds.highest});
 }
 
 }  // namespace tavu

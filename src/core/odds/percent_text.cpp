@@ -6,20 +6,27 @@
 namespace tavu {
 namespace {
 
-std::string TenthsText(std::int64_t tenths) {
+std::string TenthsText(std::int64_t tenths, const NumberFormat& format) {
   const bool negative = tenths < 0;
   const std::int64_t magnitude = negative ? -tenths : tenths;
-  return (negative ? "-" : "") + std::to_string(magnitude / 10) + "." + std::to_string(magnitude % 10);
+  return (negative ? "-" : "") + std::to_string(magnitude / 10) + std::string(format.decimalSign) +
+         std::to_string(magnitude % 10);
+}
+
+std::string Percent(const std::string& number, const NumberFormat& format) {
+  return number + std::string(format.beforePercent) + "%";
 }
 
 }  // namespace
 
-std::string PercentText(double chance) {
-  if (chance > 0 && chance < 0.0005) return "<0.1%";
-  if (chance < 1 && chance >= 0.9995) return ">99.9%";
-  return TenthsText(std::llround(chance * 1000)) + "%";
+std::string PercentText(double chance, const NumberFormat& format) {
+  if (chance > 0 && chance < 0.0005) return "<" + Percent(TenthsText(1, format), format);
+  if (chance < 1 && chance >= 0.9995) return ">" + Percent(TenthsText(999, format), format);
+  return Percent(TenthsText(std::llround(chance * 1000), format), format);
 }
 
-std::string OneDecimalText(double value) { return TenthsText(std::llround(value * 10)); }
+std::string OneDecimalText(double value, const NumberFormat& format) {
+  return TenthsText(std::llround(value * 10), format);
+}
 
 }  // namespace tavu

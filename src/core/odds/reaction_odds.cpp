@@ -27,8 +27,10 @@ ReactionOdds OddsOfReaction(int adjustment) {
 
 std::string ReactionBandOddsText(const TextSource& texts, const ReactionOdds& odds, int n) {
   const int band = ReactionBandIndex(n);
-  return FormatText(texts.Text(text::kReactionOdds), {texts.Text(ReactionBandAt(band).verdictText),
-                                                      PercentText(odds[static_cast<std::size_t>(band)])});
+  const NumberFormat numbers = NumberFormatOf(texts);
+  return FormatText(texts.Text(text::kReactionOdds),
+                    {texts.Text(ReactionBandAt(band).verdictText),
+                     PercentText(odds[static_cast<std::size_t>(band)], numbers)});
 }
 
 }  // namespace tavu

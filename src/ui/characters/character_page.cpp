@@ -357,6 +357,7 @@ void CharacterPage::FilterSkills(const QString& text) {
 }
 
 void CharacterPage::SetMissing(bool missing) {
+  missing_ = missing;
   CharacterMissingLabel->setText(
       missing ? QString::fromStdString(
                     FormatText(texts_.Text(text::kCharacterMissingTab), {DisplayName().toStdString()}))

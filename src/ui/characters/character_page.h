@@ -32,6 +32,7 @@ class CharacterPage : public QWidget {
   // The character's name, or the text for an unnamed one.
   QString DisplayName() const;
   void SetMissing(bool missing);
+  bool IsMissing() const { return missing_; }
   QString FilterText() const;
   void SetFilterText(const QString& text);
 
@@ -68,6 +69,7 @@ class CharacterPage : public QWidget {
   QLabel* CharacterNameLabel = nullptr;
   QLabel* CharacterPlayerLabel = nullptr;
   QLabel* CharacterMissingLabel = nullptr;
+  bool missing_ = false;
   QTableWidget* AttributesTable = nullptr;
   QLineEdit* SkillFilterEdit = nullptr;
   QTreeWidget* SkillsTree = nullptr;

@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -58,6 +59,22 @@ std::filesystem::path FilePath(const QString& path) {
 #endif
 }
 
+// The message line's area keeps one height, whatever it says, so that the page below
+// never moves under the pointer between two clicks; a longer message scrolls in it.
+QScrollArea* MessageArea(QLabel* message) {
+  constexpr int kLines = 3;
+  auto* area = new QScrollArea(message->parentWidget());
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  area->setFocusPolicy(Qt::NoFocus);
+  area->viewport()->setAutoFillBackground(false);
+  area->setWidget(message);
+  message->setAutoFillBackground(false);  // the window's own background, as before
+  area->setFixedHeight(kLines * message->fontMetrics().lineSpacing() + 2 * message->margin());
+  return area;
+}
+
 QStringList LocalFiles(const QMimeData* data) {
   QStringList paths;
   if (data == nullptr || !data->hasUrls()) return paths;
@@ -91,11 +108,12 @@ TCharactersForm::TCharactersForm(Session& session, QWidget* parent)
   CharactersMessageLabel = Named(new QLabel(this), "CharactersMessageLabel");
   CharactersMessageLabel->setTextFormat(Qt::PlainText);
   CharactersMessageLabel->setWordWrap(true);
+  CharactersMessageLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   CharactersMessageLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
   CharactersMessageLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   Describe(CharactersMessageLabel, Text(text::kCharactersMessagesName));
   top->addWidget(OpenButton, 0, Qt::AlignTop);
-  top->addWidget(CharactersMessageLabel, 1);
+  top->addWidget(MessageArea(CharactersMessageLabel), 1);
   layout->addLayout(top);
 
   CharacterTabs = Named(new QTabWidget(this), "CharacterTabs");
@@ -208,15 +226,16 @@ void TCharactersForm::SetPage(int index, CharacterPage* page, const QString& pat
     CharacterPage* old = Page(index);
     const bool current = CharacterTabs->currentIndex() == index;
     page->SetFilterText(old->FilterText());
-    CharacterTabs->insertTab(index, page, page->DisplayName());
+    CharacterTabs->insertTab(index, page, QString());
     CharacterTabs->removeTab(index + 1);
     old->deleteLater();
     if (current) CharacterTabs->setCurrentIndex(index);
   } else {
-    CharacterTabs->addTab(page, page->DisplayName());
+    CharacterTabs->addTab(page, QString());
   }
   CharacterTabs->tabBar()->setTabData(index, path);
   CharacterTabs->setTabToolTip(index, QDir::toNativeSeparators(path));
+  TitleTabs();
   UpdateEmpty();
 }
 
@@ -261,12 +280,36 @@ void TCharactersForm::Reload(const QString& path) {
 }
 
 void TCharactersForm::MarkMissing(int index, bool missing) {
-  CharacterPage* page = Page(index);
-  page->SetMissing(missing);
-  CharacterTabs->setTabText(
-      index, missing ? QString::fromStdString(FormatText(Text(text::kCharacterMissingTab).toStdString(),
-                                                         {page->DisplayName().toStdString()}))
-                     : page->DisplayName());
+  Page(index)->SetMissing(missing);
+  TitleTabs();
+}
+
+// A tab names its character, and its file too where another page's character has the
+// same name (the whole path where the file names are alike as well).
+QString TCharactersForm::TabTitle(int index) const {
+  const QString name = Page(index)->DisplayName();
+  const QString path = CharacterTabs->tabBar()->tabData(index).toString();
+  bool sameName = false;
+  bool sameFile = false;
+  for (int i = 0; i < CharacterTabs->count(); ++i) {
+    if (i == index || Page(i)->DisplayName() != name) continue;
+    sameName = true;
+    sameFile = sameFile || QFileInfo(CharacterTabs->tabBar()->tabData(i).toString()).fileName() ==
+                               QFileInfo(path).fileName();
+  }
+  QString title = name;
+  if (sameName)
+    title = QString::fromStdString(
+        FormatText(Text(text::kCharacterTabWithFile).toStdString(),
+                   {name.toStdString(),
+                    (sameFile ? QDir::toNativeSeparators(path) : QFileInfo(path).fileName()).toStdString()}));
+  if (!Page(index)->IsMissing()) return title;
+  return QString::fromStdString(
+      FormatText(Text(text::kCharacterMissingTab).toStdString(), {title.toStdString()}));
+}
+
+void TCharactersForm::TitleTabs() {
+  for (int i = 0; i < CharacterTabs->count(); ++i) CharacterTabs->setTabText(i, TabTitle(i));
 }
 
 void TCharactersForm::CloseTab(int index) {
@@ -275,6 +318,7 @@ void TCharactersForm::CloseTab(int index) {
   CharacterTabs->removeTab(index);
   page->deleteLater();
   if (PageOf(path) < 0) watch_->Remove(path);
+  TitleTabs();
   UpdateEmpty();
 }
 
@@ -305,6 +349,8 @@ void TCharactersForm::PutEntry(const CharacterPage* page, const CharacterEntry& 
     notes = feed_->PutWeapon(entry.level, QString::fromStdString(damage.diceLine), type, source(entry.name));
     const std::string leftOut = characters::DamageLeftOutMessage(session_.Texts(), damage);
     if (!leftOut.empty()) notes.prepend(QString::fromStdString(leftOut));
+    const std::string nearest = characters::DamageApproximatedMessage(session_.Texts(), damage);
+    if (!nearest.empty()) notes.prepend(QString::fromStdString(nearest));
     if (damage.diceLine.empty() && leftOut.empty())
       notes << QString::fromStdString(
           FormatText(Text(text::kCharacterNoDamage).toStdString(), {entry.name.toStdString()}));

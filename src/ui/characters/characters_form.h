@@ -56,6 +56,8 @@ class TCharactersForm : public QWidget {
   void Reload(const QString& path);
   void SetPage(int index, CharacterPage* page, const QString& path);
   void MarkMissing(int index, bool missing);
+  QString TabTitle(int index) const;
+  void TitleTabs();
   void CloseTab(int index);
   void PutEntry(const CharacterPage* page, const CharacterEntry& entry, EntryAction action);
   void Say(const QStringList& messages);

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
+#include <array>
 #include <vector>
 
 #include "core/rules/first_place_rules.h"
@@ -96,6 +97,18 @@ void TakeFirstPlace(const Session& session, QWidget* window) {
   const PlaceRect place = CascadePlace(bar, sizes, slot, step, ToPlace(area));
   window->resize(FittedSize(window, area, frame));
   window->move(static_cast<int>(place.left), static_cast<int>(place.top));
+}
+
+void TakeQuickFirstPlace(const Session& session, QWidget* quick) {
+  if (quick == nullptr || quick->testAttribute(Qt::WA_Moved)) return;
+  const QWidget* toolbar = Toolbar(session);
+  const QRect area = WorkArea(toolbar);
+  const QSize frame = FrameAround(quick);
+  const std::array<PlaceSize, 1> size = {OuterSize(quick->size(), frame)};
+  const PlaceRect bar =
+      toolbar != nullptr ? ToPlace(toolbar->geometry()) : PlaceRect{area.left(), area.top()};
+  const PlaceRect place = CascadePlace(bar, size, 0, 0, ToPlace(area));
+  quick->move(static_cast<int>(place.left), static_cast<int>(place.top));
 }
 
 void CentreOnToolbarScreen(const Session& session, QWidget* dialog) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/text_ids.h"
+#include "ui/shell/first_place.h"
 #include "ui/shell/session.h"
 #include "ui/shell/texts.h"
 #include "ui/widgets/colour_qt.h"
@@ -69,7 +70,6 @@ TQuickForm::TQuickForm(const Session& session, QWidget* parent)
 
   setFixedWidth(kWidth);
   resize(kWidth, 329);
-  move(279, 180);
   rememberedHeight_ = height();
   setMinimumHeight(kPanelHeight);
 }
@@ -95,6 +95,7 @@ void TQuickForm::ShowResult(const QString& caption, const QString& roll, const Q
     setMaximumHeight(QWIDGETSIZE_MAX);
     resize(width(), rememberedHeight_);
   }
+  TakeQuickFirstPlace(session_, this);
   show();
   raise();
 }

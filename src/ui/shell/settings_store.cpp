@@ -280,6 +280,7 @@ void SaveSettings(const Session& session, const QWidget* main, const DisplayMode
     TakeFirstPlace(session, session.Tools().Window(info.tool));
     SavePlacement(*store, session.Tools().Window(info.tool));
   }
+  TakeQuickFirstPlace(session, session.Quick().Window());
   SavePlacement(*store, session.Quick().Window());
   TakeFirstPlace(session, session.RollLog().Window());
   SavePlacement(*store, session.RollLog().Window());

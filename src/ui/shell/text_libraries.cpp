@@ -7,6 +7,7 @@
 
 #include "core/language/language_choice.h"
 #include "core/language/language_tags.h"
+#include "core/language/native_names.h"
 #include "core/system/system_info.h"
 #include "ui/shell/library_file.h"
 #include "ui/shell/log_categories.h"
@@ -34,8 +35,10 @@ QString LibraryPathFor(const QString& englishPath, std::string_view tag) {
       .filePath(FromStd(LibraryFileName(ProgramBase(englishPath).toStdString(), tag)));
 }
 
-// The language a library names itself by; its tag when its ID is not one Tavu names.
+// The language named in itself; else as the library's version resource names it; else
+// its tag, when its ID is not one Tavu names.
 QString NameOf(const TextLibrary& library, std::string_view tag) {
+  if (const std::string_view native = NativeLanguageName(tag); !native.empty()) return FromStd(native);
   const std::uint16_t id = library.Version().languageId;
   if (!library.Version().hasTranslation || TagOfLanguageId(id).empty()) return FromStd(tag);
   return FromStd(LanguageName(id));

@@ -29,7 +29,7 @@ ChosenLibrary ReadChosenLibrary(const QString& englishPath, const QString& setti
 
 struct LanguageOption {
   QString tag;   // what the Language setting stores
-  QString name;  // the language of the library's version resource, as the About window names it
+  QString name;  // the language named in itself ("Deutsch"), else as the About window names it
 };
 // English and every installed translation that loads, by name.
 std::vector<LanguageOption> LanguageOptions(const QString& englishPath);

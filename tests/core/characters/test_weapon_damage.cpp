@@ -5,6 +5,7 @@
 #include "core/characters/character_messages.h"
 #include "core/characters/weapon_damage.h"
 #include "core/engine/dice_expression.h"
+#include "core/text_ids.h"
 #include "support/test_environment.h"
 #include "textlib/text_library.h"
 
@@ -100,6 +101,36 @@ class TestWeaponDamage : public QObject {
     }
     const std::string noDice = DamageLeftOutMessage(texts, MapWeaponDamage("Spcl."));
     QVERIFY2(noDice.find("\"Spcl.\"") != std::string::npos, noDice.c_str());
+  }
+
+  // Small and huge piercing stand as the nearest types the window has, and say which.
+  void nearestType_isTold_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<int>("type");
+    QTest::newRow("small piercing") << "1d PI-"
+                                    << "PI-" << static_cast<int>(DamageType::Piercing);
+    QTest::newRow("huge piercing") << "6d pi++"
+                                   << "pi++" << static_cast<int>(DamageType::LargePiercing);
+    QTest::newRow("piercing") << "4d pi"
+                              << "" << static_cast<int>(DamageType::Piercing);
+    QTest::newRow("large piercing") << "2d+2 pi+"
+                                    << "" << static_cast<int>(DamageType::LargePiercing);
+    QTest::newRow("left out with a divisor") << "1d(2) pi++"
+                                             << "" << kNoType;
+  }
+  void nearestType_isTold() {
+    QFETCH(QString, text);
+    QFETCH(QString, written);
+    QFETCH(int, type);
+    const WeaponDamage damage = MapWeaponDamage(text.toStdString());
+    QCOMPARE(QString::fromStdString(damage.approximated), written);
+    const QString message = QString::fromStdString(DamageApproximatedMessage(test::BuiltTexts(), damage));
+    QCOMPARE(message.isEmpty(), written.isEmpty());
+    if (!written.isEmpty()) {
+      QVERIFY2(message.contains(QLatin1Char('"') + written + QLatin1Char('"')), qPrintable(message));
+      QVERIFY2(message.contains(test::BuiltText(text::kDamageTypeBase + type)), qPrintable(message));
+    }
   }
 };
 

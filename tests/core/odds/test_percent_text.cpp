@@ -1,6 +1,7 @@
 // How a chance is written: one decimal, and the two ends that must not round to 0 or 100.
 #include <QTest>
 
+#include "core/language/number_format.h"
 #include "core/odds/percent_text.h"
 
 using namespace tavu;
@@ -45,6 +46,43 @@ class TestPercentText : public QObject {
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(QString::fromStdString(OneDecimalText(value)), text);
+  }
+
+  // Each language's decimal sign and percent spacing; a language not in the table, or no
+  // language, writes as English does.
+  void byLanguage_data() {
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("percent");
+    QTest::addColumn<QString>("decimal");
+    const QString nbsp(QChar(0x00a0));
+    QTest::newRow("English") << "en" << 0.5 << "50.0%"
+                             << "0.5";
+    QTest::newRow("English of a region") << "en-GB" << 0.9999 << ">99.9%"
+                                         << "1.0";
+    QTest::newRow("German") << "de" << 0.5 << "50,0" + nbsp + "%"
+                            << "0,5";
+    QTest::newRow("German, tiny chance") << "de" << 1e-9 << "<0,1" + nbsp + "%"
+                                         << "0,0";
+    QTest::newRow("German, almost certain") << "de-AT" << 0.9996 << ">99,9" + nbsp + "%"
+                                            << "1,0";
+    QTest::newRow("Brazilian Portuguese") << "pt-BR" << 0.741 << "74,1%"
+                                          << "0,7";
+    QTest::newRow("Portuguese by base language") << "pt-PT" << 0.0005 << "0,1%"
+                                                 << "0,0";
+    QTest::newRow("unknown language") << "fi" << 0.5 << "50.0%"
+                                      << "0.5";
+    QTest::newRow("no language") << "" << 0.5 << "50.0%"
+                                 << "0.5";
+  }
+  void byLanguage() {
+    QFETCH(QString, tag);
+    QFETCH(double, value);
+    QFETCH(QString, percent);
+    QFETCH(QString, decimal);
+    const NumberFormat format = NumberFormatOf(tag.toStdString());
+    QCOMPARE(QString::fromStdString(PercentText(value, format)), percent);
+    QCOMPARE(QString::fromStdString(OneDecimalText(value, format)), decimal);
   }
 };
 

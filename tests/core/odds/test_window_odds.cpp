@@ -1,8 +1,14 @@
 // The odds each window shows, against figures known from counting the dice by hand.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <climits>
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/odds/attack_odds.h"
 #include "core/odds/check_odds.h"
@@ -276,6 +282,37 @@ class TestWindowOdds : public QObject {
     const auto other = OddsOfExpression("1d-5");
     QCOMPARE(ExpressionOddsText(test::BuiltTexts(), *other),
              FormatText(test::BuiltTexts().Text(17008), {std::int64_t{-4}, std::int64_t{1}, "-1.5"}));
+  }
+
+  // The odds are written the way the text library's language writes numbers: the
+  // language its version resource states.
+  void oddsText_inTheLibrarysLanguage_data() {
+    QTest::addColumn<QString>("library");
+    QTest::addColumn<QString>("half");
+    QTest::addColumn<QString>("mean");
+    QTest::newRow("English") << "tavu.dll"
+                             << "50.0%"
+                             << "10.5";
+    QTest::newRow("German") << "tavu-de.dll" << QStringLiteral("50,0\u00a0%") << "10,5";
+    QTest::newRow("Brazilian Portuguese") << "tavu-pt-BR.dll"
+                                          << "50,0%"
+                                          << "10,5";
+  }
+  void oddsText_inTheLibrarysLanguage() {
+    QFETCH(QString, library);
+    QFETCH(QString, half);
+    QFETCH(QString, mean);
+    QFile file(QFileInfo(test::BuiltTextLibraryPath()).dir().filePath(library));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const QByteArray bytes = file.readAll();
+    const std::unique_ptr<TextLibrary> texts =
+        TextLibrary::FromBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    const QString check = QString::fromStdString(CheckOddsText(*texts, OddsOfCheck(10)));
+    QVERIFY2(check.contains(half), qPrintable(check));
+    const std::optional<ExpressionOdds> line = OddsOfExpression("3d");
+    QVERIFY(line.has_value());
+    const QString expression = QString::fromStdString(ExpressionOddsText(*texts, *line));
+    QVERIFY2(expression.contains(mean), qPrintable(expression));
   }
 };
 

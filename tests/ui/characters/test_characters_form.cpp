@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -58,6 +59,12 @@ void DoubleClick(QAbstractItemView* view, const QModelIndex& index) {
   const QPoint centre = view->visualRect(index).center();
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
   QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
+}
+
+// A text template with each %s filled in turn.
+QString Filled(QString text, const QStringList& values) {
+  for (const QString& value : values) text.replace(text.indexOf(QStringLiteral("%s")), 2, value);
+  return text;
 }
 
 }  // namespace
@@ -198,6 +205,79 @@ class TestCharactersForm : public QObject {
         QStringLiteral("1d+2"));
     QCOMPARE(types->currentIndex(), 2);  // left as it was
     QVERIFY2(Message().contains(QStringLiteral("(2)")), qPrintable(Message()));
+  }
+
+  // Small and huge piercing have no type of their own in the damage window: the nearest
+  // is set, and the message line says which.
+  void nearestDamageTypeIsSetAndTold_data() {
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<int>("type");
+    QTest::newRow("small piercing") << QByteArray("pi-") << 3;
+    QTest::newRow("huge piercing") << QByteArray("pi++") << 4;
+  }
+  void nearestDamageTypeIsSetAndTold() {
+    QFETCH(QByteArray, written);
+    QFETCH(int, type);
+    Write(Path("roland.gcs"), Roland().replace("\"1d+2(2) imp\"", "\"1d+2 " + written + "\""));
+    app_->session->Commands().OpenFiles({Path("roland.gcs")});
+    DoubleClick(Weapons(), Weapons()->indexFromItem(Find(Weapons(), QStringLiteral("Thrust"), 1)));
+    const QString typeName = test::BuiltText(text::kDamageTypeBase + type);
+    QCOMPARE(test::Control<QComboBox>(ToolWindow(Tool::Damage), "DamageTypeComboBox")->currentText(),
+             typeName);
+    QVERIFY2(Message().contains(QString::fromLatin1(written)) && Message().contains(typeName),
+             qPrintable(Message()));
+    // An exact type says nothing of it.
+    DoubleClick(Weapons(), Weapons()->indexFromItem(Find(Weapons(), QStringLiteral("Swung"), 1)));
+    QVERIFY2(!Message().contains(typeName), qPrintable(Message()));
+  }
+
+  // Characters of one name are told apart by their files, again once one is closed.
+  void tabsOfTheSameNameSayTheirFile() {
+    QDir(files_.path()).mkdir(QStringLiteral("copy"));
+    const QString copy = files_.filePath(QStringLiteral("copy/roland.gcs"));
+    Write(Path("roland2.gcs"), Roland());
+    Write(copy, Roland());
+    Write(Path("bjorn.gcs"), Roland().replace("Roland", "Bjorn"));
+    OpenRoland();
+    auto* tabs = test::Control<QTabWidget>(Characters(), "CharacterTabs");
+    QCOMPARE(tabs->tabText(0), QStringLiteral("Roland"));
+    app_->session->Commands().OpenFiles({Path("roland2.gcs"), Path("bjorn.gcs")});
+    const auto withFile = [](const QString& file) {
+      return Filled(test::BuiltText(text::kCharacterTabWithFile), {QStringLiteral("Roland"), file});
+    };
+    QCOMPARE(tabs->tabText(0), withFile(QStringLiteral("roland.gcs")));
+    QCOMPARE(tabs->tabText(1), withFile(QStringLiteral("roland2.gcs")));
+    QCOMPARE(tabs->tabText(2), QStringLiteral("Bjorn"));
+    // The same file name in another folder: the whole path tells them apart.
+    app_->session->Commands().OpenFiles({copy});
+    QCOMPARE(tabs->tabText(3), withFile(QDir::toNativeSeparators(copy)));
+    QCOMPARE(tabs->tabText(0), withFile(QDir::toNativeSeparators(Path("roland.gcs"))));
+    emit tabs->tabCloseRequested(3);
+    emit tabs->tabCloseRequested(1);
+    QCOMPARE(tabs->tabText(0), QStringLiteral("Roland"));
+  }
+
+  // The page stays where it is whether the message line says nothing, one line or many.
+  void pageKeepsItsPlaceWhenTheMessageChanges() {
+    OpenRoland();
+    auto* tabs = test::Control<QTabWidget>(Characters(), "CharacterTabs");
+    const auto pageTop = [&] {
+      QCoreApplication::processEvents();
+      Characters()->layout()->activate();
+      return tabs->mapTo(Characters(), QPoint(0, 0)).y();
+    };
+    const int top = pageTop();
+    QStringList broken;
+    for (const char* name : {"a.gcs", "b.gcs", "c.gcs", "d.gcs", "e.gcs", "f.gcs"}) {
+      Write(Path(name), QByteArray("{"));
+      broken << Path(name);
+    }
+    app_->session->Commands().OpenFiles(broken);
+    QVERIFY(Message().count(QLatin1Char('\n')) >= 5);
+    QCOMPARE(pageTop(), top);
+    app_->session->Commands().OpenFiles({Path("roland.gcs")});  // one line: open already
+    QVERIFY(!Message().isEmpty() && !Message().contains(QLatin1Char('\n')));
+    QCOMPARE(pageTop(), top);
   }
 
   void dodgeParryAndBlockGoToTheDefenceWindow_HTToTheDamageWindow() {

@@ -6,15 +6,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <memory>
 
 #include "support/test_environment.h"
 #include "ui/shell/config_form.h"
+#include "ui/shell/qt_translations.h"
 #include "ui/shell/session.h"
 #include "ui/shell/settings_store.h"
 #include "ui/shell/text_libraries.h"
@@ -56,6 +60,8 @@ class TestLanguageChoice : public QObject {
   void preferences_storeReadBackAndSurviveAMissingLibrary();
   void preferences_cancelStoresNothing();
   void preferences_withOnlyEnglish_asDesigned();
+  void qtTranslations_byLanguage_data();
+  void qtTranslations_byLanguage();
 
  private:
   QString English() const { return folder_->filePath(QStringLiteral("tavu.dll")); }
@@ -174,9 +180,10 @@ void TestLanguageChoice::preferences_listEveryLibraryByItsLanguage() {
   const std::unique_ptr<TConfigForm> form = OpenPreferences();
   QComboBox* list = LanguageList(*form);
   QVERIFY(list != nullptr);
-  // The damaged French library is not offered; English is named as the About window names it.
+  // The damaged French library is not offered; each language is named in itself.
   QCOMPARE(Entries(list),
-           QStringList({session_->Text(21001), "Brazilian Portuguese", "German", "U.K. English"}));
+           QStringList({session_->Text(21001), QStringLiteral("Deutsch"), QStringLiteral("English"),
+                        QStringLiteral("Portugu\u00eas (Brasil)")}));
   QCOMPARE(list->currentIndex(), 0);
   QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LanguageLabel"))->text(), session_->Text(21000));
   QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LanguageNoteLabel"))->text(), session_->Text(21002));
@@ -195,7 +202,7 @@ void TestLanguageChoice::preferences_storeReadBackAndSurviveAMissingLibrary() {
   {
     const std::unique_ptr<TConfigForm> form = OpenPreferences();
     QComboBox* list = LanguageList(*form);
-    list->setCurrentIndex(list->findText(QStringLiteral("German")));
+    list->setCurrentIndex(list->findText(QStringLiteral("Deutsch")));
     form->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
   }
   QCOMPARE(StoredLanguage(), QStringLiteral("de"));
@@ -204,7 +211,7 @@ void TestLanguageChoice::preferences_storeReadBackAndSurviveAMissingLibrary() {
            QStringLiteral("de"));
   {
     const std::unique_ptr<TConfigForm> form = OpenPreferences();
-    QCOMPARE(LanguageList(*form)->currentText(), QStringLiteral("German"));
+    QCOMPARE(LanguageList(*form)->currentText(), QStringLiteral("Deutsch"));
   }
 
   // German goes away: a start reads the desktop's language, and the choice stays stored
@@ -235,7 +242,7 @@ void TestLanguageChoice::preferences_storeReadBackAndSurviveAMissingLibrary() {
 void TestLanguageChoice::preferences_cancelStoresNothing() {
   const std::unique_ptr<TConfigForm> form = OpenPreferences();
   QComboBox* list = LanguageList(*form);
-  list->setCurrentIndex(list->findText(QStringLiteral("Brazilian Portuguese")));
+  list->setCurrentIndex(list->findText(QStringLiteral("Portugu\u00eas (Brasil)")));
   form->findChild<QPushButton*>(QStringLiteral("CancelButton"))->click();
   QCOMPARE(StoredLanguage(), QStringLiteral("-"));
 }
@@ -253,8 +260,41 @@ void TestLanguageChoice::preferences_withOnlyEnglish_asDesigned() {
   WriteTextSetting(*OpenSettingsStore(), Setting::Language, QStringLiteral("de"));
   const std::unique_ptr<TConfigForm> form = OpenPreferences();
   QVERIFY(LanguageList(*form) != nullptr);
-  QCOMPARE(Entries(LanguageList(*form)), QStringList({session_->Text(21001), "U.K. English"}));
+  QCOMPARE(Entries(LanguageList(*form)), QStringList({session_->Text(21001), "English"}));
   QCOMPARE(LanguageList(*form)->currentIndex(), -1);
+}
+
+// Qt's own buttons speak the run's language where the system has Qt's translation of it;
+// English loads nothing.
+void TestLanguageChoice::qtTranslations_byLanguage_data() {
+  QTest::addColumn<QString>("tag");
+  QTest::addColumn<QString>("file");  // Qt's translation used, empty for none
+  QTest::addColumn<QString>("yes");
+  QTest::newRow("German") << "de"
+                          << "qtbase_de.qm"
+                          << "&Ja";
+  QTest::newRow("Brazilian Portuguese") << "pt-BR"
+                                        << "qtbase_pt_BR.qm"
+                                        << "&Sim";
+  QTest::newRow("English") << "en"
+                           << ""
+                           << "&Yes";
+  QTest::newRow("English of a region") << "en-US"
+                                       << ""
+                                       << "&Yes";
+}
+
+void TestLanguageChoice::qtTranslations_byLanguage() {
+  QFETCH(QString, tag);
+  QFETCH(QString, file);
+  QFETCH(QString, yes);
+  if (!file.isEmpty() &&
+      !QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QLatin1Char('/') + file))
+    QSKIP("Qt's translations are not installed (Debian: qt6-translations-l10n)");
+  const std::unique_ptr<QTranslator> translator = InstallQtTranslations(tag);
+  QCOMPARE(translator != nullptr, !file.isEmpty());
+  const QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
+  QCOMPARE(box.button(QMessageBox::Yes)->text(), yes);
 }
 
 QTEST_MAIN(TestLanguageChoice)
