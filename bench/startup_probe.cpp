@@ -17,11 +17,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 #include "app/startup_windows.h"
 #include "app/tavu_application.h"
 #include "character_sheet.h"
+#include "core/engine/system_seed.h"
 #include "frame_watch.h"
 #include "ui/rolllog/roll_log_model.h"
 #include "ui/rolllog/roll_log_store.h"
@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
   ProbeApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   tavu::Session session(tavu::ReadTextLibraryFile(QStringLiteral(TAVU_BENCH_TEXT_LIBRARY)),
-                        static_cast<std::int64_t>(std::time(nullptr)));
+                        tavu::SystemSeed());
   if (!session.TextLibraryLoaded()) return 2;
   tavu::StartupWindows windows(session, tavu::StartupWindows::Build::MainFirst);
 

@@ -6,11 +6,11 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QTimer>
-#include <ctime>
 
 #include "app/instance/quit_signals.h"
 #include "app/instance/single_instance.h"
 #include "app/startup_windows.h"
+#include "core/engine/system_seed.h"
 #include "core/text_ids.h"
 #include "ui/shell/library_file.h"
 #include "ui/shell/main_form.h"
@@ -18,6 +18,7 @@
 #include "ui/shell/settings_store.h"
 #include "ui/shell/text_libraries.h"
 #include "ui/shell/texts.h"
+#include "ui/widgets/plain_text.h"
 
 namespace tavu {
 namespace {
@@ -38,11 +39,11 @@ int RunTavu(const QString& libraryPath, const QStringList& files) {
   // The language's library, read before any window: the stored choice, else the desktop's.
   const QString language = ReadTextSetting(*OpenSettingsStore(), Setting::Language, QString());
   ChosenLibrary texts = ReadChosenLibrary(libraryPath, language, QLocale::system().uiLanguages());
-  Session session(std::move(texts.library), static_cast<std::int64_t>(std::time(nullptr)));
+  Session session(std::move(texts.library), SystemSeed());
   session.SetEnglishLibraryPath(libraryPath);
   // A run without texts would show empty windows and then store them: it ends here.
   if (!session.TextLibraryLoaded()) {
-    QMessageBox::critical(nullptr, TitleText(), QStringLiteral("Unable to load ") + libraryPath);
+    QMessageBox::critical(nullptr, TitleText(), ShownPlain(QStringLiteral("Unable to load ") + libraryPath));
     return 1;
   }
   SingleInstance instance(SettingsFolder());

@@ -9,8 +9,8 @@
 namespace tavu::test {
 
 namespace {
-// Any fixed time: tests that care about the dice script them.
-constexpr std::int64_t kSeedSeconds = 1700000000;
+// Any fixed seed: tests that care about the dice script them.
+constexpr std::uint32_t kDiceSeed = 1700000000;
 }  // namespace
 
 TemporaryConfig::TemporaryConfig(const QString& subfolder)
@@ -59,7 +59,7 @@ const TextLibrary& BuiltTexts() {
 QString BuiltText(int number) { return QString::fromStdString(BuiltTexts().Text(number)); }
 
 std::unique_ptr<Session> MakeSession() {
-  return std::make_unique<Session>(LoadBuiltTextLibrary(), kSeedSeconds);
+  return std::make_unique<Session>(LoadBuiltTextLibrary(), kDiceSeed);
 }
 
 StartedApp::StartedApp() : StartedApp([](Session&) {}) {}

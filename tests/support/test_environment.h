@@ -44,7 +44,7 @@ std::unique_ptr<TextLibrary> LoadBuiltTextLibrary();
 const TextLibrary& BuiltTexts();
 // One text of the built library as a QString.
 QString BuiltText(int number);
-// A session on the built text library, its dice seeded with a fixed time.
+// A session on the built text library, its dice seeded with a fixed value.
 std::unique_ptr<Session> MakeSession();
 
 // The ten start-up windows, with the built text library, in a fresh configuration.

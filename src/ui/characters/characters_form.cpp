@@ -34,6 +34,7 @@
 #include "ui/widgets/described.h"
 #include "ui/widgets/light_palette.h"
 #include "ui/widgets/named.h"
+#include "ui/widgets/plain_text.h"
 
 namespace tavu {
 namespace {
@@ -208,15 +209,15 @@ void TCharactersForm::SetPage(int index, CharacterPage* page, const QString& pat
     CharacterPage* old = Page(index);
     const bool current = CharacterTabs->currentIndex() == index;
     page->SetFilterText(old->FilterText());
-    CharacterTabs->insertTab(index, page, page->DisplayName());
+    CharacterTabs->insertTab(index, page, ShownAsTitle(page->DisplayName()));
     CharacterTabs->removeTab(index + 1);
     old->deleteLater();
     if (current) CharacterTabs->setCurrentIndex(index);
   } else {
-    CharacterTabs->addTab(page, page->DisplayName());
+    CharacterTabs->addTab(page, ShownAsTitle(page->DisplayName()));
   }
   CharacterTabs->tabBar()->setTabData(index, path);
-  CharacterTabs->setTabToolTip(index, QDir::toNativeSeparators(path));
+  CharacterTabs->setTabToolTip(index, ShownPlain(QDir::toNativeSeparators(path)));
   UpdateEmpty();
 }
 
@@ -264,9 +265,10 @@ void TCharactersForm::MarkMissing(int index, bool missing) {
   CharacterPage* page = Page(index);
   page->SetMissing(missing);
   CharacterTabs->setTabText(
-      index, missing ? QString::fromStdString(FormatText(Text(text::kCharacterMissingTab).toStdString(),
-                                                         {page->DisplayName().toStdString()}))
-                     : page->DisplayName());
+      index,
+      ShownAsTitle(missing ? QString::fromStdString(FormatText(Text(text::kCharacterMissingTab).toStdString(),
+                                                               {page->DisplayName().toStdString()}))
+                           : page->DisplayName()));
 }
 
 void TCharactersForm::CloseTab(int index) {
@@ -338,7 +340,7 @@ void TCharactersForm::PutEntry(const CharacterPage* page, const CharacterEntry& 
 }
 
 void TCharactersForm::Say(const QStringList& messages) {
-  CharactersMessageLabel->setText(messages.join(QLatin1Char('\n')));
+  CharactersMessageLabel->setText(ShownPlain(messages.join(QLatin1Char('\n'))));
 }
 
 void TCharactersForm::UpdateEmpty() {

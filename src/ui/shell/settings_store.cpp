@@ -128,6 +128,11 @@ void WriteInteger(QSettings& store, const QString& section, const QString& name,
 }
 
 bool ReadBoolean(QSettings& store, const QString& section, const QString& name, bool fallback) {
+  const QVariant value = store.value(Key(section, name));
+  if (value.typeId() == QMetaType::Bool) return value.toBool();
+  if (value.typeId() == QMetaType::QString) {
+    if (const std::optional<bool> word = BooleanWord(value.toString().trimmed().toStdString())) return *word;
+  }
   return ReadInteger(store, section, name, fallback ? 1 : 0) != 0;
 }
 
