@@ -26,9 +26,13 @@
 
 #include "core/rolllog/roll_log.h"
 #include "core/rolllog/roll_log_csv.h"
+#include "core/text_ids.h"
 #include "support/characters_window.h"
 #include "support/test_broker.h"
 #include "support/test_environment.h"
+#include "textlib/text_format.h"
+#include "textlib/text_library.h"
+#include "ui/rolllog/log_form.h"
 #include "ui/rolllog/roll_log_model.h"
 #include "ui/rolllog/roll_log_store.h"
 #include "ui/table/table_seat.h"
@@ -75,6 +79,11 @@ QString Rendered(const QString& text) {
   QTextDocument document;
   document.setHtml(text);
   return document.toPlainText();
+}
+
+// What a label shows of its text, in its own format.
+QString Shown(const QLabel* label) {
+  return label->textFormat() == Qt::PlainText ? label->text() : Rendered(label->text());
 }
 
 // The tooltip a widget shows when the mouse rests at the point, as a hand would make it.
@@ -174,9 +183,11 @@ class TestHostileText : public QObject {
     QCOMPARE(tabs->count(), 1);
     QCOMPARE(tabs->tabBar()->tabText(0), font);
     QCOMPARE(Rendered(ToolTipAt(tabs->tabBar(), tabs->tabBar()->tabRect(0).center())), sheet.fileName());
-    QCOMPARE(test::Control<QLabel>(characters, "CharacterNameLabel")->text(), font);
+    QCOMPARE(Shown(test::Control<QLabel>(characters, "CharacterNameLabel")), font);
     auto* message = test::Control<QLabel>(characters, "CharactersMessageLabel");
-    QVERIFY2(Rendered(message->text()).contains(fileName), qPrintable(message->text()));
+    const QString outOfRange = QString::fromStdString(
+        FormatText(test::BuiltTexts().Text(text::kCharacterOutOfRangeOne), {fileName.toStdString()}));
+    QVERIFY2(Shown(message).contains(outOfRange), qPrintable(message->text()));
     characters->grab();
 
     QVERIFY2(!watch.Opened(), "the FIFO named in an image was opened");

@@ -217,7 +217,7 @@ void TCharactersForm::SetPage(int index, CharacterPage* page, const QString& pat
     CharacterTabs->addTab(page, ShownAsTitle(page->DisplayName()));
   }
   CharacterTabs->tabBar()->setTabData(index, path);
-  CharacterTabs->setTabToolTip(index, ShownPlain(QDir::toNativeSeparators(path)));
+  CharacterTabs->setTabToolTip(index, PlainToolTip(QDir::toNativeSeparators(path)));
   UpdateEmpty();
 }
 
@@ -340,7 +340,7 @@ void TCharactersForm::PutEntry(const CharacterPage* page, const CharacterEntry& 
 }
 
 void TCharactersForm::Say(const QStringList& messages) {
-  CharactersMessageLabel->setText(ShownPlain(messages.join(QLatin1Char('\n'))));
+  CharactersMessageLabel->setText(NeutralisedText(messages.join(QLatin1Char('\n'))));
 }
 
 void TCharactersForm::UpdateEmpty() {

@@ -31,7 +31,7 @@ QVariant ToolTipText(const RollRecord& record, RecordField field) {
   if (field == RecordField::Tool || field == RecordField::Roll) return {};
   const std::string& text = FieldText(record, field);
   if (text.empty()) return {};
-  return ShownPlain(ToQString(text));
+  return PlainToolTip(ToQString(text));
 }
 
 }  // namespace

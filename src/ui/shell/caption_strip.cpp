@@ -40,7 +40,7 @@ void CaptionStrip::SetTitle(const QString& title) {
 
 void CaptionStrip::SetMark(const QColor& colour, const QString& hint) {
   mark_ = colour;
-  setToolTip(ShownPlain(hint));  // names the table and the server's own words
+  setToolTip(PlainToolTip(hint));  // names the table and the server's own words
   update();
 }
 

@@ -12,10 +12,13 @@ namespace tavu {
 // text (item views' cells, line edits).
 QString NeutralisedText(const QString& outside);
 
-// The text as a tooltip, label or message box shows it literally: neutralised, then
-// escaped and marked as rich text where Qt would guess it is, else unchanged, so that
-// ordinary texts look as they always did.
+// The text as a label or message box in Qt's automatic format shows it literally:
+// neutralised, then escaped and marked as rich text where Qt would guess it is (its lines
+// wrapping as a plain text's would), else unchanged, so that ordinary texts look as they
+// always did.
 QString ShownPlain(const QString& outside);
+// The same for a tooltip, whose lines never wrap, as a plain tooltip's do not.
+QString PlainToolTip(const QString& outside);
 
 // The text as a tab's title: neutralised, and '&' doubled so that it makes no shortcut.
 QString ShownAsTitle(const QString& outside);

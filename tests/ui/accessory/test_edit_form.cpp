@@ -272,7 +272,7 @@ void TestEditForm::shortcuts_needCtrlOrAltInsideTheMemo() {
     memo->clear();
     memo->setFocus();
     QTest::keyClicks(memo, QStringLiteral("2d+1 x3 chiqsv"));
-    QTest::keyClick(memo, Qt::Key_H, Qt::ShiftModifier);
+    QTest::keyClick(memo, 'H');  // a capital
     typingOpenedNothing = !check.window->isVisible() && app_->windows->Main()->isVisible();
     QTest::keyClick(memo, Qt::Key_2, Qt::ControlModifier);
     checkOpened = check.window->isVisible() && check.button->isChecked();

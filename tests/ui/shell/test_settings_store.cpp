@@ -334,6 +334,7 @@ class TestSettingsStore : public QObject {
     QTest::addColumn<int>("integer");
     QTest::addColumn<bool>("boolean");
     QTest::newRow("number") << QVariant(1) << 1 << true;
+    QTest::newRow("number beyond an int") << QVariant(qlonglong(1) << 40) << 77 << true;
     QTest::newRow("text one") << QVariant(QStringLiteral("1")) << 1 << true;
     QTest::newRow("text zero") << QVariant(QStringLiteral("0")) << 0 << false;
     QTest::newRow("negative text") << QVariant(QStringLiteral("-12")) << -12 << true;

@@ -38,18 +38,19 @@ class TestPlainText : public QObject {
   }
   void shownPlain_rendersLiterally() {
     QFETCH(QString, outside);
-    const QString shown = ShownPlain(outside);
     QVERIFY(Qt::mightBeRichText(outside));  // each case is markup Qt would have rendered
-    QCOMPARE(Rendered(shown), outside);
-    QLabel label(shown);
-    QVERIFY(label.sizeHint().height() < 200);  // no huge font, no table layout
+    for (const QString& shown : {ShownPlain(outside), PlainToolTip(outside)}) {
+      QCOMPARE(Rendered(shown), outside);
+      QLabel label(shown);
+      QVERIFY(label.sizeHint().height() < 200);  // no huge font, no table layout
+    }
   }
 
   void ordinaryText_isUnchanged() {
     for (const QString& text :
          {QStringLiteral("Critical success! 3 < 5"), QStringLiteral("Broadsword (Sword) 14"),
           QStringLiteral("/home/ilse/<Roland>.gcs\nsecond line"), QString()})
-      QCOMPARE(ShownPlain(text), text);
+      QCOMPARE(PlainToolTip(text), text);
   }
 
   void formatCharacters_areNeutralised() {
