@@ -21,12 +21,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 #include "app/instance/single_instance.h"
 #include "app/startup_windows.h"
 #include "app/tavu_application.h"
 #include "character_sheet.h"
+#include "core/engine/system_seed.h"
 #include "frame_watch.h"
 #include "mapped_libraries.h"
 #include "ui/rolllog/roll_log_model.h"
@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
   ProbeApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   tavu::Session session(tavu::ReadTextLibraryFile(QStringLiteral(TAVU_BENCH_TEXT_LIBRARY)),
-                        static_cast<std::int64_t>(std::time(nullptr)));
+                        tavu::SystemSeed());
   if (!session.TextLibraryLoaded()) return 2;
   // The settings folder's lock and the socket for later starts, as the program takes them.
   tavu::SingleInstance instance(QFileInfo(tavu::OpenSettingsStore()->fileName()).absolutePath());

@@ -6,6 +6,7 @@
 #include "app/run_tavu.h"
 #include "app/tavu_application.h"
 #include "textlib/text_library.h"
+#include "ui/widgets/plain_text.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ int main(int argc, char** argv) {
         QString::fromStdString(tavu::TextLibraryPath(QCoreApplication::applicationFilePath().toStdString()));
     return tavu::RunTavu(libraryPath, tavu::FileArguments(QCoreApplication::arguments()));
   } catch (const std::exception& error) {
-    QMessageBox::critical(nullptr, QStringLiteral("Tavu"), QString::fromUtf8(error.what()));
+    QMessageBox::critical(nullptr, QStringLiteral("Tavu"), tavu::ShownPlain(QString::fromUtf8(error.what())));
     return 1;
   }
 }

@@ -7,11 +7,11 @@
 #include <QSettings>
 #include <QTimer>
 #include <QTranslator>
-#include <ctime>
 
 #include "app/instance/quit_signals.h"
 #include "app/instance/single_instance.h"
 #include "app/startup_windows.h"
+#include "core/engine/system_seed.h"
 #include "core/text_ids.h"
 #include "ui/rolllog/roll_log_store.h"
 #include "ui/shell/library_file.h"
@@ -21,6 +21,7 @@
 #include "ui/shell/settings_store.h"
 #include "ui/shell/text_libraries.h"
 #include "ui/shell/texts.h"
+#include "ui/widgets/plain_text.h"
 
 namespace tavu {
 namespace {
@@ -51,11 +52,11 @@ int RunTavu(const QString& libraryPath, const QStringList& files) {
   ChosenLibrary texts = ReadChosenLibrary(libraryPath, language, QLocale::system().uiLanguages());
   // Qt's own buttons and dialogs speak the same language; English needs nothing loaded.
   const std::unique_ptr<QTranslator> qtTexts = InstallQtTranslations(texts.tag);
-  Session session(std::move(texts.library), static_cast<std::int64_t>(std::time(nullptr)));
+  Session session(std::move(texts.library), SystemSeed());
   session.SetEnglishLibraryPath(libraryPath);
   // A run without texts would show empty windows and then store them: it ends here.
   if (!session.TextLibraryLoaded()) {
-    QMessageBox::critical(nullptr, TitleText(), QStringLiteral("Unable to load ") + libraryPath);
+    QMessageBox::critical(nullptr, TitleText(), ShownPlain(QStringLiteral("Unable to load ") + libraryPath));
     return 1;
   }
   SingleInstance instance(SettingsFolder());

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "app/tavu_style.h"
+#include "ui/widgets/plain_text.h"
 
 namespace tavu {
 
@@ -18,7 +19,7 @@ bool TavuApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::exception& error) {
-    QMessageBox::critical(nullptr, QStringLiteral("Tavu"), QString::fromUtf8(error.what()));
+    QMessageBox::critical(nullptr, QStringLiteral("Tavu"), ShownPlain(QString::fromUtf8(error.what())));
   } catch (...) {
     QMessageBox::critical(nullptr, QStringLiteral("Tavu"), QStringLiteral("Unknown error"));
   }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 #include "core/colour_settings.h"
@@ -15,9 +16,24 @@ namespace tavu {
 
 enum class SettingKind {
   Integer,  // a decimal number
-  Boolean,  // written "1" or "0"; any number other than 0 reads as on
+  Boolean,  // written "1" or "0"; any number other than 0 reads as on, and so do true and yes
   Text,
 };
+
+// A switch typed by hand as a word: true/yes or false/no, in any case; nothing otherwise.
+constexpr std::optional<bool> BooleanWord(std::string_view word) {
+  const auto is = [word](std::string_view lower) {
+    if (word.size() != lower.size()) return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+      const char c = word[i] >= 'A' && word[i] <= 'Z' ? static_cast<char>(word[i] - 'A' + 'a') : word[i];
+      if (c != lower[i]) return false;
+    }
+    return true;
+  };
+  if (is("true") || is("yes")) return true;
+  if (is("false") || is("no")) return false;
+  return std::nullopt;
+}
 
 enum class Setting {
   Dice,

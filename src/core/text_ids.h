@@ -372,6 +372,10 @@ inline constexpr int kCharacterWindowDefence = 20276;
 inline constexpr int kCharacterWindowDamage = 20277;
 inline constexpr int kCharacterNoValue = 20278;
 
+// Outside text and numbers shown safely: 23000 ..
+inline constexpr int kCharacterOutOfRangeOne = 23000;
+inline constexpr int kCharacterOutOfRangeMany = 23001;
+
 }  // namespace tavu::text
 
 // Mends for a long evening's play (23300 .. 23399): a character's tab that names its file

@@ -134,8 +134,9 @@ class TestStartup : public QObject {
         << QStringList{"Q", "quick", "Exit menu"} << QStringList{"QuickForm"};
     QTest::newRow("after preferences and the editor, X")
         << QStringList{"preferences", "4", "7", "editor", "X"} << QStringList{"OtherForm", "DamageForm"};
-    QTest::newRow("X typed in the editor")
-        << QStringList{"1", "3", "X in editor"} << QStringList{"RollForm", "ContestForm"};
+    // The editor's text types a plain x: Exit there needs Ctrl.
+    QTest::newRow("Ctrl+X typed in the editor")
+        << QStringList{"1", "3", "Ctrl+X in editor"} << QStringList{"RollForm", "ContestForm"};
     QTest::newRow("main window closed")
         << QStringList{"6", "8", "close"} << QStringList{"DefenceForm", "ReactionForm"};
     QTest::newRow("platform quit request")
@@ -326,9 +327,10 @@ class TestStartup : public QObject {
     } else if (step == QLatin1String("preferences")) {
       test::AnswerModal<TConfigForm>([](TConfigForm* form) { form->close(); });
       trigger("PreferencesMenuItem");
-    } else if (step == QLatin1String("X in editor")) {
-      test::AnswerModal<TEditForm>(
-          [](TEditForm* form) { QTest::keyClick(test::Control<QWidget>(form, "DiceMemo"), Qt::Key_X); });
+    } else if (step == QLatin1String("Ctrl+X in editor")) {
+      test::AnswerModal<TEditForm>([](TEditForm* form) {
+        QTest::keyClick(test::Control<QWidget>(form, "DiceMemo"), Qt::Key_X, Qt::ControlModifier);
+      });
       trigger("EditDiceMenuItem");
     } else if (step == QLatin1String("close")) {
       main->close();

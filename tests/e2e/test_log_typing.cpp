@@ -1,7 +1,9 @@
 // Typing in the roll log's dialogs with key events that come through a real X server
 // and a window manager (openbox): a file name holding every one-key shortcut is saved
 // under exactly that name, also while the name field's completer list is open, and x in
-// the question before clearing neither exits Tavu nor answers it.
+// the question before clearing neither exits Tavu nor answers it. The dice list editor
+// takes 2d+1 and x3 typed with the main row's digits, saves them as typed and Tavu keeps
+// running.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -98,6 +100,32 @@ class TestLogTyping : public QObject {
     for (const tavu::ToolInfo& info : tavu::kTools)
       QCOMPARE(stored.value(QLatin1String(info.formName) + QStringLiteral("/Visible")).toString(),
                QStringLiteral("0"));
+  }
+
+  void diceListEditorTypesMainRowDigitsAndLetters() {
+    const QString bar = StartTavu();
+    QVERIFY2(!bar.isEmpty(), "the toolbar appears");
+    // F10 opens the menu; the dice list's entry is the seventh.
+    x_.PressKey(bar, QStringLiteral("F10"));
+    for (int i = 0; i < 7; ++i) Key({"Down"});
+    Key({"Return"});
+    QVERIFY2(!x_.WaitForWindow(Exactly(Caption(tavu::text::kDiceListCaption))).isEmpty(),
+             "the dice list editor opens");
+    Key({"ctrl+a"});
+    Type(QStringLiteral("2d+1"));
+    Key({"Return"});
+    Type(QStringLiteral("x3"));
+    QTest::qWait(500);
+    QCOMPARE(tavu_.state(), QProcess::Running);
+    Key({"Tab", "space"});  // from the list to OK
+    const auto storedDice = [this] {
+      const QSettings stored(config_.filePath(QStringLiteral("Tavu/Tavu.ini")), QSettings::IniFormat);
+      return stored.value(QStringLiteral("Preferences/Dice")).toString();
+    };
+    QVERIFY2(WaitFor([&] { return storedDice() == QStringLiteral("2d+1\r\nx3"); }), qPrintable(storedDice()));
+    QCOMPARE(tavu_.state(), QProcess::Running);
+    x_.PressKey(bar, QStringLiteral("x"));
+    QVERIFY2(tavu_.waitForFinished(10000), "x on the toolbar still exits");
   }
 
  private:

@@ -10,8 +10,8 @@
 namespace tavu::test {
 
 namespace {
-// Any fixed time: tests that care about the dice script them.
-constexpr std::int64_t kSeedSeconds = 1700000000;
+// Any fixed seed: tests that care about the dice script them.
+constexpr std::uint32_t kDiceSeed = 1700000000;
 }  // namespace
 
 TemporaryConfig::TemporaryConfig(const QString& subfolder)
@@ -72,7 +72,7 @@ QStringList MappedLibraries(qint64 pid) {
 }
 
 std::unique_ptr<Session> MakeSession() {
-  return std::make_unique<Session>(LoadBuiltTextLibrary(), kSeedSeconds);
+  return std::make_unique<Session>(LoadBuiltTextLibrary(), kDiceSeed);
 }
 
 StartedApp::StartedApp() : StartedApp([](Session&) {}) {}

@@ -47,7 +47,7 @@ const TextLibrary& BuiltTexts();
 QString BuiltText(int number);
 // The shared libraries a process has mapped (this one when `pid` is 0), each path once.
 QStringList MappedLibraries(qint64 pid = 0);
-// A session on the built text library, its dice seeded with a fixed time.
+// A session on the built text library, its dice seeded with a fixed value.
 std::unique_ptr<Session> MakeSession();
 
 // The ten start-up windows, with the built text library, in a fresh configuration.

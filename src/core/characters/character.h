@@ -16,6 +16,7 @@ struct Attribute {
   std::string name;  // the file's short name for it when it gives one ("Basic Speed"), else empty
   double value = 0;  // computed value; fractional for some ("basic_speed" 5.75)
   std::string text;  // the value written shortest: "12", "5.75"
+  int level = 0;     // the value as the windows take it, by the whole-number rule
 
   friend bool operator==(const Attribute&, const Attribute&) = default;
 };
@@ -56,6 +57,7 @@ struct Character {
   std::vector<Weapon> weapons;  // equipment's weapons first, then the traits'
   int version = 0;              // the file's format version
   int leftOut = 0;              // entries left out for want of computed values
+  int unusable = 0;             // entries left out for values no whole number can hold (1e308)
   bool newerVersion = false;    // saved by a format newer than those known: read what could be read
 
   friend bool operator==(const Character&, const Character&) = default;

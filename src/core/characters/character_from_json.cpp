@@ -4,11 +4,12 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <climits>
-#include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
+
+#include "core/numbers/whole_number.h"
+#include "core/text/outside_text.h"
 
 namespace tavu::characters {
 
@@ -34,10 +35,11 @@ const Json* List(const Json* object, std::string_view key) {
   return list != nullptr && list->is_array() ? list : nullptr;
 }
 
-// A text as written; a number is written as the file has it.
+// A text as written, its format characters neutralised so that no name can display as
+// another; a number is written as the file has it.
 std::string Text(const Json* value) {
   if (value == nullptr) return {};
-  if (value->is_string()) return value->get<std::string>();
+  if (value->is_string()) return NeutraliseFormatCharacters(value->get_ref<const std::string&>());
   if (value->is_number()) return value->dump();
   return {};
 }
@@ -47,15 +49,22 @@ std::optional<double> Number(const Json* value) {
   return value->get<double>();
 }
 
-// A whole number that fits an int; a fraction is rounded.
-std::optional<int> Whole(const Json* value) {
-  const std::optional<double> number = Number(value);
-  if (!number || !(std::abs(*number) < static_cast<double>(INT_MAX))) return std::nullopt;
-  if (value->is_number_integer()) {
-    if (value->is_number_unsigned()) return static_cast<int>(value->get<std::uint64_t>());
-    return static_cast<int>(value->get<std::int64_t>());
+// A value the windows can take, by the whole-number rule; a number that fails it is
+// counted as unusable, a missing one as left out.
+std::optional<int> Whole(const Json* value, Character& character) {
+  if (value == nullptr || !value->is_number()) {
+    ++character.leftOut;
+    return std::nullopt;
   }
-  return static_cast<int>(std::lround(*number));
+  std::optional<int> whole;
+  if (value->is_number_unsigned())
+    whole = WholeNumber(value->get<std::uint64_t>());
+  else if (value->is_number_integer())
+    whole = WholeNumber(value->get<std::int64_t>());
+  else
+    whole = WholeNumber(value->get<double>());
+  if (!whole) ++character.unusable;
+  return whole;
 }
 
 // The whole number a text such as "10", "9F" or "-1" starts with.
@@ -87,7 +96,7 @@ std::size_t AttributeRank(std::string_view id) {
   return static_cast<std::size_t>(std::ranges::find(kRolledAttributes, id) - kRolledAttributes.begin());
 }
 
-std::vector<Attribute> ReadAttributes(const Json& root, int& leftOut) {
+std::vector<Attribute> ReadAttributes(const Json& root, Character& character) {
   std::vector<Attribute> attributes;
   const Json* list = List(&root, "attributes");
   if (list == nullptr) return attributes;
@@ -95,43 +104,42 @@ std::vector<Attribute> ReadAttributes(const Json& root, int& leftOut) {
     const std::string id = Text(Member(&entry, "attr_id"));
     const std::optional<double> value = Number(Member(Member(&entry, "calc"), "value"));
     if (id.empty() || !value) {
-      ++leftOut;
+      ++character.leftOut;
       continue;
     }
-    attributes.push_back({id, AttributeName(root, id), *value, ShortestText(*value)});
+    const std::optional<int> level = WholeNumber(*value);
+    if (!level) {
+      ++character.unusable;
+      continue;
+    }
+    attributes.push_back({id, AttributeName(root, id), *value, ShortestText(*value), *level});
   }
   std::ranges::stable_sort(attributes, {}, [](const Attribute& a) { return AttributeRank(a.id); });
   return attributes;
 }
 
-std::optional<int> ReadDodge(const Json& root, int& leftOut) {
+std::optional<int> ReadDodge(const Json& root, Character& character) {
   const Json* dodges = List(Member(&root, "calc"), "dodge");
-  std::optional<int> dodge;
-  if (dodges != nullptr && !dodges->empty()) dodge = Whole(&dodges->front());
-  if (!dodge) ++leftOut;
-  return dodge;
+  return Whole(dodges != nullptr && !dodges->empty() ? &dodges->front() : nullptr, character);
 }
 
 bool IsContainer(const Json& entry) {
   return List(&entry, "children") != nullptr || Text(Member(&entry, "type")).ends_with("_container");
 }
 
-void ReadSkills(const Json& list, std::vector<SkillNode>& into, int& leftOut) {
+void ReadSkills(const Json& list, std::vector<SkillNode>& into, Character& character) {
   for (const Json& entry : list) {
     SkillNode node;
     node.name = Text(Member(&entry, "name"));
     if (entry.is_object() && IsContainer(entry)) {
       node.container = true;
-      if (const Json* children = List(&entry, "children")) ReadSkills(*children, node.children, leftOut);
+      if (const Json* children = List(&entry, "children")) ReadSkills(*children, node.children, character);
       into.push_back(std::move(node));
       continue;
     }
     const Json* calc = Member(&entry, "calc");
-    const std::optional<int> level = Whole(Member(calc, "level"));
-    if (!level) {
-      ++leftOut;
-      continue;
-    }
+    const std::optional<int> level = Whole(Member(calc, "level"), character);
+    if (!level) continue;
     node.specialization = Text(Member(&entry, "specialization"));
     node.technique = Text(Member(&entry, "type")) == "technique";
     node.level = *level;
@@ -140,13 +148,10 @@ void ReadSkills(const Json& list, std::vector<SkillNode>& into, int& leftOut) {
   }
 }
 
-void ReadWeapon(const Json& entry, const std::string& item, std::vector<Weapon>& into, int& leftOut) {
+void ReadWeapon(const Json& entry, const std::string& item, std::vector<Weapon>& into, Character& character) {
   const Json* calc = Member(&entry, "calc");
-  const std::optional<int> level = Whole(Member(calc, "level"));
-  if (!level) {
-    ++leftOut;
-    return;
-  }
+  const std::optional<int> level = Whole(Member(calc, "level"), character);
+  if (!level) return;
   Weapon weapon;
   weapon.item = item;
   weapon.usage = Text(Member(&entry, "usage"));
@@ -160,14 +165,14 @@ void ReadWeapon(const Json& entry, const std::string& item, std::vector<Weapon>&
 }
 
 // Items of equipment or traits, each before the items it holds.
-void ReadItems(const Json& list, std::vector<Weapon>& into, int& leftOut) {
+void ReadItems(const Json& list, std::vector<Weapon>& into, Character& character) {
   for (const Json& entry : list) {
     std::string item = Text(Member(&entry, "name"));
     if (item.empty()) item = Text(Member(&entry, "description"));
     if (const Json* weapons = List(&entry, "weapons")) {
-      for (const Json& weapon : *weapons) ReadWeapon(weapon, item, into, leftOut);
+      for (const Json& weapon : *weapons) ReadWeapon(weapon, item, into, character);
     }
-    if (const Json* children = List(&entry, "children")) ReadItems(*children, into, leftOut);
+    if (const Json* children = List(&entry, "children")) ReadItems(*children, into, character);
   }
 }
 
@@ -183,11 +188,11 @@ Character CharacterFromJson(const Json& root) {
   const Json* profile = Member(&root, "profile");
   character.name = Text(Member(profile, "name"));
   character.player = Text(Member(profile, "player_name"));
-  character.attributes = ReadAttributes(root, character.leftOut);
-  character.dodge = ReadDodge(root, character.leftOut);
-  if (const Json* skills = List(&root, "skills")) ReadSkills(*skills, character.skills, character.leftOut);
+  character.attributes = ReadAttributes(root, character);
+  character.dodge = ReadDodge(root, character);
+  if (const Json* skills = List(&root, "skills")) ReadSkills(*skills, character.skills, character);
   for (const std::string_view key : {"equipment", "traits", "advantages"}) {
-    if (const Json* items = List(&root, key)) ReadItems(*items, character.weapons, character.leftOut);
+    if (const Json* items = List(&root, key)) ReadItems(*items, character.weapons, character);
   }
   return character;
 }

@@ -15,6 +15,16 @@ std::int64_t MegabytesRoundedUp(std::int64_t bytes) {
   return (bytes + kBytesPerMegabyte - 1) / kBytesPerMegabyte;
 }
 
+// A note on a count of entries left out, on a line of its own: the one text for a single
+// entry, the other for several.
+void AddCountNote(std::string& notes, const TextSource& texts, int count, int oneText, int manyText,
+                  const std::string& name) {
+  if (count <= 0) return;
+  if (!notes.empty()) notes += '\n';
+  notes += count == 1 ? FormatText(texts.Text(oneText), {name})
+                      : FormatText(texts.Text(manyText), {std::int64_t{count}, name});
+}
+
 }  // namespace
 
 std::string ProblemMessage(const TextSource& texts, const LoadResult& result, std::string_view fileName) {
@@ -42,12 +52,10 @@ std::string ReadingNotes(const TextSource& texts, const Character& character, st
   if (character.newerVersion) {
     notes = FormatText(texts.Text(text::kCharacterNewerVersion), {name, std::int64_t{character.version}});
   }
-  if (character.leftOut > 0) {
-    if (!notes.empty()) notes += '\n';
-    notes += character.leftOut == 1 ? FormatText(texts.Text(text::kCharacterLeftOutOne), {name})
-                                    : FormatText(texts.Text(text::kCharacterLeftOutMany),
-                                                 {std::int64_t{character.leftOut}, name});
-  }
+  AddCountNote(notes, texts, character.leftOut, text::kCharacterLeftOutOne, text::kCharacterLeftOutMany,
+               name);
+  AddCountNote(notes, texts, character.unusable, text::kCharacterOutOfRangeOne,
+               text::kCharacterOutOfRangeMany, name);
   return notes;
 }
 

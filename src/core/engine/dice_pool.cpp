@@ -41,8 +41,8 @@ std::int32_t DicePool::RandomIndex(std::int32_t n) {
   return r;
 }
 
-void DicePool::Seed(std::int64_t secondsSinceEpoch) {
-  SeedRandomSource(static_cast<std::uint32_t>(secondsSinceEpoch));
+void DicePool::Seed(std::uint32_t seed) {
+  SeedRandomSource(seed);
   Fill();
   for (std::int32_t i = 0; i < RandomIndex(100); ++i) ShuffledDie();
 }

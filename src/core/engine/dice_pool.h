@@ -21,8 +21,9 @@ class DicePool final : public DiceSource {
   // Index in 0 .. n-1, never equal to the previous result (whatever its bound). n >= 2.
   std::int32_t RandomIndex(std::int32_t n);
 
-  // Seeds from the given calendar time (seconds), fills the pool and warms it up.
-  void Seed(std::int64_t secondsSinceEpoch);
+  // Seeds the generator (the program gives SystemSeed(), tests a known value), fills the
+  // pool and warms it up.
+  void Seed(std::uint32_t seed);
 
   std::int32_t RollDie() override;
 

@@ -16,6 +16,7 @@
 #include "ui/shell/first_place.h"
 #include "ui/shell/session.h"
 #include "ui/shell/settings_store.h"
+#include "ui/shell/shortcut_table.h"
 #include "ui/widgets/described.h"
 #include "ui/widgets/picture_button.h"
 
@@ -86,6 +87,9 @@ TEditForm::TEditForm(Session& session, QWidget* parent)
   DiceMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   DiceMemo->setTabChangesFocus(true);
   Describe(DiceMemo, session_.Text(text::kDiceListCaption));
+  // A dice line such as 2d+1 is typed with the main row's digits and letters: they type
+  // here, and the shortcuts need Ctrl or Alt, so x cannot end Tavu and lose the edit.
+  LetPlainTypingThrough(DiceMemo);
   layout->addWidget(DiceMemo);
 
   connect(OkButton, &QPushButton::clicked, this, &TEditForm::OkButtonClick);

@@ -144,7 +144,7 @@ QWidget* CharacterPage::CreateAttributes() {
       entry.kind = EntryKind::Attribute;
       entry.isHT = std::string_view(kAttributeIds[i]) == "ht";
       if (const characters::Attribute* found = characters::FindAttribute(character_, kAttributeIds[i]))
-        entry.level = static_cast<int>(found->value);
+        entry.level = found->level;
     } else {
       entry.kind = EntryKind::Dodge;
       entry.level = character_.dodge;

@@ -35,6 +35,7 @@
 #include "ui/widgets/described.h"
 #include "ui/widgets/light_palette.h"
 #include "ui/widgets/named.h"
+#include "ui/widgets/plain_text.h"
 
 namespace tavu {
 namespace {
@@ -234,7 +235,7 @@ void TCharactersForm::SetPage(int index, CharacterPage* page, const QString& pat
     CharacterTabs->addTab(page, QString());
   }
   CharacterTabs->tabBar()->setTabData(index, path);
-  CharacterTabs->setTabToolTip(index, QDir::toNativeSeparators(path));
+  CharacterTabs->setTabToolTip(index, PlainToolTip(QDir::toNativeSeparators(path)));
   TitleTabs();
   UpdateEmpty();
 }
@@ -309,7 +310,7 @@ QString TCharactersForm::TabTitle(int index) const {
 }
 
 void TCharactersForm::TitleTabs() {
-  for (int i = 0; i < CharacterTabs->count(); ++i) CharacterTabs->setTabText(i, TabTitle(i));
+  for (int i = 0; i < CharacterTabs->count(); ++i) CharacterTabs->setTabText(i, ShownAsTitle(TabTitle(i)));
 }
 
 void TCharactersForm::CloseTab(int index) {
@@ -384,7 +385,7 @@ void TCharactersForm::PutEntry(const CharacterPage* page, const CharacterEntry& 
 }
 
 void TCharactersForm::Say(const QStringList& messages) {
-  CharactersMessageLabel->setText(messages.join(QLatin1Char('\n')));
+  CharactersMessageLabel->setText(NeutralisedText(messages.join(QLatin1Char('\n'))));
 }
 
 void TCharactersForm::UpdateEmpty() {

@@ -38,6 +38,7 @@
 #include "ui/widgets/described.h"
 #include "ui/widgets/light_palette.h"
 #include "ui/widgets/named.h"
+#include "ui/widgets/plain_text.h"
 #include "ui/widgets/readable_item_delegate.h"
 #include "ui/widgets/text_button.h"
 
@@ -315,7 +316,7 @@ bool TLogForm::SaveLogAs(const QString& path) {
   const std::string message =
       FormatText(texts_.Text(text::kRollLogSaveError),
                  {QDir::toNativeSeparators(path).toStdString(), file.errorString().toStdString()});
-  QMessageBox::critical(this, TitleText(), QString::fromStdString(message));
+  QMessageBox::critical(this, TitleText(), ShownPlain(QString::fromStdString(message)));
   return false;
 }
 
@@ -341,7 +342,7 @@ void TLogForm::SetFileMessage(const QString& message) {
         "QLabel { background: #fff4cc; color: #000000; border: 1px solid #c89b00; padding: 4px; }"));
     layout()->addWidget(FileMessageLabel);
   }
-  FileMessageLabel->setText(message);
+  FileMessageLabel->setText(NeutralisedText(message));
   FileMessageLabel->setVisible(!message.isEmpty());
 }
 

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <utility>
 
+#include "ui/widgets/plain_text.h"
+
 namespace tavu {
 namespace {
 
@@ -12,9 +14,10 @@ QString ToQString(std::string_view text) {
 
 RecordField FieldOfColumn(int column) { return kRecordFields[static_cast<std::size_t>(column)]; }
 
+// Rows come from the log's file and from peers: their texts are shown as plain text.
 QVariant DisplayText(const RollRecord& record, RecordField field) {
   if (field == RecordField::Time) return ToQString(ClockTime(record.when));
-  return ToQString(CellText(FieldText(record, field)));
+  return NeutralisedText(ToQString(CellText(FieldText(record, field))));
 }
 
 // Short columns of like texts are centred, titles over them too.
@@ -28,7 +31,7 @@ QVariant ToolTipText(const RollRecord& record, RecordField field) {
   if (field == RecordField::Tool || field == RecordField::Roll) return {};
   const std::string& text = FieldText(record, field);
   if (text.empty()) return {};
-  return ToQString(text);
+  return PlainToolTip(ToQString(text));
 }
 
 }  // namespace

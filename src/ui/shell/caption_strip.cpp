@@ -7,6 +7,7 @@
 
 #include "core/colour_contrast.h"
 #include "ui/widgets/colour_qt.h"
+#include "ui/widgets/plain_text.h"
 
 namespace tavu {
 namespace {
@@ -39,7 +40,7 @@ void CaptionStrip::SetTitle(const QString& title) {
 
 void CaptionStrip::SetMark(const QColor& colour, const QString& hint) {
   mark_ = colour;
-  setToolTip(hint);
+  setToolTip(PlainToolTip(hint));  // names the table and the server's own words
   update();
 }
 

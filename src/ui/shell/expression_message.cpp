@@ -7,6 +7,7 @@
 #include "textlib/text_source.h"
 #include "ui/shell/session.h"
 #include "ui/shell/texts.h"
+#include "ui/widgets/plain_text.h"
 
 namespace tavu {
 namespace {
@@ -24,7 +25,7 @@ ExpressionRoll RollExpression(Session& session, const QString& line, QWidget* pa
         roll.status == ExpressionStatus::Malformed
             ? FormatText(session.Texts().Text(text::kMalformedDiceLine), {shown})
             : FormatText(session.Texts().Text(text::kTooManyDice), {shown, std::int64_t{kMaxDiceCount}});
-    QMessageBox::critical(parent, TitleText(), QString::fromStdString(message));
+    QMessageBox::critical(parent, TitleText(), ShownPlain(QString::fromStdString(message)));
   }
   return roll;
 }

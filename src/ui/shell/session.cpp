@@ -7,10 +7,10 @@
 
 namespace tavu {
 
-Session::Session(std::unique_ptr<TextLibrary> library, std::int64_t secondsSinceEpoch)
+Session::Session(std::unique_ptr<TextLibrary> library, std::uint32_t diceSeed)
     : library_(std::move(library)), loaded_(library_ != nullptr) {
   if (library_ == nullptr) library_ = TextLibrary::FromBytes({});
-  pool_.Seed(secondsSinceEpoch);
+  pool_.Seed(diceSeed);
   // Screen readers hear the skill sliders' skill, the spin edits' numbers and the windows' roles.
   InstallAccessibleInterfaces();
 }

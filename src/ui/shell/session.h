@@ -27,8 +27,9 @@ class TextSource;
 class Session {
  public:
   // `library` is the loaded text library, or nullptr when it could not be read (texts
-  // then come back empty). The dice pool is seeded from the calendar time given.
-  Session(std::unique_ptr<TextLibrary> library, std::int64_t secondsSinceEpoch);
+  // then come back empty). The dice pool is seeded with `diceSeed`: the program's from
+  // the system's random source, a test's a value of its own.
+  Session(std::unique_ptr<TextLibrary> library, std::uint32_t diceSeed);
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/numbers/whole_number.h"
 #include "core/rules/placement_rules.h"
 #include "ui/shell/first_place.h"
 #include "ui/shell/log_categories.h"
@@ -110,15 +111,29 @@ std::unique_ptr<QSettings> OpenSettingsStore() {
 int ReadInteger(QSettings& store, const QString& section, const QString& name, int fallback) {
   const QVariant value = store.value(Key(section, name));
   if (!value.isValid()) return fallback;
-  if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::UInt ||
-      value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::ULongLong) {
-    return static_cast<int>(value.toLongLong());
+  // A number from the registry goes through the whole-number rule: one that an int
+  // cannot hold is damage, not a number to wrap around.
+  std::optional<int> number;
+  switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+      number = WholeNumber(static_cast<std::int64_t>(value.toLongLong()));
+      break;
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+      number = WholeNumber(static_cast<std::uint64_t>(value.toULongLong()));
+      break;
+    case QMetaType::QString:
+    case QMetaType::QByteArray: {
+      bool ok = false;
+      const int read = value.toString().trimmed().toInt(&ok);
+      if (ok) number = read;
+      break;
+    }
+    default:
+      break;
   }
-  bool ok = false;
-  const int number = value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray
-                         ? value.toString().trimmed().toInt(&ok)
-                         : 0;
-  if (ok) return number;
+  if (number) return *number;
   WarnDamaged(Key(section, name), value.toString(), fallback);
   return fallback;
 }
@@ -128,6 +143,11 @@ void WriteInteger(QSettings& store, const QString& section, const QString& name,
 }
 
 bool ReadBoolean(QSettings& store, const QString& section, const QString& name, bool fallback) {
+  const QVariant value = store.value(Key(section, name));
+  if (value.typeId() == QMetaType::Bool) return value.toBool();
+  if (value.typeId() == QMetaType::QString) {
+    if (const std::optional<bool> word = BooleanWord(value.toString().trimmed().toStdString())) return *word;
+  }
   return ReadInteger(store, section, name, fallback ? 1 : 0) != 0;
 }
 

@@ -29,6 +29,7 @@
 #include "ui/table/table_seat.h"
 #include "ui/table/table_settings.h"
 #include "ui/widgets/named.h"
+#include "ui/widgets/plain_text.h"
 #include "ui/widgets/text_button.h"
 
 namespace tavu {
@@ -305,10 +306,10 @@ void TTableForm::HostButtonClick() {
   YourNameEdit->setText(settings.name);
   GameMasterCheckBox->setChecked(true);
   KeepPasswordCheckBox->setChecked(false);
-  InvitationLabel->setText(
-      Formatted(session_.Texts(), text::kTableInvitation,
-                {QSysInfo::machineHostName().toStdString(), std::int64_t{host_.Port()},
-                 settings.user.toStdString(), host_.Password().toStdString(), settings.table.toStdString()}));
+  InvitationLabel->setText(NeutralisedText(Formatted(
+      session_.Texts(), text::kTableInvitation,
+      {QSysInfo::machineHostName().toStdString(), std::int64_t{host_.Port()}, settings.user.toStdString(),
+       host_.Password().toStdString(), settings.table.toStdString()})));
   JoinNow(settings, host_.Password());
 }
 
@@ -324,7 +325,7 @@ void TTableForm::CopyInvitationButtonClick() {
 }
 
 void TTableForm::ShowProblem(const QString& problem) {
-  QMessageBox::warning(this, CaptionOf(Text(text::kTableCaption)), problem);
+  QMessageBox::warning(this, CaptionOf(Text(text::kTableCaption)), ShownPlain(problem));
 }
 
 void TTableForm::ShowSeat() {
@@ -333,7 +334,7 @@ void TTableForm::ShowSeat() {
   if (connection.CurrentState() == TableConnection::State::Refused)
     status = Formatted(session_.Texts(), text::kTableStatusRefused, {connection.Problem().toStdString()});
   if (status.isEmpty()) status = Text(text::kTableStatusOff);
-  StatusLabel->setText(status);
+  StatusLabel->setText(NeutralisedText(status));
   const RejectionCounts dropped = seat_.Dropped();
   DroppedLabel->setText(Formatted(session_.Texts(), text::kTableDropped, {std::int64_t(dropped.Total())}));
   const auto count = [&dropped](Rejection why) { return FormatArg(std::int64_t(dropped.Of(why))); };

@@ -254,15 +254,29 @@ class TestCharacterReader : public QObject {
     QCOMPARE(named.character->name, std::string());
   }
 
-  void hugeNumbers_areLeftOut() {
+  // Numbers no whole number holds (an attribute of 1e308 once went to the windows as
+  // -2147483648) are left out and told apart from values that were missing.
+  void hugeNumbers_areLeftOutAndTold() {
     const LoadResult result = ReadCharacter(R"({"version": 99999999999, "calc": {"dodge": [99999999999]},
-        "skills": [{"name": "Big", "calc": {"level": -3000000000}}, {"name": "Small", "calc": {"level": 12.6}}]})");
+        "attributes": [{"attr_id": "st", "calc": {"value": 1e308}}, {"attr_id": "dx", "calc": {"value": -1e300}},
+                       {"attr_id": "iq", "calc": {"value": 12.5}}, {"attr_id": "ht"}],
+        "skills": [{"name": "Big", "calc": {"level": -3000000000}}, {"name": "Small", "calc": {"level": 12.6}}],
+        "equipment": [{"name": "Sword", "weapons": [{"calc": {"level": 18446744073709551615}}]}]})");
     QVERIFY(result.character);
-    QCOMPARE(result.character->version, INT_MAX);
-    QVERIFY(result.character->newerVersion);
-    QVERIFY(!result.character->dodge);
-    QCOMPARE(Outline(result.character->skills), QStringLiteral("Small 13 "));
-    QCOMPARE(result.character->leftOut, 2);
+    const Character& character = *result.character;
+    QCOMPARE(character.version, INT_MAX);
+    QVERIFY(character.newerVersion);
+    QVERIFY(!character.dodge);
+    QCOMPARE(Attributes(character), QStringLiteral("iq 12.5"));
+    QCOMPARE(character.attributes[0].level, 13);
+    QCOMPARE(Outline(character.skills), QStringLiteral("Small 13 "));
+    QVERIFY(character.weapons.empty());
+    QCOMPARE(character.leftOut, 1);  // HT's missing value
+    QCOMPARE(character.unusable, 5);
+    const std::string notes = ReadingNotes(test::BuiltTexts(), character, "huge.gcs");
+    QVERIFY2(notes.find(FormatText(test::BuiltTexts().Text(text::kCharacterOutOfRangeMany),
+                                   {std::int64_t{5}, "huge.gcs"})) != std::string::npos,
+             notes.c_str());
   }
 
   void files_thatAreNotCharacterFiles() {

@@ -1,9 +1,11 @@
 // The dice pool: generator values, the no-repeat index rule, the pool's contents. Each
 // test has its own pool, so they pass in any order.
 #include <QTest>
+#include <algorithm>
 #include <array>
 
 #include "core/engine/dice_pool.h"
+#include "core/engine/system_seed.h"
 
 using namespace tavu;
 
@@ -72,7 +74,7 @@ class TestDicePool : public QObject {
     }
   }
 
-  void sameSecond_sameSequence() {
+  void sameSeed_sameSequence() {
     std::array<int, 20> first{};
     std::array<int, 20> second{};
     DicePool one;
@@ -83,6 +85,33 @@ class TestDicePool : public QObject {
     for (int& die : second) die = other.Roll3d6();
     QVERIFY(first == second);
     for (int sum : first) QVERIFY(sum >= 3 && sum <= 18);
+  }
+
+  // Two Tavus started in the same second once rolled the same dice: the seed now comes
+  // from the system's random source, over all of its 32 bits.
+  void systemSeeds_differAndReachEveryBit() {
+    std::array<std::uint32_t, 64> seeds{};
+    for (std::uint32_t& seed : seeds) seed = SystemSeed();
+    std::uint32_t anyOn = 0;
+    std::uint32_t anyOff = 0;
+    for (const std::uint32_t seed : seeds) {
+      anyOn |= seed;
+      anyOff |= ~seed;
+    }
+    QCOMPARE(anyOn, 0xFFFFFFFFu);
+    QCOMPARE(anyOff, 0xFFFFFFFFu);
+    std::ranges::sort(seeds);
+    QVERIFY(std::ranges::adjacent_find(seeds) == seeds.end());
+
+    std::array<int, 20> first{};
+    std::array<int, 20> second{};
+    DicePool one;
+    one.Seed(seeds[0]);
+    for (int& sum : first) sum = one.Roll3d6();
+    DicePool other;
+    other.Seed(seeds[1]);
+    for (int& sum : second) sum = other.Roll3d6();
+    QVERIFY(first != second);
   }
 };
 

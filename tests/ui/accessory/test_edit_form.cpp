@@ -74,7 +74,7 @@ class TestEditForm : public QObject {
   void placement_surviveEveryWayOfClosing();
   void placement_hugeStoredSizeIsBounded();
   void typing_keypadDigitsSignsAndEnter();
-  void shortcuts_actInsideTheMemo();
+  void shortcuts_needCtrlOrAltInsideTheMemo();
   void everyWayIn_showsTheSameList();
   void placement_offScreenKeepsTheDesignPlace();
 
@@ -258,32 +258,34 @@ void TestEditForm::typing_keypadDigitsSignsAndEnter() {
   QCOMPARE(StoredDice(), QStringLiteral("2d+1\r\n3d-2"));
 }
 
-// With the main window's shortcuts installed, a main-row digit or a command letter
-// typed into the memo acts and is not typed.
-void TestEditForm::shortcuts_actInsideTheMemo() {
+// With the main window's shortcuts installed, the main row's digits and the command
+// letters type into the memo; with Ctrl or Alt held the shortcuts act there.
+void TestEditForm::shortcuts_needCtrlOrAltInsideTheMemo() {
   app_->windows->Main()->show();
-  QVERIFY(!app_->session->Tools().Of(Tool::Check).window->isVisible());
+  const ToolSlot& check = app_->session->Tools().Of(Tool::Check);
   QString typed;
+  bool typingOpenedNothing = false;
   bool checkOpened = false;
   bool checkHiddenAgain = false;
   AnswerModal<TEditForm>([&](TEditForm* form) {
     QPlainTextEdit* memo = Memo(form);
     memo->clear();
     memo->setFocus();
-    QTest::keyClick(memo, Qt::Key_2);
-    checkOpened = app_->session->Tools().Of(Tool::Check).window->isVisible() &&
-                  app_->session->Tools().Of(Tool::Check).button->isChecked();
-    QTest::keyClick(memo, Qt::Key_D);
-    QTest::keyClick(memo, Qt::Key_H, Qt::ShiftModifier);
-    checkHiddenAgain = !app_->session->Tools().Of(Tool::Check).window->isVisible();
-    QTest::keyClick(memo, Qt::Key_3, Qt::KeypadModifier);
+    QTest::keyClicks(memo, QStringLiteral("2d+1 x3 chiqsv"));
+    QTest::keyClick(memo, 'H');  // a capital
+    typingOpenedNothing = !check.window->isVisible() && app_->windows->Main()->isVisible();
+    QTest::keyClick(memo, Qt::Key_2, Qt::ControlModifier);
+    checkOpened = check.window->isVisible() && check.button->isChecked();
+    QTest::keyClick(memo, Qt::Key_H, Qt::AltModifier);
+    checkHiddenAgain = !check.window->isVisible();
     typed = memo->toPlainText();
     form->close();
   });
   EditDiceList(*app_->session);
+  QCOMPARE(typed, QStringLiteral("2d+1 x3 chiqsvH"));
+  QVERIFY(typingOpenedNothing);
   QVERIFY(checkOpened);
   QVERIFY(checkHiddenAgain);
-  QCOMPARE(typed, QStringLiteral("d3"));
 }
 
 // The main menu entry, the other-dice window's and the damage window's edit buttons

@@ -281,7 +281,8 @@ class TestMainForm : public QObject {
 
   // The dialogs the log window opens type letters and digits as well: a file name full of
   // shortcut keys is saved under exactly that name, and x in the question to clear the
-  // log neither exits nor answers it. The designed dice list editor keeps its shortcuts.
+  // log neither exits nor answers it. The dice list editor's text types digits too, and
+  // takes the shortcuts with Ctrl held.
   void logDialogsTakePlainTyping() {
     QTemporaryDir dir;
     auto* log = qobject_cast<TLogForm*>(app_->windows->Log());
@@ -322,11 +323,17 @@ class TestMainForm : public QObject {
     QVERIFY(!main_->VerticalMode());
     for (const ToolInfo& info : kTools) QVERIFY(!WindowOf(info.tool)->isVisible());
 
-    test::AnswerModal<TEditForm>([](TEditForm* editor) {
-      QTest::keyClick(editor->findChild<QPlainTextEdit*>(), Qt::Key_1);
+    QString typedInEditor;
+    test::AnswerModal<TEditForm>([&typedInEditor](TEditForm* editor) {
+      auto* memo = editor->findChild<QPlainTextEdit*>();
+      memo->clear();
+      QTest::keyClick(memo, Qt::Key_1);
+      typedInEditor = memo->toPlainText();
+      QTest::keyClick(memo, Qt::Key_1, Qt::ControlModifier);
       editor->reject();
     });
     main_->EditDiceMenuItemClick();
+    QCOMPARE(typedInEditor, QStringLiteral("1"));
     QVERIFY(WindowOf(Tool::Roll)->isVisible());
   }
 

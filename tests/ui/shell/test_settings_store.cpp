@@ -301,11 +301,40 @@ class TestSettingsStore : public QObject {
     QVERIFY(main->ShowIcons());
   }
 
+  // Switches typed into Tavu.ini by hand as words read as meant; they are still written
+  // as 1 and 0.
+  void booleanWords_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("on");
+    QTest::newRow("true") << QStringLiteral("true") << true;
+    QTest::newRow("TRUE") << QStringLiteral("TRUE") << true;
+    QTest::newRow("Yes") << QStringLiteral("Yes") << true;
+    QTest::newRow("false") << QStringLiteral("false") << false;
+    QTest::newRow("No with spaces") << QStringLiteral(" No ") << false;
+    QTest::newRow("fAlSe") << QStringLiteral("fAlSe") << false;
+  }
+  void booleanWords() {
+    QFETCH(QString, line);
+    QFETCH(bool, on);
+    test::TemporaryConfig config;
+    WriteRaw(config, "[Preferences]\nShowIcons=" + line.toUtf8() + "\nVerticalMode=" + line.toUtf8() + "\n");
+    auto windows = Start();
+    TMainForm* main = windows->Main();
+    QCOMPARE(main->ShowIcons(), on);     // read as on by default
+    QCOMPARE(main->VerticalMode(), on);  // read as off by default
+    auto store = OpenSettingsStore();
+    WriteSetting(*store, Setting::ShowIcons, on ? 1 : 0);
+    store->sync();
+    QCOMPARE(QSettings(config.SettingsFile(), QSettings::IniFormat).value("Preferences/ShowIcons").toString(),
+             on ? QStringLiteral("1") : QStringLiteral("0"));
+  }
+
   void typedReads_data() {
     QTest::addColumn<QVariant>("stored");
     QTest::addColumn<int>("integer");
     QTest::addColumn<bool>("boolean");
     QTest::newRow("number") << QVariant(1) << 1 << true;
+    QTest::newRow("number beyond an int") << QVariant(qlonglong(1) << 40) << 77 << true;
     QTest::newRow("text one") << QVariant(QStringLiteral("1")) << 1 << true;
     QTest::newRow("text zero") << QVariant(QStringLiteral("0")) << 0 << false;
     QTest::newRow("negative text") << QVariant(QStringLiteral("-12")) << -12 << true;
