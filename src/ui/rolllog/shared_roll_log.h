@@ -32,6 +32,9 @@ class RollLogLink {
   const QString& Source(Tool tool) const { return sources_[static_cast<std::size_t>(tool)]; }
   // Sees every row this Tavu adds to its own log (a shared table sends them on).
   std::function<void(Tool, const RollRecord&)> ownRowAdded;
+  // Whether a tool window is opening now: the roll it makes as it opens stays in this log.
+  bool Opening() const { return opening_; }
+  void SetOpening(bool on) { opening_ = on; }
   // Shows the window, or brings it to the front when it is open.
   void ShowWindow() const;
   // The window's column widths as stored with it, and putting stored ones in place;
@@ -43,6 +46,7 @@ class RollLogLink {
   RollLogModel* model_ = nullptr;
   QWidget* window_ = nullptr;
   std::array<QString, kToolCount> sources_{};
+  bool opening_ = false;
 };
 
 }  // namespace tavu
