@@ -37,6 +37,7 @@ QString TlsWords(const QString& text) {
 
 TableConnection::TableConnection(QObject* parent) : QObject(parent) {
   InitLibrary();
+  ownThread_ = std::this_thread::get_id();
   clock_.start();
   retry_.setSingleShot(true);
   connect(&retry_, &QTimer::timeout, this, &TableConnection::Retry);
@@ -123,10 +124,13 @@ bool TableConnection::Open() {
 void TableConnection::Close() {
   pace_.stop();
   if (client_ == nullptr) return;
+  // Asked to end rather than cancelled: a thread cancelled while it hands a report over
+  // would leave Qt's event queue half-written.
   mosquitto_disconnect(client_);
-  mosquitto_loop_stop(client_, true);
+  mosquitto_loop_stop(client_, false);
   mosquitto_destroy(client_);
   client_ = nullptr;
+  ++generation_;
   std::deque<QByteArray> unsent;
   for (auto& [id, row] : inflight_) unsent.push_back(std::move(row));
   inflight_.clear();
@@ -209,60 +213,63 @@ void TableConnection::Retry() {
   Open();
 }
 
-// A report of a client since closed is old news.
-void TableConnection::Later(mosquitto* client, std::function<void()> step) {
+// A report of a client since closed is old news. Clients are told apart by the number of
+// closes, not by address: a new client may well take the address of the last.
+void TableConnection::Later(std::function<void()> step) {
+  const int generation = generation_.load();
   QMetaObject::invokeMethod(
       this,
-      [this, client, step = std::move(step)] {
-        if (client == client_) step();
+      [this, generation, step = std::move(step)] {
+        if (generation == generation_.load() && client_ != nullptr) step();
       },
       Qt::QueuedConnection);
 }
 
-void TableConnection::OnPublish(mosquitto* client, void* self, int id) {
+void TableConnection::OnPublish(mosquitto*, void* self, int id) {
   auto* connection = static_cast<TableConnection*>(self);
-  connection->Later(client, [connection, id] { connection->inflight_.erase(id); });
+  connection->Later([connection, id] { connection->inflight_.erase(id); });
 }
 
-void TableConnection::OnConnect(mosquitto* client, void* self, int code) {
+void TableConnection::OnConnect(mosquitto*, void* self, int code) {
   auto* connection = static_cast<TableConnection*>(self);
-  connection->Later(client, [connection, code] { connection->Connected(code); });
+  connection->Later([connection, code] { connection->Connected(code); });
 }
 
-void TableConnection::OnDisconnect(mosquitto* client, void* self, int code) {
+void TableConnection::OnDisconnect(mosquitto*, void* self, int code) {
   auto* connection = static_cast<TableConnection*>(self);
-  connection->Later(client, [connection, code] { connection->Disconnected(code); });
+  connection->Later([connection, code] { connection->Disconnected(code); });
 }
 
-void TableConnection::OnSubscribe(mosquitto* client, void* self, int, int count, const int* granted) {
+void TableConnection::OnSubscribe(mosquitto*, void* self, int, int count, const int* granted) {
   auto* connection = static_cast<TableConnection*>(self);
   const bool ok = count > 0 && granted != nullptr && granted[0] != kRefusedGrant;
-  connection->Later(client, [connection, ok] { connection->Subscribed(ok); });
+  connection->Later([connection, ok] { connection->Subscribed(ok); });
 }
 
-void TableConnection::OnLog(mosquitto* client, void* self, int level, const char* text) {
+void TableConnection::OnLog(mosquitto*, void* self, int level, const char* text) {
   if (level != MOSQ_LOG_ERR || text == nullptr) return;
   auto* connection = static_cast<TableConnection*>(self);
   const QString words = QString::fromUtf8(text);
-  if (QThread::currentThread() == connection->thread()) {
-    if (client == connection->client_) connection->LibraryError(words);
+  // Asked by no Qt function: one on the library's thread would adopt it into Qt.
+  if (std::this_thread::get_id() == connection->ownThread_) {
+    if (connection->client_ != nullptr) connection->LibraryError(words);
     return;
   }
-  connection->Later(client, [connection, words] { connection->LibraryError(words); });
+  connection->Later([connection, words] { connection->LibraryError(words); });
 }
 
-void TableConnection::OnMessage(mosquitto* client, void* self, const mosquitto_message* message) {
+void TableConnection::OnMessage(mosquitto*, void* self, const mosquitto_message* message) {
   auto* connection = static_cast<TableConnection*>(self);
   // A retained message is an old one the broker hands to every newcomer: never a row.
   if (message->retain) {
-    connection->Later(client, [connection] { emit connection->RetainedDropped(); });
+    connection->Later([connection] { emit connection->RetainedDropped(); });
     return;
   }
   const auto length = static_cast<std::size_t>(std::max(message->payloadlen, 0));
   // Only enough of an oversized message to tell the reader it is oversized.
   const qsizetype kept = static_cast<qsizetype>(std::min(length, kMaxTableRowBytes + 1));
   QByteArray bytes(static_cast<const char*>(message->payload), kept);
-  connection->Later(client, [connection, bytes] { emit connection->MessageArrived(bytes); });
+  connection->Later([connection, bytes] { emit connection->MessageArrived(bytes); });
 }
 
 // The first error a client reports before it is at the table says why it is not.

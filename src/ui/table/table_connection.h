@@ -10,9 +10,11 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <map>
+#include <thread>
 #include <utility>
 
 struct mosquitto;
@@ -86,8 +88,8 @@ class TableConnection : public QObject {
   static void OnPublish(mosquitto* client, void* self, int id);
   static void OnSubscribe(mosquitto* client, void* self, int id, int count, const int* granted);
   static void OnLog(mosquitto* client, void* self, int level, const char* text);
-  // Runs `step` on the Qt thread while `client` is still the one in use.
-  void Later(mosquitto* client, std::function<void()> step);
+  // Runs `step` on the Qt thread while the client that reports is still the one in use.
+  void Later(std::function<void()> step);
 
   void Connected(int code);
   void Subscribed(bool granted);
@@ -114,8 +116,9 @@ class TableConnection : public QObject {
   int retryMs_ = kFirstRetryMs;
 
   mosquitto* client_ = nullptr;
-  bool answered_ = false;  // the client in use has had the broker's answer
-  bool told_ = false;      // why the client in use is not at the table has been told
+  std::atomic<int> generation_ = 0;  // clients closed so far
+  bool answered_ = false;            // the client in use has had the broker's answer
+  bool told_ = false;                // why the client in use is not at the table has been told
   TableAddress address_;
   State state_ = State::Off;
   Failure failure_ = Failure::None;
@@ -124,6 +127,7 @@ class TableConnection : public QObject {
   std::map<int, QByteArray> inflight_;                // handed to the library, not yet taken by the broker
   std::deque<std::pair<qint64, QByteArray>> recent_;  // own rows with when they were made
   QElapsedTimer clock_;
+  std::thread::id ownThread_;  // the Qt thread this connection lives on
 };
 
 }  // namespace tavu

@@ -62,6 +62,8 @@ TableSeat::TableSeat(Session& session, QString settingsFile, QObject* parent)
 }
 
 TableSeat::~TableSeat() {
+  // The connection reports its end as it goes, when this seat's texts are gone already.
+  connection_.disconnect(this);
   session_.RollLog().ownRowAdded = nullptr;
   session_.Table().SetGameMaster(false);
   session_.Table().SetMark(TableLink::Mark::Away, {});
