@@ -20,7 +20,7 @@ class FloodGate {
   static constexpr std::size_t kNewNamesLimit = 30;  // names first heard within a minute
   static constexpr std::int64_t kNewNamesWindowMs = 60'000;
   // A name silent this long is new again when it comes back.
-  static constexpr std::int64_t kNameMemoryMs = 60 * 60'000;
+  static constexpr std::int64_t kNameMemoryMs = std::int64_t{60} * 60'000;
 
   // Whether a row from this name arriving at `nowMs` (a steady clock) passes. Every
   // arrival of a known name counts against it, passed or not, so a name must calm down

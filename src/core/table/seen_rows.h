@@ -17,10 +17,10 @@ namespace tavu {
 class SeenRows {
  public:
   // Row numbers are remembered one by one this long after they arrive...
-  static constexpr std::int64_t kMemoryMs = 15 * 60'000;
+  static constexpr std::int64_t kMemoryMs = std::int64_t{15} * 60'000;
   // ...and after that as a floor: a sender's numbers only count up, so every number
   // below the highest forgotten one counts as seen. A sender silent this long is forgotten.
-  static constexpr std::int64_t kNameMemoryMs = 12 * 60 * 60'000;
+  static constexpr std::int64_t kNameMemoryMs = std::int64_t{12} * 60 * 60'000;
 
   // Whether (from, seq) was taken before, as the memory stands at `nowMs` (a steady clock).
   bool Seen(const std::string& from, std::uint64_t seq, std::int64_t nowMs);

@@ -54,8 +54,8 @@ class TableConnection : public QObject {
   };
   static constexpr std::size_t kOutboxLimit = 2000;
   static constexpr int kAnswerMs = 5000;
-  static constexpr qint64 kResendMs = 5 * 60'000;  // own rows sent again after a reconnection
-  static constexpr std::size_t kBurst = 40;        // rows sent at once; the rest a second later
+  static constexpr qint64 kResendMs = qint64{5} * 60'000;  // own rows sent again after a reconnection
+  static constexpr std::size_t kBurst = 40;                // rows sent at once; the rest a second later
 
   explicit TableConnection(QObject* parent = nullptr);
   ~TableConnection() override;

@@ -110,6 +110,14 @@ bool PublishRaw(int port, const QByteArray& payload, bool retain) {
   return ok;
 }
 
+// A broker without TLS, with the GM and Ilse at its table.
+void SeatAtPlainTable(test::TestBroker& broker, Tavu& gm, Tavu& player) {
+  QVERIFY2(broker.Start(false), qPrintable(broker.Problem()));
+  gm.Join(broker.Port(), QStringLiteral("GM"), true);
+  player.Join(broker.Port(), QStringLiteral("Ilse"), false);
+  QTRY_VERIFY_WITH_TIMEOUT(gm.Online() && player.Online(), kConnectMs);
+}
+
 bool HasOwnRow(const RollLog& log, const std::string& verdict) {
   return std::any_of(log.begin(), log.end(),
                      [&verdict](const RollRecord& row) { return row.who.empty() && row.verdict == verdict; });
@@ -128,11 +136,9 @@ class TestTableSeat : public QObject {
 
   void row_reachesTheOtherLogOnce_withItsName() {
     test::TestBroker broker;
-    QVERIFY2(broker.Start(false), qPrintable(broker.Problem()));
     Tavu gm(QStringLiteral("gm")), player(QStringLiteral("player"));
-    gm.Join(broker.Port(), QStringLiteral("GM"), true);
-    player.Join(broker.Port(), QStringLiteral("Ilse"), false);
-    QTRY_VERIFY_WITH_TIMEOUT(gm.Online() && player.Online(), kConnectMs);
+    SeatAtPlainTable(broker, gm, player);
+    if (QTest::currentTestFailed()) return;
     QCOMPARE(gm.session->Table().CurrentMark(), TableLink::Mark::Online);
 
     player.Roll("Success (+3)");
@@ -149,11 +155,9 @@ class TestTableSeat : public QObject {
 
   void secretRow_reachesThePlayerRedacted() {
     test::TestBroker broker;
-    QVERIFY2(broker.Start(false), qPrintable(broker.Problem()));
     Tavu gm(QStringLiteral("gm")), player(QStringLiteral("player"));
-    gm.Join(broker.Port(), QStringLiteral("GM"), true);
-    player.Join(broker.Port(), QStringLiteral("Ilse"), false);
-    QTRY_VERIFY_WITH_TIMEOUT(gm.Online() && player.Online(), kConnectMs);
+    SeatAtPlainTable(broker, gm, player);
+    if (QTest::currentTestFailed()) return;
     player.session->Table().SetSecret(true);
     QVERIFY(!player.session->Table().Secret());  // only a game master has the switch
     gm.session->Table().SetSecret(true);
@@ -314,11 +318,9 @@ class TestTableSeat : public QObject {
   // the rows each Tavu sends again are dropped by the others as known.
   void brokerKilledMidGame_losesNothingAndDuplicatesNothing() {
     test::TestBroker broker;
-    QVERIFY2(broker.Start(false), qPrintable(broker.Problem()));
     Tavu gm(QStringLiteral("gm")), player(QStringLiteral("player"));
-    gm.Join(broker.Port(), QStringLiteral("GM"), true);
-    player.Join(broker.Port(), QStringLiteral("Ilse"), false);
-    QTRY_VERIFY_WITH_TIMEOUT(gm.Online() && player.Online(), kConnectMs);
+    SeatAtPlainTable(broker, gm, player);
+    if (QTest::currentTestFailed()) return;
     player.Roll("before");
     gm.Roll("GM before");
     QTRY_COMPARE_WITH_TIMEOUT(gm.RowsSaying("before"), 1, kConnectMs);
@@ -371,11 +373,9 @@ class TestTableSeat : public QObject {
 
   void openingRoll_staysInTheOwnLog() {
     test::TestBroker broker;
-    QVERIFY2(broker.Start(false), qPrintable(broker.Problem()));
     Tavu gm(QStringLiteral("gm")), player(QStringLiteral("player"));
-    gm.Join(broker.Port(), QStringLiteral("GM"), true);
-    player.Join(broker.Port(), QStringLiteral("Ilse"), false);
-    QTRY_VERIFY_WITH_TIMEOUT(gm.Online() && player.Online(), kConnectMs);
+    SeatAtPlainTable(broker, gm, player);
+    if (QTest::currentTestFailed()) return;
     player.session->RollLog().SetOpening(true);
     player.Roll("as the window opened");
     player.session->RollLog().SetOpening(false);
