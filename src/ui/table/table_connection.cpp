@@ -70,7 +70,7 @@ bool TableConnection::Open() {
   answered_ = false;
   told_ = false;
   mosquitto_int_option(client_, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V311);
-  mosquitto_connect_callback_set(client_, &TableConnection::OnConnect);
+  mosquitto_connect_with_flags_callback_set(client_, &TableConnection::OnConnect);
   mosquitto_disconnect_callback_set(client_, &TableConnection::OnDisconnect);
   mosquitto_publish_callback_set(client_, &TableConnection::OnPublish);
   mosquitto_message_callback_set(client_, &TableConnection::OnMessage);
@@ -178,8 +178,10 @@ void TableConnection::Send(const QByteArray& row) {
   }
 }
 
-// After a reconnection the rows of the last minutes go again: the broker may have lost
-// them (restarted without its store), and peers drop the ones they have.
+// After a reconnection to a broker that lost our session (restarted without its store),
+// the rows of the last minutes go again: it may have lost them before they reached
+// everyone, and peers drop the ones they have. A broker that kept the session kept the
+// rows it took too.
 void TableConnection::QueueRecentRows() {
   const qint64 now = clock_.elapsed();
   std::set<QByteArray> again;
@@ -230,9 +232,10 @@ void TableConnection::OnPublish(mosquitto*, void* self, int id) {
   connection->Later([connection, id] { connection->inflight_.erase(id); });
 }
 
-void TableConnection::OnConnect(mosquitto*, void* self, int code) {
+void TableConnection::OnConnect(mosquitto*, void* self, int code, int flags) {
   auto* connection = static_cast<TableConnection*>(self);
-  connection->Later([connection, code] { connection->Connected(code); });
+  const bool kept = (flags & 1) != 0;  // CONNACK's session present
+  connection->Later([connection, code, kept] { connection->Connected(code, kept); });
 }
 
 void TableConnection::OnDisconnect(mosquitto*, void* self, int code) {
@@ -279,8 +282,9 @@ void TableConnection::LibraryError(const QString& text) {
   Unreachable(tls ? Failure::Tls : Failure::Other, tls ? TlsWords(text) : text.trimmed());
 }
 
-void TableConnection::Connected(int code) {
+void TableConnection::Connected(int code, bool sessionKept) {
   answered_ = true;
+  sessionKept_ = sessionKept;
   if (code != 0) {
     // Refused by the broker (a wrong password, say): stop rather than knock again.
     Refuse(Failure::ServerRefused, QString::fromUtf8(mosquitto_connack_string(code)));
@@ -301,7 +305,7 @@ void TableConnection::Subscribed(bool granted) {
     return;
   }
   SetState(State::Online);
-  QueueRecentRows();
+  if (!sessionKept_) QueueRecentRows();
   Drain();
 }
 

@@ -1,8 +1,8 @@
 // The connection to a table's message broker: libmosquitto's own network thread does
 // the talking, and everything it reports is handed over to the Qt thread, so the
 // windows never wait on the network. Rows made while away wait in an outbox; after a
-// reconnection they go out with the rows of the last minutes, which the broker may have
-// lost (peers drop what they already have).
+// reconnection to a broker that lost our session they go out with the rows of the last
+// minutes, which it may have lost (peers drop what they already have).
 #pragma once
 
 #include <QByteArray>
@@ -82,7 +82,7 @@ class TableConnection : public QObject {
 
  private:
   // Called on the network thread (the log also on ours, while connecting).
-  static void OnConnect(mosquitto* client, void* self, int code);
+  static void OnConnect(mosquitto* client, void* self, int code, int flags);
   static void OnDisconnect(mosquitto* client, void* self, int code);
   static void OnMessage(mosquitto* client, void* self, const mosquitto_message* message);
   static void OnPublish(mosquitto* client, void* self, int id);
@@ -91,7 +91,7 @@ class TableConnection : public QObject {
   // Runs `step` on the Qt thread while the client that reports is still the one in use.
   void Later(std::function<void()> step);
 
-  void Connected(int code);
+  void Connected(int code, bool sessionKept);
   void Subscribed(bool granted);
   void Disconnected(int code);
   void LibraryError(const QString& text);
@@ -118,6 +118,7 @@ class TableConnection : public QObject {
   mosquitto* client_ = nullptr;
   std::atomic<int> generation_ = 0;  // clients closed so far
   bool answered_ = false;            // the client in use has had the broker's answer
+  bool sessionKept_ = false;         // the broker knew us from before at the last connection
   bool told_ = false;                // why the client in use is not at the table has been told
   TableAddress address_;
   State state_ = State::Off;

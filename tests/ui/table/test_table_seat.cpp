@@ -314,8 +314,8 @@ class TestTableSeat : public QObject {
       QVERIFY2(hint.contains(QStringLiteral("TLS")), qPrintable(hint));
   }
 
-  // The broker dies without a word and comes back: rows made meanwhile arrive once, and
-  // the rows each Tavu sends again are dropped by the others as known.
+  // The broker dies without a word and comes back with the store it wrote at every
+  // change: rows made meanwhile arrive once, and nothing arrives twice.
   void brokerKilledMidGame_losesNothingAndDuplicatesNothing() {
     test::TestBroker broker;
     Tavu gm(QStringLiteral("gm")), player(QStringLiteral("player"));
@@ -333,7 +333,6 @@ class TestTableSeat : public QObject {
     QVERIFY(broker.Restart());
     QTRY_COMPARE_WITH_TIMEOUT(gm.RowsSaying("during"), 1, 2 * kConnectMs);
     QTRY_COMPARE_WITH_TIMEOUT(player.RowsSaying("GM during"), 1, 2 * kConnectMs);
-    QTRY_VERIFY_WITH_TIMEOUT(gm.seat.Dropped().Of(Rejection::Duplicate) > 0, kConnectMs);
     QTest::qWait(1000);
     QCOMPARE(gm.RowsSaying("before"), 1);
     QCOMPARE(gm.RowsSaying("during"), 1);
