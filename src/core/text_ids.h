@@ -285,6 +285,18 @@ inline constexpr int kTableSecretHint = 22038;
 inline constexpr int kTableConnectionName = 22039;
 inline constexpr int kTableBadName = 22040;
 inline constexpr int kTableCaption = 22041;
+// Why a table is out of reach, what its name may not hold, and the hosted broker's port.
+inline constexpr int kTableStatusUnreachable = 23100;
+inline constexpr int kTableReasonPortRefused = 23101;
+inline constexpr int kTableReasonNoAnswer = 23102;
+inline constexpr int kTableReasonTls = 23103;
+inline constexpr int kTableReasonClosedEarly = 23104;
+inline constexpr int kTableReasonOther = 23105;
+inline constexpr int kTableSubscriptionRefused = 23106;
+inline constexpr int kTablePublicationRefused = 23107;
+inline constexpr int kTableBadTableName = 23108;
+inline constexpr int kTableDroppedRetained = 23109;
+inline constexpr int kTablePortTaken = 23110;
 
 // The shared table's module, loaded on first use.
 inline constexpr int kTableModuleFailed = 23400;

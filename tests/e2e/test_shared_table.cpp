@@ -1,8 +1,9 @@
 // Two Tavus with separate settings folders at one table under Xvfb and openbox, through a
 // real mosquitto on the loopback with a password file and TLS: a check in the game
-// master's Tavu reaches the player's log within a second; a secret roll reaches the
-// player only redacted; a broker stopped and started again loses no row and repeats
-// none. Each player's log is read from the file it writes when it ends.
+// master's Tavu reaches the player's log within a second, while the roll a window makes
+// as it opens stays in the GM's own log; a secret roll reaches the player only redacted; a broker stopped and
+// started again loses no row and repeats none. Each player's log is read from the file it writes when it
+// ends.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -63,7 +64,8 @@ class TestSharedTable : public QObject {
   }
 
   void check_reachesTheOtherLogWithinASecond() {
-    Press(gm_, QStringLiteral("2"));  // the check window rolls as it opens
+    Press(gm_, QStringLiteral("2"));  // the check window rolls as it opens, for the GM alone
+    RollAgain(gm_, QStringLiteral("^Check"));
     QTest::qWait(1000);
     const std::vector<RollRecord> rows = EndAndReadLog(player_);
     QCOMPARE(rows.size(), std::size_t(1));
@@ -80,6 +82,7 @@ class TestSharedTable : public QObject {
     Key(QStringLiteral("Return"));
     QTest::qWait(300);
     Press(gm_, QStringLiteral("1"));  // the roll window rolls as it opens
+    RollAgain(gm_, QStringLiteral("^Roll"));
     QTest::qWait(1000);
     const std::vector<RollRecord> rows = EndAndReadLog(player_);
     QCOMPARE(rows.size(), std::size_t(2));
@@ -96,7 +99,8 @@ class TestSharedTable : public QObject {
   void brokerRestarted_losesNoRowAndRepeatsNone() {
     QVERIFY(broker_.Stop());
     QTest::qWait(1500);
-    Press(gm_, QStringLiteral("3"));  // the contest window rolls as it opens, with no broker
+    Press(gm_, QStringLiteral("3"));             // the contest window rolls as it opens
+    RollAgain(gm_, QStringLiteral("^Contest"));  // with no broker
     QTest::qWait(500);
     QVERIFY(broker_.Restart());
     QTest::qWait(12000);  // both reconnect after their back-off; the GM's outbox goes out
@@ -105,10 +109,11 @@ class TestSharedTable : public QObject {
     QCOMPARE(rows.size(), std::size_t(3));
     QCOMPARE(QString::fromStdString(rows[2].tool), test::BuiltText(text::kContestCaption));
     QCOMPARE(QString::fromStdString(rows[2].who), gm_.name);
-    // The GM's own log keeps the secret roll whole, and holds no row of the player.
+    // The GM's own log keeps the opening rolls and the secret roll whole, and holds no
+    // row of the player.
     const std::vector<RollRecord> own = EndAndReadLog(gm_);
-    QCOMPARE(own.size(), std::size_t(3));
-    QVERIFY(own[1].verdict != rows[1].verdict);
+    QCOMPARE(own.size(), std::size_t(6));
+    QVERIFY(own[3].verdict != rows[1].verdict);
     for (const RollRecord& row : own) QVERIFY(row.who.empty());
   }
 
@@ -149,6 +154,13 @@ class TestSharedTable : public QObject {
   }
 
   void Press(const Player& tavu, const QString& key) { x_.PressKey(tavu.toolbar, key); }
+  // Rolls once more in the tool window just opened: Return presses its button.
+  void RollAgain(const Player& tavu, const QString& caption) {
+    QTest::qWait(500);
+    const QString window = WindowOf(tavu, caption);
+    QVERIFY2(!window.isEmpty(), qPrintable(caption));
+    x_.PressKey(window, QStringLiteral("Return"));
+  }
   void Key(const QString& key) { x_.Run(QStringLiteral("xdotool"), {"key", "--clearmodifiers", key}); }
 
   // Opens the roll log by the menu (from its foot: Exit, About, [Secret rolls,] Table,

@@ -87,7 +87,9 @@ bool TestBroker::Start(bool tls) {
                        "allow_anonymous false\n"
                        "password_file %2\n"
                        "persistence true\n"
-                       "persistence_location %3/\n")
+                       "persistence_location %3/\n"
+                       "autosave_on_changes true\n"
+                       "autosave_interval 1\n")
                        .arg(port_)
                        .arg(dir_.filePath(QStringLiteral("passwords")), dir_.path());
   // Started by root, mosquitto would become the mosquitto user, who cannot read this folder.
@@ -129,6 +131,12 @@ bool TestBroker::Stop() {
   if (broker_.state() == QProcess::NotRunning) return true;
   broker_.terminate();
   if (!broker_.waitForFinished(10000)) broker_.kill();
+  return broker_.waitForFinished(10000) || broker_.state() == QProcess::NotRunning;
+}
+
+bool TestBroker::Kill() {
+  if (broker_.state() == QProcess::NotRunning) return true;
+  broker_.kill();
   return broker_.waitForFinished(10000) || broker_.state() == QProcess::NotRunning;
 }
 

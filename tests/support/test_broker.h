@@ -1,6 +1,7 @@
 // A real mosquitto broker on the loopback for the shared table's tests: a password file,
-// optionally a TLS listener with a certificate made by openssl for the run, and a store,
-// so that a broker stopped and started again keeps the rows it queued.
+// optionally a TLS listener with a certificate made by openssl for the run, and a store
+// written at every change (as Tavu's hosted broker writes it), so that a broker stopped,
+// or killed, and started again keeps the sessions and rows it queued.
 #pragma once
 
 #include <QProcess>
@@ -27,6 +28,8 @@ class TestBroker {
   bool Start(bool tls);
   // Stops the broker (it writes its store) and starts it again on the same port.
   bool Stop();
+  // Ends the broker at once (SIGKILL): it writes nothing more.
+  bool Kill();
   bool Restart();
   int Port() const { return port_; }
   // The certificate authority that signed the broker's certificate (for SSL_CERT_FILE).

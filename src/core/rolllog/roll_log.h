@@ -1,5 +1,6 @@
 // The roll log: the newest rows of every tool's results, oldest first, capped so that
-// the oldest rows drop off the top.
+// the oldest rows drop off the top. Rows of others at a shared table go first, so they
+// never push one's own rows out.
 #pragma once
 
 #include <cstddef>
@@ -23,8 +24,11 @@ class RollLog {
   const_iterator end() const { return rows_.end(); }
 
   // Adds a row at the bottom, its fields cut to kMaxFieldBytes; a full log first drops
-  // its oldest row.
+  // the row RowToDrop names.
   void Append(RollRecord record);
+  // The row a full log drops: the oldest of another's, else the oldest.
+  std::size_t RowToDrop() const;
+  void DropRow(std::size_t row);
   void DropOldest();
   void Clear();
   // Takes the rows, oldest first, keeping the newest kCapacity of them.

@@ -1,5 +1,6 @@
 // What a Tavu takes from its table: each message read, its own rows set aside, floods
-// and duplicates dropped, and every refusal counted by reason.
+// and duplicates dropped, format characters in the texts neutralised, and every refusal
+// counted by reason.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,8 @@ class TableInbox {
   // The row of a message from another Tavu, or nothing: a refused message is counted,
   // one of our own (the broker hands our rows back to us) is not.
   std::optional<TableRow> Take(std::string_view message, std::int64_t nowMs);
+  // Counts a message refused before it was read (a retained one, say).
+  void Refuse(Rejection why) { dropped_.Add(why); }
   const RejectionCounts& Dropped() const { return dropped_; }
 
  private:

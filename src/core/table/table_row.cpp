@@ -12,6 +12,18 @@ bool Digits(std::string_view text, std::size_t from, std::size_t count) {
                      [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// The two digits at `from`, which Digits has checked.
+int TwoDigits(std::string_view text, std::size_t from) {
+  return (text[from] - '0') * 10 + (text[from + 1] - '0');
+}
+
+bool CalendarParts(std::string_view time) {
+  const int month = TwoDigits(time, 5);
+  const int day = TwoDigits(time, 8);
+  return month >= 1 && month <= 12 && day >= 1 && day <= 31 && TwoDigits(time, 11) <= 23 &&
+         TwoDigits(time, 14) <= 59 && TwoDigits(time, 17) <= 60;
+}
+
 // Whether the bytes are UTF-8 without control characters (C0 and DEL).
 bool PlainUtf8(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
@@ -50,7 +62,7 @@ bool IsUtcTimestamp(std::string_view time) {
   if (time.size() < 20 || time.size() > 30 || time.back() != 'Z') return false;
   if (!Digits(time, 0, 4) || time[4] != '-' || !Digits(time, 5, 2) || time[7] != '-' || !Digits(time, 8, 2) ||
       time[10] != 'T' || !Digits(time, 11, 2) || time[13] != ':' || !Digits(time, 14, 2) || time[16] != ':' ||
-      !Digits(time, 17, 2))
+      !Digits(time, 17, 2) || !CalendarParts(time))
     return false;
   const std::string_view rest = time.substr(19, time.size() - 20);
   if (rest.empty()) return true;
@@ -59,6 +71,10 @@ bool IsUtcTimestamp(std::string_view time) {
 
 bool IsTableName(std::string_view name) {
   return !name.empty() && name.size() <= kMaxTableNameBytes && PlainUtf8(name);
+}
+
+bool IsTableTopicName(std::string_view name) {
+  return IsTableName(name) && name.find_first_of("/+#") == std::string_view::npos;
 }
 
 TableRow Redacted(TableRow row) {

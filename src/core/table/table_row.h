@@ -42,11 +42,15 @@ inline constexpr std::array<std::string_view, 5> kTableCategories = {"normal", "
 
 bool IsTableToolKind(std::string_view kind);
 bool IsTableCategory(std::string_view category);
-// "yyyy-mm-ddThh:mm:ss" with an optional fraction of a second, then "Z".
+// "yyyy-mm-ddThh:mm:ss" with an optional fraction of a second, then "Z"; every part
+// within its calendar's range (a leap second allowed).
 bool IsUtcTimestamp(std::string_view time);
 // A name that can sit at a table: 1 .. kMaxTableNameBytes bytes of valid UTF-8, no
 // control characters.
 bool IsTableName(std::string_view name);
+// A table's name, which is part of the broker's topic: a name as above without the
+// topic's separator and wildcards ('/', '+', '#'), which would reach other tables.
+bool IsTableTopicName(std::string_view name);
 
 // What a secret row may carry: everything but its sender, number, time and tool goes.
 TableRow Redacted(TableRow row);

@@ -13,8 +13,26 @@ using Json = nlohmann::json;
 // The fields in the documented order; every one must be present.
 constexpr std::array<std::string_view, 11> kFields = {"v",    "from", "seq",    "time",     "tool",  "inputs",
                                                       "roll", "dice", "result", "category", "secret"};
-// A roll beyond this is no dice total.
-constexpr std::int64_t kRollBound = 1'000'000'000;
+// The numbers each tool's rules can put in the roll, in kTableToolKinds order: 3d6 for
+// checks, attacks, defences, reactions and the critical tables; one to three dice for the
+// roll tool; a dice line's total, held within 32 bits, for other dice and damage. A
+// contest's two rolls never travel as one number (low above high: none allowed).
+struct RollRange {
+  std::int64_t low;
+  std::int64_t high;
+};
+constexpr std::int64_t kLineLow = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t kLineHigh = std::numeric_limits<std::int32_t>::max();
+constexpr std::array<RollRange, kTableToolKinds.size()> kRollRanges = {
+    {{1, 18}, {3, 18}, {1, 0}, {kLineLow, kLineHigh}, {3, 18}, {3, 18}, {kLineLow, kLineHigh}, {3, 18}}};
+
+bool RollInRange(const TableRow& row) {
+  if (!row.roll) return true;
+  const auto tool = static_cast<std::size_t>(
+      std::find(kTableToolKinds.begin(), kTableToolKinds.end(), row.tool) - kTableToolKinds.begin());
+  return tool < kRollRanges.size() && *row.roll >= kRollRanges[tool].low &&
+         *row.roll <= kRollRanges[tool].high;
+}
 
 bool KnownField(std::string_view key) {
   return std::find(kFields.begin(), kFields.end(), key) != kFields.end();
@@ -126,9 +144,9 @@ std::optional<Rejection> CheckValues(const Json& object, const TableRow& row) {
   if (!IsTableToolKind(row.tool) || !IsTableCategory(row.category)) return Rejection::UnknownKind;
   if (!IsTableName(row.from) || !IsUtcTimestamp(row.time)) return Rejection::BadValue;
   if (!PlainText(row.inputs) || !PlainText(row.result)) return Rejection::BadValue;
-  if (object["roll"].is_number_unsigned() && object["roll"].get<std::uint64_t>() > kRollBound)
+  if (object["roll"].is_number_unsigned() && object["roll"].get<std::uint64_t>() > kLineHigh)
     return Rejection::BadValue;
-  if (row.roll && (*row.roll > kRollBound || *row.roll < -kRollBound)) return Rejection::BadValue;
+  if (!RollInRange(row)) return Rejection::BadValue;
   if (row.dice.size() > kMaxTableDice) return Rejection::BadValue;
   if (std::find(row.dice.begin(), row.dice.end(), 0) != row.dice.end()) return Rejection::BadValue;
   return std::nullopt;

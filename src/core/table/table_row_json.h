@@ -22,11 +22,13 @@ enum class Rejection {
   MissingField,  // a field the format needs is absent
   WrongType,     // a field of the wrong JSON type
   UnknownKind,   // a tool or category the format does not list
-  BadValue,      // a name, time, number or face out of bounds, or control characters
+  BadValue,      // a name, time, number or face out of bounds (a roll beyond its tool's
+                 // rules), or control characters
   Flood,         // more than the flood gate lets through from one name
   Duplicate,     // a (from, seq) already taken
+  Retained,      // kept by the broker from before: an old message handed to every newcomer
 };
-inline constexpr int kRejectionCount = 10;
+inline constexpr int kRejectionCount = 11;
 
 // Counts of refused messages, by reason.
 struct RejectionCounts {

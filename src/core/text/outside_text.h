@@ -8,7 +8,8 @@
 
 namespace tavu {
 
-// Whether the code point is of Unicode's general category Cf (format).
+// Whether the code point is of Unicode's general category Cf (format), the joiners
+// U+200C and U+200D left out, or is the line or paragraph separator.
 bool IsFormatCharacter(char32_t codePoint);
 
 // The UTF-8 text with every format character replaced by U+FFFD, the replacement

@@ -84,8 +84,9 @@ QVariant RollLogModel::headerData(int section, Qt::Orientation orientation, int 
 
 void RollLogModel::AddRecord(RollRecord record) {
   if (log_.Full()) {
-    beginRemoveRows({}, 0, 0);
-    log_.DropOldest();
+    const std::size_t drop = log_.RowToDrop();
+    beginRemoveRows({}, static_cast<int>(drop), static_cast<int>(drop));
+    log_.DropRow(drop);
     endRemoveRows();
   }
   const int row = rowCount();

@@ -32,7 +32,8 @@ class RollLogModel : public QAbstractTableModel {
   const RollLog& Log() const { return log_; }
   const RollRecord& Record(int row) const { return log_.At(static_cast<std::size_t>(row)); }
 
-  // Adds a row at the bottom; a full log loses its top row first.
+  // Adds a row at the bottom; a full log first loses its oldest row of another's at a
+  // shared table, else its top row.
   void AddRecord(RollRecord record);
   // Empties the log (rows removed, so a store notices).
   void ClearLog();

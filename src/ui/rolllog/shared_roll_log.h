@@ -37,6 +37,9 @@ class RollLogLink {
   // nor once a quit is under way.
   std::function<bool()> mayEnd;
   bool MayEnd() const { return !mayEnd || mayEnd(); }
+  // Whether a tool window is opening now: the roll it makes as it opens stays in this log.
+  bool Opening() const { return opening_; }
+  void SetOpening(bool on) { opening_ = on; }
   // Shows the window, or brings it to the front when it is open.
   void ShowWindow() const;
   // The window's column widths as stored with it, and putting stored ones in place;
@@ -48,6 +51,7 @@ class RollLogLink {
   RollLogModel* model_ = nullptr;
   QWidget* window_ = nullptr;
   std::array<QString, kToolCount> sources_{};
+  bool opening_ = false;
 };
 
 }  // namespace tavu

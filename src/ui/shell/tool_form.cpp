@@ -41,7 +41,10 @@ void TToolForm::BringUpWithoutRoll() {
 
 void TToolForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+  if (event->spontaneous()) return;
+  session_.RollLog().SetOpening(true);
+  FormShow();
+  session_.RollLog().SetOpening(false);
 }
 
 void TToolForm::closeEvent(QCloseEvent* event) {

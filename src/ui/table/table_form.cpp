@@ -81,6 +81,7 @@ void TTableForm::CreateJoinGroup() {
   KeepPasswordCheckBox =
       Named(new QCheckBox(Text(text::kTableRememberCheck), JoinGroupBox), "KeepPasswordCheckBox");
   TableNameEdit = Named(new QLineEdit(JoinGroupBox), "TableNameEdit");
+  TableNameEdit->setMaxLength(static_cast<int>(kMaxTableNameBytes));
   YourNameEdit = Named(new QLineEdit(JoinGroupBox), "YourNameEdit");
   YourNameEdit->setMaxLength(static_cast<int>(kMaxTableNameBytes));
   GameMasterCheckBox =
@@ -222,6 +223,10 @@ void TTableForm::JoinButtonClick() {
     ShowProblem(Text(text::kTableBadName));
     return;
   }
+  if (!IsTableTopicName(settings.table.toStdString())) {
+    ShowProblem(Text(text::kTableBadTableName));
+    return;
+  }
   StoreSettings(settings);
   if (!settings.keepPassword && !settings.user.isEmpty())
     ForgetPassword(PasswordKey(settings.user, settings.server, settings.port));
@@ -230,8 +235,13 @@ void TTableForm::JoinButtonClick() {
 
 void TTableForm::JoinAtStart() {
   const TableSettings settings = FieldSettings();
-  if (settings.joinAtStart && settings.Complete() && IsTableName(settings.name.toStdString()))
-    JoinWith(settings);
+  if (!settings.joinAtStart || !settings.Complete() || !IsTableName(settings.name.toStdString())) return;
+  // A stored table name that would reach other tables: the seat refuses it and says so.
+  if (!IsTableTopicName(settings.table.toStdString())) {
+    seat_.Join(settings, {});
+    return;
+  }
+  JoinWith(settings);
 }
 
 void TTableForm::JoinWith(const TableSettings& settings) {
@@ -324,17 +334,13 @@ void TTableForm::CopyInvitationButtonClick() {
   QGuiApplication::clipboard()->setText(InvitationLabel->text());
 }
 
+// Plain text: a problem may carry words from outside (a server's, the broker's).
 void TTableForm::ShowProblem(const QString& problem) {
   QMessageBox::warning(this, CaptionOf(Text(text::kTableCaption)), ShownPlain(problem));
 }
 
 void TTableForm::ShowSeat() {
-  const TableConnection& connection = seat_.Connection();
-  QString status = session_.Table().MarkHint();
-  if (connection.CurrentState() == TableConnection::State::Refused)
-    status = Formatted(session_.Texts(), text::kTableStatusRefused, {connection.Problem().toStdString()});
-  if (status.isEmpty()) status = Text(text::kTableStatusOff);
-  StatusLabel->setText(NeutralisedText(status));
+  StatusLabel->setText(NeutralisedText(seat_.Status()));
   const RejectionCounts dropped = seat_.Dropped();
   DroppedLabel->setText(Formatted(session_.Texts(), text::kTableDropped, {std::int64_t(dropped.Total())}));
   const auto count = [&dropped](Rejection why) { return FormatArg(std::int64_t(dropped.Of(why))); };
@@ -343,7 +349,8 @@ void TTableForm::ShowSeat() {
                  {count(Rejection::NotJson), count(Rejection::TooLarge), count(Rejection::BadVersion),
                   count(Rejection::UnknownField), count(Rejection::MissingField), count(Rejection::WrongType),
                   count(Rejection::UnknownKind), count(Rejection::BadValue), count(Rejection::Flood),
-                  count(Rejection::Duplicate)})));
+                  count(Rejection::Duplicate)}) +
+      ' ' + FormatText(session_.Texts().Text(text::kTableDroppedRetained), {count(Rejection::Retained)})));
   const bool seated = seat_.Seated();
   JoinButton->setEnabled(!seated);
   LeaveButton->setEnabled(seated);

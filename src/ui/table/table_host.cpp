@@ -2,19 +2,27 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
 
+#include "core/table/table_row.h"
 #include "core/text_ids.h"
 #include "textlib/text_format.h"
 #include "textlib/text_source.h"
 #include "ui/table/broker_password_file.h"
 
 #ifdef Q_OS_UNIX
+#include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
 #endif
 #ifdef Q_OS_LINUX
 #include <signal.h>
@@ -25,6 +33,57 @@ namespace tavu {
 namespace {
 
 constexpr int kWaitMs = 5000;
+// The largest packet the broker takes: a row at its largest, with its topic and headers, fits.
+constexpr std::size_t kMaxPacketBytes = kMaxTableRowBytes + 256;
+constexpr const char* kFolderPrefix = "table-";
+
+QString HostsFolder() {
+  QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (runtime.isEmpty()) runtime = QDir::tempPath();
+  return QDir(runtime).filePath(QStringLiteral("Tavu"));
+}
+
+// Whether a process of this number is running (one of another user counts too).
+bool ProcessAlive(qint64 pid) {
+#ifdef Q_OS_UNIX
+  return pid > 0 && (kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+#else
+  return pid > 0;
+#endif
+}
+
+// The folders that hosts of Tavus no longer running left behind (killed, say).
+void RemoveStaleFolders() {
+  const QDir hosts(HostsFolder());
+  const QString prefix = QString::fromLatin1(kFolderPrefix);
+  for (const QString& name :
+       hosts.entryList({prefix + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+    bool number = false;
+    const qint64 pid = name.mid(prefix.size()).toLongLong(&number);
+    if (number && pid != QCoreApplication::applicationPid() && !ProcessAlive(pid))
+      QDir(hosts.filePath(name)).removeRecursively();
+  }
+}
+
+// Whether another program listens on the port already.
+bool PortTaken(int port) {
+  QTcpServer probe;
+  return !probe.listen(QHostAddress::Any, static_cast<quint16>(port)) &&
+         probe.serverError() == QAbstractSocket::AddressInUseError;
+}
+
+// Until the broker takes connections, or ends (its output then says why).
+bool WaitUntilListening(QProcess& broker, int port) {
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < kWaitMs) {
+    QTcpSocket probe;
+    probe.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+    if (probe.waitForConnected(200)) return true;
+    if (broker.waitForFinished(50)) return false;
+  }
+  return broker.state() != QProcess::NotRunning;
+}
 
 QStringList BrokerFolders() {
   return {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"), QStringLiteral("/usr/local/sbin"),
@@ -63,7 +122,7 @@ bool TableHost::Running() const { return broker_ != nullptr && broker_->state() 
 
 bool TableHost::Fail(const QString& problem) {
   problem_ = problem;
-  Stop();
+  EndBroker();
   return false;
 }
 
@@ -81,7 +140,7 @@ bool TableHost::WritePasswordFile(const QString& file) {
 }
 
 bool TableHost::Start(int port) {
-  Stop();
+  EndBroker();
   problem_.clear();
   const QString broker = FindProgram(QStringLiteral("mosquitto"));
   if (broker.isEmpty()) return Fail(QString::fromStdString(texts_.Text(text::kTableNoBroker)));
@@ -90,9 +149,12 @@ bool TableHost::Start(int port) {
         QString::fromStdString(FormatText(texts_.Text(text::kTableBrokerFailed), {why.toStdString()})));
   };
 
-  QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (runtime.isEmpty()) runtime = QDir::tempPath();
-  folder_ = QDir(runtime).filePath(QStringLiteral("Tavu/table-%1").arg(QCoreApplication::applicationPid()));
+  if (PortTaken(port))
+    return Fail(QString::fromStdString(FormatText(texts_.Text(text::kTablePortTaken), {std::int64_t{port}})));
+  RemoveStaleFolders();
+  folder_ =
+      QDir(HostsFolder())
+          .filePath(QString::fromLatin1(kFolderPrefix) + QString::number(QCoreApplication::applicationPid()));
   if (!QDir().mkpath(folder_)) return failed(folder_);
   QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   // One password for the whole run: players still seated get back in when hosting starts again.
@@ -100,16 +162,24 @@ bool TableHost::Start(int port) {
   const QString passwordFile = QDir(folder_).filePath(QStringLiteral("passwords"));
   if (!WritePasswordFile(passwordFile)) return failed(problem_);
 
-  // Rows queued for players who are away survive the broker's restart in its store.
+  // Rows queued for players who are away survive the broker's end in its store, written
+  // at every change. Retained messages are refused (a table has no use for old rows),
+  // packets are bounded, and the broker's errors go to its output, for the window.
   const QString config = QStringLiteral(
                              "listener %1\n"
                              "allow_anonymous false\n"
                              "password_file %2\n"
                              "persistence true\n"
                              "persistence_location %3/\n"
-                             "log_dest none\n")
+                             "autosave_on_changes true\n"
+                             "autosave_interval 1\n"
+                             "retain_available false\n"
+                             "max_packet_size %4\n"
+                             "log_dest stderr\n"
+                             "log_type error\n")
                              .arg(port)
-                             .arg(passwordFile, folder_) +
+                             .arg(passwordFile, folder_)
+                             .arg(kMaxPacketBytes) +
                          RootLine();
   const QString configFile = QDir(folder_).filePath(QStringLiteral("mosquitto.conf"));
   QSaveFile file(configFile);
@@ -130,13 +200,19 @@ bool TableHost::Start(int port) {
   });
   broker_->start(broker, {QStringLiteral("-c"), configFile});
   if (!broker_->waitForStarted(kWaitMs)) return failed(broker_->errorString());
-  // A port already taken ends the broker at once.
-  if (broker_->waitForFinished(300)) return failed(QString::fromLocal8Bit(broker_->readAll()).trimmed());
+  if (!WaitUntilListening(*broker_, port))
+    return failed(QString::fromLocal8Bit(broker_->readAll()).trimmed());
   port_ = port;
   return true;
 }
 
 void TableHost::Stop() {
+  EndBroker();
+  // The table is closed: its store and files go with it.
+  if (!folder_.isEmpty()) QDir(folder_).removeRecursively();
+}
+
+void TableHost::EndBroker() {
   if (broker_ == nullptr) return;
   QProcess* broker = broker_;
   broker_ = nullptr;

@@ -1,6 +1,6 @@
 // Hosting a table on this computer: Debian's mosquitto broker run as a child process on
 // a chosen port, with a configuration and a password file made for it in Tavu's runtime
-// folder. It stops with Tavu.
+// folder. It stops with Tavu, and its folder goes with it.
 #pragma once
 
 #include <QObject>
@@ -23,8 +23,11 @@ class TableHost : public QObject {
   ~TableHost() override;
 
   // Starts the broker; false with the reason in Problem() (a missing mosquitto says
-  // how to install it).
+  // how to install it, a port in use says so). Folders left by hosts of Tavus that
+  // ended without stopping are removed first. A broker that ended by itself left its
+  // store, which the next start takes up.
   bool Start(int port);
+  // Stops the broker and removes its folder.
   void Stop();
   bool Running() const;
   int Port() const { return port_; }
@@ -39,6 +42,7 @@ class TableHost : public QObject {
 
  private:
   bool Fail(const QString& problem);
+  void EndBroker();
   bool WritePasswordFile(const QString& file);
 
   const TextSource& texts_;

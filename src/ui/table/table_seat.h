@@ -28,12 +28,18 @@ class TableSeat : public QObject {
   TableSeat(Session& session, QString settingsFile, QObject* parent = nullptr);
   ~TableSeat() override;
 
-  // Joins the table the settings name, with this password (empty for none).
+  // Joins the table the settings name, with this password (empty for none); a table's
+  // name that would reach other tables is refused, and said so in Status().
   bool Join(const TableSettings& settings, const QString& password);
   void Leave();
   bool Seated() const { return inbox_ != nullptr; }
+  // Takes a message from the table arriving at `nowMs` of the steady clock: a peer's row
+  // that passes the inbox goes into the log.
+  void Take(const QByteArray& message, std::int64_t nowMs);
 
   const TableConnection& Connection() const { return connection_; }
+  // The connection in words: where we sit, or why not, with the reason.
+  QString Status() const { return status_; }
   RejectionCounts Dropped() const;
   QString Name() const { return name_; }
   QString TableName() const { return table_; }
@@ -47,6 +53,8 @@ class TableSeat : public QObject {
   void OwnRow(Tool tool, const RollRecord& record);
   void Arrived(const QByteArray& message);
   void ConnectionChanged();
+  QString Text(int number) const;
+  QString UnreachableReason() const;
 
   Session& session_;
   QString settingsFile_;
@@ -57,6 +65,8 @@ class TableSeat : public QObject {
   QString server_;
   int port_ = 0;
   std::uint64_t nextSeq_ = 0;
+  QString status_;
+  QString refusal_;  // why the last join was refused before any connection
 };
 
 }  // namespace tavu

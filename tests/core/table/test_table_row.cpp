@@ -1,9 +1,11 @@
 // The shared table's wire format: rows written and read back, every hostile message the
-// reader refuses (with its reason), the flood gate, duplicates, own rows, and the log
-// rows made from and for the table, secret ones redacted.
+// reader refuses (with its reason), table names, format characters neutralised, the flood
+// gates, duplicates held by time, own rows, and the log rows made from and for the table,
+// secret ones redacted.
 #include <QTest>
 
 #include "core/table/flood_gate.h"
+#include "core/text/outside_text.h"
 #include "core/table/seen_rows.h"
 #include "core/table/table_inbox.h"
 #include "core/table/table_record.h"
@@ -149,6 +151,36 @@ class TestTableRow : public QObject {
     row("more than the most dice", ValidWith("[3,4,2]", many + "]"), false, Rejection::BadValue);
     row("huge roll", ValidWith(R"j("roll":9)j", R"j("roll":18446744073709551615)j"), false,
         Rejection::BadValue);
+    // Each tool's roll within what its rules can give.
+    row("check rolls 3", ValidWith(R"j("roll":9)j", R"j("roll":3)j"), true);
+    row("check rolls 18", ValidWith(R"j("roll":9)j", R"j("roll":18)j"), true);
+    row("check rolls 2", ValidWith(R"j("roll":9)j", R"j("roll":2)j"), false, Rejection::BadValue);
+    row("check rolls 19", ValidWith(R"j("roll":9)j", R"j("roll":19)j"), false, Rejection::BadValue);
+    row("check rolls -1e9", ValidWith(R"j("roll":9)j", R"j("roll":-1000000000)j"), false,
+        Rejection::BadValue);
+    row("roll tool rolls 1",
+        ValidWith(R"j("tool":"check","inputs":"Skill 12","roll":9)j",
+                  R"j("tool":"roll","inputs":"1d","roll":1)j"),
+        true);
+    row("a contest's one number", ValidWith(R"j("tool":"check")j", R"j("tool":"contest")j"), false,
+        Rejection::BadValue);
+    row("other dice, a line's lowest total",
+        ValidWith(R"j("tool":"check","inputs":"Skill 12","roll":9)j",
+                  R"j("tool":"other","inputs":"1d-2147483648","roll":-2147483648)j"),
+        true);
+    row("other dice beyond 32 bits",
+        ValidWith(R"j("tool":"check","inputs":"Skill 12","roll":9)j",
+                  R"j("tool":"other","inputs":"1d","roll":2147483648)j"),
+        false, Rejection::BadValue);
+    row("damage beyond 32 bits",
+        ValidWith(R"j("tool":"check","inputs":"Skill 12","roll":9)j",
+                  R"j("tool":"damage","inputs":"1d","roll":-2147483649)j"),
+        false, Rejection::BadValue);
+    row("month 13", ValidWith("2026-12-13", "2026-13-13"), false, Rejection::BadValue);
+    row("day 0", ValidWith("2026-12-13", "2026-12-00"), false, Rejection::BadValue);
+    row("hour 24", ValidWith("T15:40", "T24:40"), false, Rejection::BadValue);
+    row("minute 60", ValidWith("T15:40", "T15:60"), false, Rejection::BadValue);
+    row("a leap second", ValidWith("40:02Z", "40:60Z"), true);
     row("control character", ValidWith("Skill 12", R"j(Skill\u001b[31m12)j"), false, Rejection::BadValue);
     row("NUL", ValidWith("Skill 12", R"j(Skill\u000012)j"), false, Rejection::BadValue);
   }
@@ -173,23 +205,87 @@ class TestTableRow : public QObject {
     QVERIFY(gate.Pass("Ilse", 3000));
   }
 
-  void floodGate_manyNamesAtOnceAreCapped() {
+  void floodGate_newNamesAreCappedEachMinute() {
     FloodGate gate;
-    for (std::size_t i = 0; i < FloodGate::kMaxNames; ++i) QVERIFY(gate.Pass("n" + std::to_string(i), 10));
-    QVERIFY(!gate.Pass("one more", 20));
-    QVERIFY(gate.Pass("one more", 2000));  // the quiet names were forgotten
+    for (std::size_t i = 0; i < FloodGate::kNewNamesLimit; ++i)
+      QVERIFY(gate.Pass("n" + std::to_string(i), 10 + static_cast<std::int64_t>(i) * 100));
+    QVERIFY(!gate.Pass("one more", 20'000));
+    QVERIFY(gate.Pass("n0", 20'000));  // names already heard still are
+    QVERIFY(gate.Pass("one more", 10 + FloodGate::kNewNamesWindowMs));
   }
 
-  void seenRows_takeEachNumberOnce() {
+  void floodGate_capsAllNamesTogether() {
+    FloodGate gate;
+    std::size_t passed = 0;
+    // Five names, each within its own limit, together over the limit of all.
+    for (std::size_t i = 0; i < 5 * 40; ++i) passed += gate.Pass("n" + std::to_string(i % 5), 1000) ? 1 : 0;
+    QCOMPARE(passed, FloodGate::kAllLimit);
+    QVERIFY(gate.Pass("n1", 2000));
+  }
+
+  void seenRows_takeEachNumberOnce_andHoldByTime() {
     SeenRows seen;
-    QVERIFY(seen.FirstTime("Ilse", 5));
-    QVERIFY(seen.FirstTime("Ilse", 3));  // late, but new
-    QVERIFY(!seen.FirstTime("Ilse", 5));
-    QVERIFY(seen.FirstTime("GM", 5));
-    for (std::uint64_t n = 100; n < 100 + SeenRows::kPerName; ++n) QVERIFY(seen.FirstTime("Ilse", n));
-    QVERIFY(!seen.FirstTime("Ilse", 4));  // older than anything remembered: a duplicate
-    for (std::size_t i = 0; i < SeenRows::kMaxNames + 10; ++i) seen.FirstTime("p" + std::to_string(i), 1);
-    QCOMPARE(seen.Names(), SeenRows::kMaxNames);
+    QVERIFY(seen.FirstTime("Ilse", 5, 0));
+    QVERIFY(seen.FirstTime("Ilse", 3, 0));  // late, but new
+    QVERIFY(!seen.FirstTime("Ilse", 5, 0));
+    QVERIFY(seen.FirstTime("GM", 5, 0));
+    // A flood of names makes no one forget.
+    for (int i = 0; i < 5000; ++i) seen.FirstTime("p" + std::to_string(i), 1, 1000);
+    QVERIFY(!seen.FirstTime("Ilse", 5, 2000));
+    // Long after, a replay is still known, by the floor the forgotten numbers left...
+    const std::int64_t later = SeenRows::kMemoryMs + 5000;
+    QVERIFY(seen.FirstTime("Ilse", 6, later));
+    QVERIFY(!seen.FirstTime("Ilse", 5, later + 1));
+    QVERIFY(!seen.FirstTime("Ilse", 4, later + 1));
+    QVERIFY(seen.FirstTime("Ilse", 7, later + 1));
+    // ...until the sender has been silent for the whole memory of names.
+    QVERIFY(seen.FirstTime("Ilse", 5, later + SeenRows::kNameMemoryMs + 1));
+  }
+
+  void tableTopicName_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("plain") << QByteArray("friday") << true;
+    QTest::newRow("spaces and letters") << QByteArray("Die Runde am Freitag ä") << true;
+    QTest::newRow("plus") << QByteArray("+") << false;
+    QTest::newRow("hash") << QByteArray("#") << false;
+    QTest::newRow("slash") << QByteArray("friday/rolls") << false;
+    QTest::newRow("plus inside") << QByteArray("a+b") << false;
+    QTest::newRow("line break") << QByteArray("fri\nday") << false;
+    QTest::newRow("tab") << QByteArray("fri\tday") << false;
+    QTest::newRow("NUL") << QByteArray("fri\0day", 7) << false;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("too long") << QByteArray(65, 't') << false;
+  }
+
+  void tableTopicName() {
+    QFETCH(QByteArray, name);
+    QFETCH(bool, allowed);
+    QCOMPARE(IsTableTopicName(name.toStdString()), allowed);
+  }
+
+  void formatCharacters_areNeutralised_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    const QString standIn(QChar(0xFFFD));
+    QTest::newRow("plain") << QStringLiteral("Ilse") << QStringLiteral("Ilse");
+    QTest::newRow("right-to-left override") << QStringLiteral("\u202EMG") << standIn + QStringLiteral("MG");
+    QTest::newRow("right-to-left mark")
+        << QStringLiteral("G\u200FM") << QStringLiteral("G") + standIn + QStringLiteral("M");
+    QTest::newRow("isolates") << QStringLiteral("\u2067GM\u2069") << standIn + QStringLiteral("GM") + standIn;
+    QTest::newRow("zero-width space")
+        << QStringLiteral("G\u200BM") << QStringLiteral("G") + standIn + QStringLiteral("M");
+    QTest::newRow("byte-order mark") << QStringLiteral("\uFEFFGM") << standIn + QStringLiteral("GM");
+    QTest::newRow("tag characters") << QString::fromUcs4(U"GM\U000E0041") << QStringLiteral("GM") + standIn;
+    QTest::newRow("joiners stay") << QString::fromUcs4(U"\U0001F469\u200D\U0001F52C")
+                                  << QString::fromUcs4(U"\U0001F469\u200D\U0001F52C");
+    QTest::newRow("other scripts stay") << QStringLiteral("Ärger עברית") << QStringLiteral("Ärger עברית");
+  }
+
+  void formatCharacters_areNeutralised() {
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(QString::fromStdString(NeutraliseFormatCharacters(text.toStdString())), shown);
   }
 
   void inbox_countsRefusalsAndSkipsOwnRows() {
@@ -204,6 +300,16 @@ class TestTableRow : public QObject {
     for (int i = 0; i < 60; ++i)
       inbox.Take(ValidWith(R"j("seq":7)j", "\"seq\":" + std::to_string(100 + i)), 5000);
     QCOMPARE(inbox.Dropped().Of(Rejection::Flood), std::size_t(10));
+    // Copies sent again after a reconnection are duplicates, and leave the gate alone.
+    for (int i = 0; i < 60; ++i)
+      inbox.Take(ValidWith(R"j("seq":7)j", "\"seq\":" + std::to_string(100 + i)), 7000);
+    QCOMPARE(inbox.Dropped().Of(Rejection::Duplicate), std::size_t(1 + 50));
+    QVERIFY(inbox.Take(ValidWith(R"j("seq":7)j", R"j("seq":500)j"), 7000).has_value());
+    // A name that shows as another's is neutralised.
+    const auto faked =
+        inbox.Take(ValidWith(R"j("from":"Ilse","seq":7)j", R"j("from":"\u202eMG","seq":8)j"), 9000);
+    QVERIFY(faked.has_value());
+    QCOMPARE(faked->from, std::string("\xEF\xBF\xBDMG"));
   }
 
   void tableRowOf_sendsTheLogRow_secretOnesRedacted() {

@@ -1,6 +1,7 @@
 // The Table window: TLS follows the server until the user sets it, a join with fields
 // missing says so and joins nothing, Enter in a field joins, a join stores the [Table] section and never the
-// password, and hosting shows the whole invitation with the hosted password.
+// password, a table's name that would reach other tables is refused (typed or stored),
+// and hosting shows the whole invitation with the hosted password.
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,6 +87,47 @@ class TestTableForm : public QObject {
     QVERIFY(!file.readAll().contains("s3cret-words"));
     form_->LeaveButtonClick();
     QVERIFY(!seat_->Seated());
+  }
+
+  void refusedTableName_data() {
+    QTest::addColumn<QString>("table");
+    QTest::newRow("plus") << QStringLiteral("+");
+    QTest::newRow("hash") << QStringLiteral("#");
+    QTest::newRow("slash") << QStringLiteral("friday/rolls");
+    QTest::newRow("wildcard inside") << QStringLiteral("fri+day");
+    QTest::newRow("control character") << QStringLiteral("fri\u001bday");
+  }
+
+  // Typed in the form: said, and nothing joined or stored. Stored in the settings: a
+  // join at start is refused, and the window says why.
+  void refusedTableName() {
+    QFETCH(QString, table);
+    Child<QLineEdit>("ServerEdit")->setText(QStringLiteral("localhost"));
+    Child<QLineEdit>("TableNameEdit")->setText(table);
+    Child<QLineEdit>("YourNameEdit")->setText(QStringLiteral("Ilse"));
+    QString told;
+    test::AnswerModal<QMessageBox>([&told](QMessageBox* box) {
+      told = box->text();
+      box->accept();
+    });
+    form_->JoinButtonClick();
+    QCOMPARE(told, test::BuiltText(text::kTableBadTableName));
+    QVERIFY(!seat_->Seated());
+    QVERIFY(!OpenSettingsStore()->contains(QStringLiteral("Table/Server")));
+
+    {
+      const std::unique_ptr<QSettings> store = OpenSettingsStore();
+      store->setValue(QStringLiteral("Table/Server"), QStringLiteral("localhost"));
+      store->setValue(QStringLiteral("Table/TableName"), table);
+      store->setValue(QStringLiteral("Table/Name"), QStringLiteral("Ilse"));
+      store->setValue(QStringLiteral("Table/JoinAtStart"), 1);
+    }
+    form_ = std::make_unique<TTableForm>(*session_, *seat_, *host_);
+    QCOMPARE(Child<QLineEdit>("TableNameEdit")->text(), table);
+    form_->JoinAtStart();
+    QVERIFY(!seat_->Seated());
+    QCOMPARE(Child<QLabel>("StatusLabel")->text(), test::BuiltText(text::kTableBadTableName));
+    QCOMPARE(session_->Table().CurrentMark(), TableLink::Mark::Away);
   }
 
   void host_showsTheWholeInvitation() {
