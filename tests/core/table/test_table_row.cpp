@@ -5,11 +5,11 @@
 #include <QTest>
 
 #include "core/table/flood_gate.h"
-#include "core/text/outside_text.h"
 #include "core/table/seen_rows.h"
 #include "core/table/table_inbox.h"
 #include "core/table/table_record.h"
 #include "core/table/table_row_json.h"
+#include "core/text/outside_text.h"
 
 using namespace tavu;
 
