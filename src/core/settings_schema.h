@@ -55,10 +55,9 @@ enum class Setting {
   TableJoinAtStart,
   TableKeepPassword,
   // Modifiers on rolls, in their own section: the lasting ones in force and the ready
-  // list (stored forms of core/modifiers), and the dice-by-hand switch.
+  // list (stored forms of core/modifiers).
   ModifiersInForce,
   ModifiersReady,
-  DiceByHand,
 };
 
 struct SettingEntry {
@@ -96,7 +95,7 @@ constexpr SettingEntry Placement(Setting setting, std::string_view name, Setting
 }  // namespace schema_detail
 
 // In the order of the Setting enumeration.
-inline constexpr std::array<SettingEntry, 32> kSettingsSchema = {{
+inline constexpr std::array<SettingEntry, 31> kSettingsSchema = {{
     {Setting::Dice, kPreferencesSection, "Dice", SettingKind::Text, 0, kDefaultDiceList, 0, 0},
     schema_detail::Preference(Setting::CaptionColor, "CaptionColor", SettingKind::Integer, kNavy),
     schema_detail::Preference(Setting::NormalColor, "NormalColor", SettingKind::Integer, kNavy),
@@ -132,7 +131,6 @@ inline constexpr std::array<SettingEntry, 32> kSettingsSchema = {{
     {Setting::ModifiersInForce, kModifiersSection, "InForce", SettingKind::Text, 0, {}, 0, 0},
     // Absent: the default ready list, in the text library's language.
     {Setting::ModifiersReady, kModifiersSection, "Ready", SettingKind::Text, 0, {}, 0, 0},
-    {Setting::DiceByHand, kModifiersSection, "DiceByHand", SettingKind::Boolean, 0, {}, 0, 1},
 }};
 
 constexpr const SettingEntry& EntryOf(Setting setting) {

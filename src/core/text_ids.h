@@ -354,8 +354,8 @@ inline constexpr int kCharacterWindowDefence = 20276;
 inline constexpr int kCharacterWindowDamage = 20277;
 inline constexpr int kCharacterNoValue = 20278;
 
-// Modifiers on rolls and dice rolled by hand (24200-24399): the Modifiers window and its
-// menu entry, the windows' modifier line, the ready list's names, the dice-by-hand field.
+// Modifiers on rolls (24200-24399): the Modifiers window and its menu entry, the
+// windows' modifier line, the ready list's names.
 inline constexpr int kModifiersMenu = 24200;
 inline constexpr int kModifiersCaption = 24201;
 inline constexpr int kModifierLineSkill = 24202;
@@ -396,12 +396,5 @@ inline constexpr int kReadyNoEquipment = 24245;
 inline constexpr int kReadyDarkness = 24246;
 inline constexpr int kReadyBadFooting = 24247;
 inline constexpr int kReadyGoodImpression = 24248;
-inline constexpr int kDiceByHandMenu = 24260;
-inline constexpr int kDiceByHandFaces = 24261;
-inline constexpr int kDiceByHandTotal = 24262;
-inline constexpr int kDiceByHandBadFaces = 24263;
-inline constexpr int kDiceByHandBadTotal = 24264;
-inline constexpr int kDiceByHandMark = 24265;
-inline constexpr int kDiceByHandName = 24266;
 
 }  // namespace tavu::text

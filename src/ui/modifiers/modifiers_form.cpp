@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/modifiers/modifier_line.h"
 #include "core/text_ids.h"
@@ -54,6 +55,11 @@ TModifiersForm::TModifiersForm(Session& session, QWidget* parent)
   connect(&session_.Modifiers(), &ModifierBoard::Changed, this, &TModifiersForm::ShowInForce);
   connect(&session_.Modifiers(), &ModifierBoard::Spent, this, &TModifiersForm::ShowSpent);
   ShowInForce();
+}
+
+void TModifiersForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  ModifierNameEdit->setFocus();
 }
 
 void TModifiersForm::CreateLists() {
@@ -136,7 +142,7 @@ void TModifiersForm::ShowInForce() {
   ModifiersList->clear();
   for (const Modifier& modifier : session_.Modifiers().List().Items())
     ModifiersList->addItem(RowText(modifier));
-  if (ModifiersList->count() == 0) ModifiersList->setToolTip(session_.Text(text::kModifiersNone));
+  ModifiersList->setToolTip(ModifiersList->count() == 0 ? session_.Text(text::kModifiersNone) : QString());
   ModifiersList->setCurrentRow(std::min(row, ModifiersList->count() - 1));
   RemoveModifierButton->setEnabled(ModifiersList->count() > 0);
 }

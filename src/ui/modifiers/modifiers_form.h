@@ -34,6 +34,10 @@ class TModifiersForm : public QWidget {
  signals:
   void ReadyListChanged();
 
+ protected:
+  // The name field takes the keyboard at each opening, ready for a free entry.
+  void showEvent(QShowEvent* event) override;
+
  private slots:
   void AddModifierButtonClick();
   void RemoveModifierButtonClick();

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
+#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -267,6 +268,8 @@ class TestWholeTexts : public QObject {
   void paddedLibraryKeepsTemplatesAndGrows();
   void toolWindows_data();
   void toolWindows();
+  void toolWindowsWithModifiers_data();
+  void toolWindowsWithModifiers();
   void everyListEntry_data();
   void everyListEntry();
   void quickWindow_data();
@@ -379,6 +382,33 @@ void TestWholeTexts::toolWindows() {
   VerifyNoProblems();
 }
 
+void TestWholeTexts::toolWindowsWithModifiers_data() { AddLibraryRows(); }
+
+// Each tool window with a lasting modifier of every kind (one held by its range) and a
+// long name in its line, rolled again and again.
+void TestWholeTexts::toolWindowsWithModifiers() {
+  Start();
+  for (int kind = 0; kind < kModifierKindCount; ++kind) {
+    QVERIFY(session_->Modifiers().Add({"Darkness, bad footing and a distracting noise", -20,
+                                       static_cast<ModifierKind>(kind), ModifierSpan::Lasting}));
+    QVERIFY(session_->Modifiers().Add({"Aim", 1, static_cast<ModifierKind>(kind), ModifierSpan::Lasting}));
+  }
+  for (const ToolInfo& info : kTools) {
+    test::OpenTool(*session_, info.tool);
+    QWidget* window = session_->Tools().Window(info.tool);
+    QCoreApplication::processEvents();
+    QStringList problems = Problems(window) + PicturesOnEdges(window);
+    for (int i = 0; i < kRollsPerWindow && problems.isEmpty(); ++i) {
+      QTest::keyClick(window, Qt::Key_Return);
+      QCoreApplication::processEvents();
+      problems = Problems(window) + PicturesOnEdges(window);
+    }
+    Expect(problems);
+    session_->Tools().Click(info.tool);
+  }
+  VerifyNoProblems();
+}
+
 void TestWholeTexts::everyListEntry_data() { AddLibraryRows(); }
 
 // Each entry of each drop-down list of the tool windows, chosen in turn, shows whole.
@@ -446,6 +476,10 @@ void TestWholeTexts::otherWindows() {
   session_->Commands().OpenFiles({test::ExampleCharacterFile()});
   QCoreApplication::processEvents();
   Expect(Problems(test::CharactersWindow()));
+  session_->Modifiers().ShowWindow();
+  QCoreApplication::processEvents();
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->objectName() == QStringLiteral("ModifiersForm")) Expect(Problems(top));
   std::vector<std::unique_ptr<QWidget>> dialogs;
   dialogs.push_back(std::make_unique<TConfigForm>(*session_));
   dialogs.push_back(std::make_unique<TEditForm>(*session_));
