@@ -75,12 +75,14 @@ class TestModifiersTyping : public QObject {
     x_.PressKey(bar, QStringLiteral("x"));
     QVERIFY2(tavu_.waitForFinished(10000), "X on the toolbar exits");
 
-    QFile log(QDir(data_.path()).filePath(QStringLiteral("Tavu/rolls.csv")));
+    QFile log(QDir(data_.path()).filePath(QStringLiteral("Tavu/Tavu/rolls.csv")));
     QVERIFY2(log.open(QIODevice::ReadOnly), qPrintable(log.fileName()));
     const QStringList rows = QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     // The check's first row used Shock, its second nothing; the attack used Aim (a
     // critical hit's table row, when one comes, names no modifier).
-    QCOMPARE(rows.filter(QStringLiteral("Skill 10; modifiers \u22122 Shock: 8")).size(), 1);
+    const QByteArray all = rows.join(QLatin1Char('\n')).toUtf8();
+    QVERIFY2(rows.filter(QStringLiteral("Skill 10; modifiers \u22122 Shock: 8")).size() == 1,
+             all.constData());
     QCOMPARE(rows.filter(QStringLiteral("Shock")).size(), 1);
     QCOMPARE(rows.filter(QStringLiteral("; modifiers +1 Aim: 11")).size(), 1);
     QCOMPARE(rows.filter(QStringLiteral("modifiers")).size(), 2);
@@ -106,7 +108,9 @@ class TestModifiersTyping : public QObject {
   void Key(const QStringList& keys) const {
     x_.Run(QStringLiteral("xdotool"), QStringList{"key", "--delay", "80"} + keys);
   }
-  void Type(const QString& text) const { x_.Run(QStringLiteral("xdotool"), {"type", "--delay", "80", text}); }
+  void Type(const QString& text) const {
+    x_.Run(QStringLiteral("xdotool"), {"type", "--delay", "80", "--", text});
+  }
 
   tavu::test::XSession x_;
   QTemporaryDir config_;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -151,6 +152,11 @@ void TModifiersForm::ShowReady() {
   ReadyListWidget->clear();
   for (const Modifier& modifier : ready_) ReadyListWidget->addItem(RowText(modifier));
   RemoveReadyButton->setEnabled(!ready_.empty());
+  // Whole rows in sight, so that picking never needs the sideways scroll.
+  const int rows = ReadyListWidget->sizeHintForColumn(0) + 2 * ReadyListWidget->frameWidth() +
+                   ReadyListWidget->verticalScrollBar()->sizeHint().width();
+  ReadyListWidget->setMinimumWidth(std::max(ReadyListWidget->minimumWidth(), rows));
+  ModifiersList->setMinimumWidth(ReadyListWidget->minimumWidth());
 }
 
 void TModifiersForm::SetReadyList(const std::vector<Modifier>& ready) {

@@ -1,5 +1,7 @@
 #include "ui/shell/modifier_board.h"
 
+#include <utility>
+
 namespace tavu {
 
 bool ModifierBoard::Add(const Modifier& modifier) {
@@ -14,9 +16,13 @@ void ModifierBoard::RemoveAt(std::size_t index) {
   emit Changed();
 }
 
+// Tells the windows only of a real change, so that an empty list read at start leaves
+// them exactly as they were made.
 void ModifierBoard::Replace(const std::vector<Modifier>& modifiers) {
-  list_.Clear();
-  for (const Modifier& modifier : modifiers) list_.Add(modifier);
+  ModifierList replaced;
+  for (const Modifier& modifier : modifiers) replaced.Add(modifier);
+  if (replaced.Items() == list_.Items()) return;
+  list_ = std::move(replaced);
   emit Changed();
 }
 

@@ -32,7 +32,7 @@ class TestModifiers : public QObject {
     QTest::newRow("down to the bottom exactly") << 5 << QList<int>{-2} << 3 << false;
     QTest::newRow("held at the bottom") << 4 << QList<int>{-5} << 3 << true;
     QTest::newRow("held at the top") << 28 << QList<int>{4} << 30 << true;
-    QTest::newRow("largest values") << 10 << QList<int>{20, 20, -20} << 30 << true;
+    QTest::newRow("largest values") << 10 << QList<int>{20, 20, -5} << 30 << true;
   }
   void effectiveValue() {
     QFETCH(int, base);

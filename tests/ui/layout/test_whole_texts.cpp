@@ -281,6 +281,9 @@ class TestWholeTexts : public QObject {
 
  private:
   void Start();
+  // Opens a tool window, then rolls it again and again (Enter presses its roll button),
+  // collecting the faults it shows.
+  void OpenAndRoll(Tool tool);
   // Collects the faults of a window; each fault is reported once, at the end.
   void Expect(const QStringList& problems);
   void VerifyNoProblems();
@@ -357,6 +360,20 @@ void TestWholeTexts::paddedLibraryKeepsTemplatesAndGrows() {
   QVERIFY(checked > 300);
 }
 
+void TestWholeTexts::OpenAndRoll(Tool tool) {
+  test::OpenTool(*session_, tool);
+  QWidget* window = session_->Tools().Window(tool);
+  QCoreApplication::processEvents();
+  QStringList problems = Problems(window) + PicturesOnEdges(window);
+  for (int i = 0; i < kRollsPerWindow && problems.isEmpty(); ++i) {
+    QTest::keyClick(window, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    problems = Problems(window) + PicturesOnEdges(window);
+  }
+  Expect(problems);
+  session_->Tools().Click(tool);
+}
+
 void TestWholeTexts::toolWindows_data() { AddLibraryRows(); }
 
 // Each tool window opened, then rolled again and again (Enter presses its roll button), with the odds line
@@ -365,19 +382,7 @@ void TestWholeTexts::toolWindows() {
   Start();
   for (const bool odds : {true, false}) {
     session_->Odds().SetOn(odds);
-    for (const ToolInfo& info : kTools) {
-      test::OpenTool(*session_, info.tool);
-      QWidget* window = session_->Tools().Window(info.tool);
-      QCoreApplication::processEvents();
-      QStringList problems = Problems(window) + PicturesOnEdges(window);
-      for (int i = 0; i < kRollsPerWindow && problems.isEmpty(); ++i) {
-        QTest::keyClick(window, Qt::Key_Return);
-        QCoreApplication::processEvents();
-        problems = Problems(window) + PicturesOnEdges(window);
-      }
-      Expect(problems);
-      session_->Tools().Click(info.tool);
-    }
+    for (const ToolInfo& info : kTools) OpenAndRoll(info.tool);
   }
   VerifyNoProblems();
 }
@@ -393,19 +398,7 @@ void TestWholeTexts::toolWindowsWithModifiers() {
                                        static_cast<ModifierKind>(kind), ModifierSpan::Lasting}));
     QVERIFY(session_->Modifiers().Add({"Aim", 1, static_cast<ModifierKind>(kind), ModifierSpan::Lasting}));
   }
-  for (const ToolInfo& info : kTools) {
-    test::OpenTool(*session_, info.tool);
-    QWidget* window = session_->Tools().Window(info.tool);
-    QCoreApplication::processEvents();
-    QStringList problems = Problems(window) + PicturesOnEdges(window);
-    for (int i = 0; i < kRollsPerWindow && problems.isEmpty(); ++i) {
-      QTest::keyClick(window, Qt::Key_Return);
-      QCoreApplication::processEvents();
-      problems = Problems(window) + PicturesOnEdges(window);
-    }
-    Expect(problems);
-    session_->Tools().Click(info.tool);
-  }
+  for (const ToolInfo& info : kTools) OpenAndRoll(info.tool);
   VerifyNoProblems();
 }
 
