@@ -13,7 +13,7 @@
 
 namespace tavu {
 
-inline constexpr std::size_t kModifierFormBytes = 16 * 1024;
+inline constexpr std::size_t kModifierFormBytes = std::size_t{16} * 1024;
 
 struct ReadModifiers {
   std::vector<Modifier> modifiers;

@@ -389,16 +389,21 @@ void TestWholeTexts::toolWindows() {
 
 void TestWholeTexts::toolWindowsWithModifiers_data() { AddLibraryRows(); }
 
-// Each tool window with a lasting modifier of every kind (one held by its range) and a
-// long name in its line, rolled again and again.
+// Each tool window with a lasting modifier of every kind and a long name in its line
+// (held by its range but for the attack's, whose critical misses the other tests see),
+// rolled again and again. The list goes again at the end, so that later starts read none.
 void TestWholeTexts::toolWindowsWithModifiers() {
   Start();
+  session_->Modifiers().Replace({});
   for (int kind = 0; kind < kModifierKindCount; ++kind) {
-    QVERIFY(session_->Modifiers().Add({"Darkness, bad footing and a distracting noise", -20,
-                                       static_cast<ModifierKind>(kind), ModifierSpan::Lasting}));
-    QVERIFY(session_->Modifiers().Add({"Aim", 1, static_cast<ModifierKind>(kind), ModifierSpan::Lasting}));
+    const auto modifierKind = static_cast<ModifierKind>(kind);
+    const int value = modifierKind == ModifierKind::Attack ? -3 : -20;
+    QVERIFY(session_->Modifiers().Add(
+        {"Darkness, bad footing and a distracting noise", value, modifierKind, ModifierSpan::Lasting}));
+    QVERIFY(session_->Modifiers().Add({"Aim", 1, modifierKind, ModifierSpan::Lasting}));
   }
   for (const ToolInfo& info : kTools) OpenAndRoll(info.tool);
+  session_->Modifiers().Replace({});
   VerifyNoProblems();
 }
 
