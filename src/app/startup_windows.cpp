@@ -15,6 +15,8 @@
 #include "ui/combat/damage_form.h"
 #include "ui/combat/defence_form.h"
 #include "ui/combat/reaction_form.h"
+#include "ui/modifiers/modifiers_form.h"
+#include "ui/modifiers/modifiers_wiring.h"
 #include "ui/rolllog/log_form.h"
 #include "ui/rolllog/roll_log_model.h"
 #include "ui/rolllog/roll_log_store.h"
@@ -52,6 +54,7 @@ struct StartupWindows::Windows {
   std::unique_ptr<RollLogStore> logStore;
   std::unique_ptr<TLogForm> log;
   std::unique_ptr<TCharactersForm> characters;
+  std::unique_ptr<TModifiersForm> modifiers;
   // The shared table (its module, once loaded) adds rows to the log, so it goes first.
   std::unique_ptr<TableModule> table;
 };
@@ -130,6 +133,8 @@ void StartupWindows::BuildHiddenWindows() {
   commands.showPreferences = [&session] { ShowPreferences(session); };
   w.characters = std::make_unique<TCharactersForm>(session);
   InstallCharactersWindow(session, w.characters.get());
+  w.modifiers = std::make_unique<TModifiersForm>(session);
+  InstallModifiersWindow(session, w.modifiers.get());
   hiddenBuilt_ = true;
   w.main->HiddenWindowsReady();
   // A log file that failed to load is told at once: the log opens with its message.
@@ -198,6 +203,7 @@ StartupWindows::~StartupWindows() {
   windows_.reset();
   session_.Commands() = AppCommands{};
   session_.Table().showWindow = nullptr;
+  RemoveModifiersWindow(session_);
 }
 
 TMainForm* StartupWindows::Main() const { return windows_->main.get(); }

@@ -70,6 +70,10 @@ enum class Setting {
   TableGameMaster,
   TableJoinAtStart,
   TableKeepPassword,
+  // Modifiers on rolls, in their own section: the lasting ones in force and the ready
+  // list (stored forms of core/modifiers).
+  ModifiersInForce,
+  ModifiersReady,
 };
 
 struct SettingEntry {
@@ -85,6 +89,7 @@ struct SettingEntry {
 
 inline constexpr std::string_view kPreferencesSection = "Preferences";
 inline constexpr std::string_view kTableSection = "Table";
+inline constexpr std::string_view kModifiersSection = "Modifiers";
 // The port of MQTT over TLS; 1883 is the port without.
 inline constexpr std::int64_t kTableTlsPort = 8883;
 inline constexpr std::int64_t kAnyInteger = std::numeric_limits<int>::min();
@@ -106,7 +111,7 @@ constexpr SettingEntry Placement(Setting setting, std::string_view name, Setting
 }  // namespace schema_detail
 
 // In the order of the Setting enumeration.
-inline constexpr std::array<SettingEntry, 29> kSettingsSchema = {{
+inline constexpr std::array<SettingEntry, 31> kSettingsSchema = {{
     {Setting::Dice, kPreferencesSection, "Dice", SettingKind::Text, 0, kDefaultDiceList, 0, 0},
     schema_detail::Preference(Setting::CaptionColor, "CaptionColor", SettingKind::Integer, kNavy),
     schema_detail::Preference(Setting::NormalColor, "NormalColor", SettingKind::Integer, kNavy),
@@ -139,6 +144,9 @@ inline constexpr std::array<SettingEntry, 29> kSettingsSchema = {{
     schema_detail::TableValue(Setting::TableJoinAtStart, "JoinAtStart", SettingKind::Boolean, 0),
     // Whether the password is kept in the desktop's keychain (never here).
     schema_detail::TableValue(Setting::TableKeepPassword, "KeepPassword", SettingKind::Boolean, 0),
+    {Setting::ModifiersInForce, kModifiersSection, "InForce", SettingKind::Text, 0, {}, 0, 0},
+    // Absent: the default ready list, in the text library's language.
+    {Setting::ModifiersReady, kModifiersSection, "Ready", SettingKind::Text, 0, {}, 0, 0},
 }};
 
 constexpr const SettingEntry& EntryOf(Setting setting) {

@@ -398,4 +398,47 @@ namespace tavu::text {
 inline constexpr int kCharacterTabWithFile = 23300;    // %s the character, %s its file
 inline constexpr int kDamageTypeApproximated = 23301;  // %s the type written, %s the one set
 
+// Modifiers on rolls (24200-24399): the Modifiers window and its menu entry, the
+// windows' modifier line, the ready list's names.
+inline constexpr int kModifiersMenu = 24200;
+inline constexpr int kModifiersCaption = 24201;
+inline constexpr int kModifierLineSkill = 24202;
+inline constexpr int kModifierLineDefence = 24203;
+inline constexpr int kModifierLineReaction = 24204;
+inline constexpr int kModifierItem = 24205;
+inline constexpr int kModifierJoin = 24206;
+inline constexpr int kModifierLineEnd = 24207;
+inline constexpr int kModifierLineHeld = 24208;
+inline constexpr int kModifierInputs = 24209;
+inline constexpr int kModifierKindBase = 24210;
+inline constexpr int kModifierOnce = 24217;
+inline constexpr int kModifierLasting = 24218;
+inline constexpr int kModifiersInForce = 24220;
+inline constexpr int kModifiersReady = 24221;
+inline constexpr int kModifierName = 24222;
+inline constexpr int kModifierValue = 24223;
+inline constexpr int kModifierAppliesTo = 24224;
+inline constexpr int kModifierLasts = 24225;
+inline constexpr int kModifierAdd = 24226;
+inline constexpr int kModifierRemove = 24227;
+inline constexpr int kModifierAddReady = 24228;
+inline constexpr int kModifierRemoveReady = 24229;
+inline constexpr int kModifierRow = 24230;
+inline constexpr int kModifierUsed = 24231;
+inline constexpr int kModifierBadEntry = 24232;
+inline constexpr int kModifierListFull = 24233;
+inline constexpr int kModifiersRefused = 24234;
+inline constexpr int kModifiersNone = 24235;
+inline constexpr int kModifiersListName = 24236;
+inline constexpr int kModifiersReadyName = 24237;
+inline constexpr int kReadyShock = 24240;
+inline constexpr int kReadyAim = 24241;
+inline constexpr int kReadyDetermined = 24242;
+inline constexpr int kReadyAllOutDefence = 24243;
+inline constexpr int kReadyGoodEquipment = 24244;
+inline constexpr int kReadyNoEquipment = 24245;
+inline constexpr int kReadyDarkness = 24246;
+inline constexpr int kReadyBadFooting = 24247;
+inline constexpr int kReadyGoodImpression = 24248;
+
 }  // namespace tavu::text

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "core/odds/attack_odds.h"
 #include "core/rules/attack_rules.h"
@@ -96,6 +97,7 @@ TAttackForm::TAttackForm(Session& session, QWidget* parent) : TToolForm(Tool::At
   ConnectHandlers();
   connect(&session_.Odds(), &OddsSwitch::Changed, this, &TAttackForm::ApplyOddsDisplay);
   ApplyOddsDisplay(session_.Odds().On());
+  connect(&session_.Modifiers(), &ModifierBoard::Changed, this, &TAttackForm::RefreshAttackMarks);
   RefreshAttackMarks();
 }
 
@@ -113,9 +115,14 @@ void TAttackForm::FitToTexts() {
   choicePanel_->setFixedWidth(columnWidth);
   const int columnHeight = choicePanel_->layout()->totalHeightForWidth(columnWidth);
   const int height = std::max(kWindowHeight, columnHeight);
-  const int oddsHeight = AttackOddsLabel->isVisibleTo(this) ? AttackOddsLabel->height() : 0;
+  int oddsHeight = 0;
   int width = std::max(kWindowWidth, layout()->totalMinimumSize().width());
-  if (oddsHeight > 0) width = std::max(width, AttackOddsLabel->sizeHint().width());
+  // The lines under the window: the modifier line and the odds, each when shown.
+  for (const QLabel* line : {AttackModifierLabel, AttackOddsLabel}) {
+    if (!line->isVisibleTo(this)) continue;
+    oddsHeight += line->height();
+    width = std::max(width, line->sizeHint().width());
+  }
   setMinimumSize(width, height + oddsHeight);
   setMaximumHeight(height + oddsHeight);
   resize(std::max(this->width(), width), height + oddsHeight);
@@ -131,6 +138,11 @@ void TAttackForm::CreateControls() {
   AttackOddsLabel = MakeOddsLabel(this, "AttackOddsLabel");
   AttackOddsLabel->setContentsMargins(4, 1, 4, 1);
   AttackOddsLabel->setFixedHeight(OddsRowsHeight(AttackOddsLabel, 1) + 2);
+  AttackModifierLabel = MakeModifierLabel(this, "AttackModifierLabel");
+  AttackModifierLabel->setWordWrap(false);
+  AttackModifierLabel->setContentsMargins(4, 1, 4, 1);
+  AttackModifierLabel->setFixedHeight(OddsRowsHeight(AttackModifierLabel, 1) + 2);
+  rows->addWidget(AttackModifierLabel);
   rows->addWidget(AttackOddsLabel);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(6);
@@ -277,6 +289,12 @@ int TAttackForm::AttackModifierNow() const {
                         InanimatedCheckBox->isChecked());
 }
 
+// The attack rule takes any skill, so nothing holds the sum.
+AppliedModifiers TAttackForm::Applied() const {
+  return ApplyModifiers(session_, ModifierKind::Attack, skillSlider_->Value() + AttackModifierNow(),
+                        std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::max() / 2);
+}
+
 // The height stays fixed: the window's height, and the odds line's height on top when shown.
 void TAttackForm::ApplyOddsDisplay(bool on) {
   AttackOddsLabel->setVisible(on);
@@ -289,7 +307,7 @@ void TAttackForm::ApplyOddsDisplay(bool on) {
 // The location selected now and the unclamped effective skill, as the next roll uses them.
 void TAttackForm::RefreshOdds() {
   if (!session_.Odds().On()) return;
-  const int effectiveSkill = skillSlider_->Value() + AttackModifierNow();
+  const int effectiveSkill = Applied().Value();
   const AttackOdds odds = OddsOfAttack(SelectedLocation(), effectiveSkill);
   SetOddsText(AttackOddsLabel, QString::fromStdString(AttackOddsText(session_.Texts(), odds)));
   FitToTexts();
@@ -297,8 +315,10 @@ void TAttackForm::RefreshOdds() {
 
 void TAttackForm::RefreshAttackMarks() {
   const int skill = skillSlider_->Value();
-  const int modifier = AttackModifierNow();
-  const int shown = std::max(0, skill + modifier);
+  const AppliedModifiers applied = Applied();
+  const int modifier = applied.Value() - skill;
+  const int shown = std::max(0, applied.Value());
+  ShowModifierLine(session_, AttackModifierLabel, applied);
   AttackMarkLabel->move(AttackMarkLabel->x(), SkillMarkTop(shown));
   AttackMarkLabel->setText(MarkText(shown));
   AttackSkillLabel->move(AttackSkillLabel->x(), SkillMarkTop(skill));
@@ -310,11 +330,11 @@ void TAttackForm::RefreshAttackMarks() {
 int TAttackForm::AttackRoll() {
   const int roll = session_.Dice().Roll3d6();
   const int skill = skillSlider_->Value();
-  const int modifier = AttackModifierNow();
+  const AppliedModifiers applied = Applied();
   AttackResultMemo->clear();
   skillSlider_->ShowRollBand(roll);
   RefreshAttackMarks();
-  const int effectiveSkill = skill + modifier;
+  const int effectiveSkill = applied.Value();
   const int aimed = SelectedLocation();
   const int struck = MissByOneLocation(session_.Dice(), aimed, effectiveSkill, roll);
   const QString verdict =
@@ -324,13 +344,17 @@ int TAttackForm::AttackRoll() {
   LocationComboBox->setCurrentIndex(struck);
   RefreshOdds();  // a miss by 1 changed the location the next roll aims at
   AddToLog({session_.Text(InfoOf(ToolId()).captionText),
-            InputsOfAttack(session_.Texts(), skill, effectiveSkill, aimed, SpeedRangeComboBox->currentIndex(),
-                           SizeComboBox->currentIndex(), InanimatedCheckBox->isChecked()),
+            InputsWithModifiers(session_,
+                                InputsOfAttack(session_.Texts(), skill, applied.effective.base, aimed,
+                                               SpeedRangeComboBox->currentIndex(),
+                                               SizeComboBox->currentIndex(), InanimatedCheckBox->isChecked()),
+                                applied),
             QString::number(roll),
             AttackVerdictWithLocation(session_.Texts(), verdict, aimed, struck),
             {},
             VerdictCategory(effectiveSkill, roll)});
   ShowCriticalResult(effectiveSkill, roll, struck);
+  session_.Modifiers().RollMade(ModifierKind::Attack);
   return roll;
 }
 

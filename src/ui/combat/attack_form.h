@@ -2,6 +2,7 @@
 // the attack roll with its near-miss shift and the critical tables.
 #pragma once
 
+#include "ui/shell/applied_modifiers.h"
 #include "ui/shell/tool_form.h"
 
 class QCheckBox;
@@ -55,6 +56,8 @@ class TAttackForm : public TToolForm {
   void FillLists();
   void ConnectHandlers();
   int AttackModifierNow() const;
+  // The modifiers in force on the skill as the window's own modifiers leave it.
+  AppliedModifiers Applied() const;
   // The table's heading and roll, and the location of a critical hit (-1 for a miss).
   void ShowTableText(int headingText, const TableRoll& result, int location);
   // The odds line: shown with the odds setting, for what the next roll will judge.
@@ -80,6 +83,7 @@ class TAttackForm : public TToolForm {
   QPushButton* RndHitButton = nullptr;
   QPlainTextEdit* AttackResultMemo = nullptr;
   QLabel* AttackOddsLabel = nullptr;
+  QLabel* AttackModifierLabel = nullptr;
 };
 
 }  // namespace tavu

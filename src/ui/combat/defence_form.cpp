@@ -83,7 +83,9 @@ TDefenceForm::TDefenceForm(Session& session, QWidget* parent) : TToolForm(Tool::
   CreateResult();
   DefenceOddsLabel = MakeOddsLabel(this, "DefenceOddsLabel");
   DefenceOddsLabel->setWordWrap(true);
+  DefenceModifierLabel = MakeModifierLabel(this, "DefenceModifierLabel");
   connect(&session_.Odds(), &OddsSwitch::Changed, this, &TDefenceForm::ApplyOddsDisplay);
+  connect(&session_.Modifiers(), &ModifierBoard::Changed, this, &TDefenceForm::RefreshDefenceMarks);
   ApplyOddsDisplay(session_.Odds().On());
 }
 
@@ -133,16 +135,26 @@ void TDefenceForm::LayOutColumn() {
                              kButtonSize);
   const int windowWidth = kWidth + width - kInputsWidth;
   const int contentBottom = resultTop + resultHeight;
-  if (!DefenceOddsLabel->isVisibleTo(this)) {
+  const bool modifierLine = DefenceModifierLabel->isVisibleTo(this);
+  if (!DefenceOddsLabel->isVisibleTo(this) && !modifierLine) {
     setFixedSize(windowWidth, std::max(kHeight, contentBottom + kHeight - kResultTop - kResultHeight));
     return;
   }
-  const int oddsTop = std::max(kOddsTop, contentBottom);
-  const int oddsWidth = windowWidth - 2 * kOddsMargin;
-  const int oddsHeight =
-      std::max(OddsRowsHeight(DefenceOddsLabel, 1), DefenceOddsLabel->heightForWidth(oddsWidth));
-  DefenceOddsLabel->setGeometry(kOddsMargin, oddsTop, oddsWidth, oddsHeight);
-  setFixedSize(windowWidth, oddsTop + oddsHeight + kBottomMargin);
+  // Under the scale: the modifier line, then the odds.
+  const int linesWidth = windowWidth - 2 * kOddsMargin;
+  int next = std::max(kOddsTop, contentBottom);
+  if (modifierLine) {
+    const int height = DefenceModifierLabel->heightForWidth(linesWidth);
+    DefenceModifierLabel->setGeometry(kOddsMargin, next, linesWidth, height);
+    next += height;
+  }
+  if (DefenceOddsLabel->isVisibleTo(this)) {
+    const int oddsHeight =
+        std::max(OddsRowsHeight(DefenceOddsLabel, 1), DefenceOddsLabel->heightForWidth(linesWidth));
+    DefenceOddsLabel->setGeometry(kOddsMargin, next, linesWidth, oddsHeight);
+    next += oddsHeight;
+  }
+  setFixedSize(windowWidth, next + kBottomMargin);
 }
 
 void TDefenceForm::CreateScale() {
@@ -251,8 +263,13 @@ void TDefenceForm::CreateResult() {
   connect(DefenceButton, &QPushButton::clicked, this, &TDefenceForm::DefenceButtonClick);
 }
 
+// The modifiers in force move the dodge, block or parry within the field's range.
+AppliedModifiers TDefenceForm::Applied() const {
+  return ApplyModifiers(session_, ModifierKind::Defence, DBPSpinEdit->Value(), 0, kFieldMaximum);
+}
+
 DefenceInputs TDefenceForm::ReadInputs() const {
-  return DefenceInputs{ArmorPDSpinEdit->Value(), DBPSpinEdit->Value(),
+  return DefenceInputs{ArmorPDSpinEdit->Value(), Applied().Value(),
                        PositionModifier(DefencePosComboBox->currentIndex()),
                        RetreatBonus(RetreatCheckBox->isChecked()), ShieldPDSpinEdit->Value()};
 }
@@ -269,24 +286,33 @@ void TDefenceForm::RefreshDefenceMarks() {
     }
     label->setVisible(marks[i].visible);
   }
-  RefreshOdds();
+  ShowModifierLine(session_, DefenceModifierLabel, Applied());
+  if (session_.Odds().On())
+    RefreshOdds();
+  else
+    LayOutColumn();
 }
 
 int TDefenceForm::DefenceRoll() {
   const int roll = session_.Dice().Roll3d6();
   const DefenceInputs inputs = ReadInputs();
+  const AppliedModifiers applied = Applied();
   DefenceTrackBar->SetSelection(PositionOfValue(roll), kScaleBottom);
   RefreshDefenceMarks();
   const QString verdict = QString::fromStdString(DefenceVerdictText(session_.Texts(), inputs, roll));
   DefenceResultLabel->setText(KeepPhrasesWhole(QString::number(roll) + QStringLiteral("\n") + verdict));
   LayOutColumn();
   AddToLog({session_.Text(InfoOf(ToolId()).captionText),
-            InputsOfDefence(session_.Texts(), inputs.armourPD, inputs.dbp, inputs.shieldPD,
-                            DefencePosComboBox->currentIndex(), RetreatCheckBox->isChecked()),
+            InputsWithModifiers(
+                session_,
+                InputsOfDefence(session_.Texts(), inputs.armourPD, applied.effective.base, inputs.shieldPD,
+                                DefencePosComboBox->currentIndex(), RetreatCheckBox->isChecked()),
+                applied),
             QString::number(roll),
             verdict,
             {},
             CategoryOf(JudgeDefenceRoll(DefenceTotal(inputs), roll))});
+  session_.Modifiers().RollMade(ModifierKind::Defence);
   return roll;
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/rules/defence_rules.h"
+#include "ui/shell/applied_modifiers.h"
 #include "ui/shell/tool_form.h"
 
 class QCheckBox;
@@ -30,6 +31,8 @@ class TDefenceForm : public TToolForm {
   int DefenceRoll();
   // Places, fills and shows or hides the four marks; never rolls.
   void RefreshDefenceMarks();
+  AppliedModifiers Applied() const;
+  // The inputs the next roll judges, the modifiers in force on the dodge, block or parry.
   DefenceInputs ReadInputs() const;
 
   TrackBar* DefenceTrackBar = nullptr;
@@ -50,6 +53,7 @@ class TDefenceForm : public TToolForm {
   QLabel* DefenceResultLabel = nullptr;
   QPushButton* DefenceButton = nullptr;
   QLabel* DefenceOddsLabel = nullptr;
+  QLabel* DefenceModifierLabel = nullptr;
 
  public slots:
   void DefenceButtonClick();

@@ -38,13 +38,17 @@ TReactionForm::TReactionForm(Session& session, QWidget* parent) : TToolForm(Tool
   CreatePanel();
   CreateMemo();
   CreateOddsPanel();
+  ReactionModifierLabel = MakeModifierLabel(this, "ReactionModifierLabel");
+  ReactionModifierLabel->setContentsMargins(8, 0, 4, 2);
   layout->addWidget(ReactionPanel);
-  layout->addWidget(ReactionOddsPanel);  // hidden, it takes no room
+  layout->addWidget(ReactionModifierLabel);  // hidden, it takes no room
+  layout->addWidget(ReactionOddsPanel);      // hidden, it takes no room
   layout->addWidget(ReactionResultMemo, 1);
   // The design size, or what longer captions need.
   setMinimumSize(QSize(320, 200).expandedTo(layout->totalMinimumSize()));
   resize(minimumSize());
   connect(ReactionAdjSpinEdit, &SpinEdit::Changed, this, &TReactionForm::RefreshOdds);
+  connect(&session_.Modifiers(), &ModifierBoard::Changed, this, &TReactionForm::RefreshOdds);
   connect(&session_.Odds(), &OddsSwitch::Changed, this, &TReactionForm::ApplyOddsDisplay);
   ApplyOddsDisplay(session_.Odds().On());
 }
@@ -68,9 +72,16 @@ void TReactionForm::ApplyOddsDisplay(bool on) {
 }
 
 // The bar follows the adjustment at once; the words name the band of the last roll.
+AppliedModifiers TReactionForm::Applied() const {
+  return ApplyModifiers(session_, ModifierKind::Reaction, ReactionAdjSpinEdit->Value(), -kAdjustmentLimit,
+                        kAdjustmentLimit);
+}
+
 void TReactionForm::RefreshOdds() {
+  const AppliedModifiers applied = Applied();
+  ShowModifierLine(session_, ReactionModifierLabel, applied);
   if (!session_.Odds().On()) return;
-  const ReactionOdds odds = OddsOfReaction(ReactionAdjSpinEdit->Value());
+  const ReactionOdds odds = OddsOfReaction(applied.Value());
   std::vector<BandBar::Segment> segments;
   for (int band = 0; band < kReactionBandCount; ++band) {
     const QColor colour = ToQColor(ColourOf(session_.Colours(), ReactionBandAt(band).category));
@@ -138,7 +149,8 @@ void TReactionForm::CreateMemo() {
 }
 
 int TReactionForm::ReactionRoll() {
-  const int adjustment = ReactionAdjSpinEdit->Value();
+  const AppliedModifiers applied = Applied();
+  const int adjustment = applied.Value();
   const int roll = session_.Dice().Roll3d6();
   const int n = adjustment + roll;
   SetTextColour(ReactionResultLabel, ToQColor(ReactionColour(session_.Colours(), n)));
@@ -147,15 +159,17 @@ int TReactionForm::ReactionRoll() {
       session_.Text(band.verdictText) + QStringLiteral(" (") + QString::number(n) + QStringLiteral(")");
   ReactionResultLabel->setText(verdict);
   ReactionResultMemo->setPlainText(session_.Text(band.descriptionText));
-  AddToLog({session_.Text(InfoOf(ToolId()).captionText),
-            InputsOfReaction(session_.Texts(), adjustment),
-            QString::number(roll),
-            verdict,
-            {},
-            ReactionCategory(n)});
+  AddToLog(
+      {session_.Text(InfoOf(ToolId()).captionText),
+       InputsWithModifiers(session_, InputsOfReaction(session_.Texts(), applied.effective.base), applied),
+       QString::number(roll),
+       verdict,
+       {},
+       ReactionCategory(n)});
   lastRoll_ = n;
   rolled_ = true;
   RefreshOdds();
+  session_.Modifiers().RollMade(ModifierKind::Reaction);
   return n;
 }
 

@@ -1,6 +1,7 @@
 // The reaction window: a 3d6 reaction roll plus an adjustment, read on the reaction table.
 #pragma once
 
+#include "ui/shell/applied_modifiers.h"
 #include "ui/shell/tool_form.h"
 
 class QLabel;
@@ -34,6 +35,7 @@ class TReactionForm : public TToolForm {
   QWidget* ReactionOddsPanel = nullptr;
   BandBar* ReactionOddsBar = nullptr;
   QLabel* ReactionOddsLabel = nullptr;
+  QLabel* ReactionModifierLabel = nullptr;
 
  public slots:
   void ReactionButtonClick();
@@ -47,6 +49,8 @@ class TReactionForm : public TToolForm {
   void CreateMemo();
   void CreateOddsPanel();
   void ApplyOddsDisplay(bool on);
+  // The modifiers in force on the adjustment, and their line.
+  AppliedModifiers Applied() const;
   void RefreshOdds();
 
   int lastRoll_ = 0;

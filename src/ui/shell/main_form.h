@@ -72,6 +72,7 @@ class TMainForm : public QWidget {
   void RollLogMenuItemClick();
   void CharactersMenuItemClick();
   void TableMenuItemClick();
+  void ModifiersMenuItemClick();
   void SecretRollsMenuItemClick();
   void AboutMenuItemClick();
   void ExitMenuItemClick();
@@ -121,6 +122,7 @@ class TMainForm : public QWidget {
   QAction* RollLogMenuItem = nullptr;
   QAction* CharactersMenuItem = nullptr;
   QAction* TableMenuItem = nullptr;
+  QAction* ModifiersMenuItem = nullptr;
   QAction* SecretRollsMenuItem = nullptr;
   QAction* AboutMenuItem = nullptr;
   QAction* ExitMenuItem = nullptr;

@@ -50,6 +50,7 @@ void TMainForm::BuildMainMenu() {
   RollLogMenuItem = AddMenuItem("RollLogMenuItem", text::kRollLog, nullptr);
   CharactersMenuItem = AddMenuItem("CharactersMenuItem", text::kCharactersMenu, nullptr);
   TableMenuItem = AddMenuItem("TableMenuItem", text::kTableMenu, nullptr);
+  ModifiersMenuItem = AddMenuItem("ModifiersMenuItem", text::kModifiersMenu, nullptr);
   SecretRollsMenuItem = AddMenuItem("SecretRollsMenuItem", text::kTableSecretMenu, nullptr);
   AboutMenuItem = AddMenuItem("AboutMenuItem", text::kAboutMenu, nullptr);
   MainPopupMenu->addSeparator()->setObjectName(QStringLiteral("SeparatorMenuItem2"));
@@ -85,6 +86,7 @@ void TMainForm::BuildMainMenu() {
   connect(RollLogMenuItem, &QAction::triggered, this, &TMainForm::RollLogMenuItemClick);
   connect(CharactersMenuItem, &QAction::triggered, this, &TMainForm::CharactersMenuItemClick);
   connect(TableMenuItem, &QAction::triggered, this, &TMainForm::TableMenuItemClick);
+  connect(ModifiersMenuItem, &QAction::triggered, this, &TMainForm::ModifiersMenuItemClick);
   // The secret switch is offered only to a game master seated at a table.
   TableLink& table = session_.Table();
   SecretRollsMenuItem->setCheckable(true);
@@ -152,6 +154,7 @@ void TMainForm::RollLogMenuItemClick() {
 
 void TMainForm::CharactersMenuItemClick() { session_.Commands().ShowCharacters(); }
 void TMainForm::TableMenuItemClick() { session_.Table().ShowWindow(); }
+void TMainForm::ModifiersMenuItemClick() { session_.Modifiers().ShowWindow(); }
 
 void TMainForm::SecretRollsMenuItemClick() { session_.Table().SetSecret(!session_.Table().Secret()); }
 

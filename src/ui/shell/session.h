@@ -12,6 +12,7 @@
 #include "ui/rolllog/shared_roll_log.h"
 #include "ui/shell/app_commands.h"
 #include "ui/shell/dice_list.h"
+#include "ui/shell/modifier_board.h"
 #include "ui/shell/odds_display.h"
 #include "ui/shell/quick_mode.h"
 #include "ui/shell/table_link.h"
@@ -70,6 +71,9 @@ class Session {
   // The shared table, as far as the shell sees it.
   TableLink& Table() { return table_; }
   const TableLink& Table() const { return table_; }
+  // The modifiers in force, which every tool window judges by.
+  ModifierBoard& Modifiers() { return modifiers_; }
+  const ModifierBoard& Modifiers() const { return modifiers_; }
   ToolSlots& Tools() { return tools_; }
   const ToolSlots& Tools() const { return tools_; }
   AppCommands& Commands() { return commands_; }
@@ -87,6 +91,7 @@ class Session {
   QuickMode quick_;
   RollLogLink rollLog_;
   TableLink table_;
+  ModifierBoard modifiers_;
   ToolSlots tools_;
   AppCommands commands_;
 };

@@ -203,6 +203,11 @@ QString DefaultText(Setting setting) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+bool SettingStored(QSettings& store, Setting setting) {
+  const SettingEntry& entry = EntryOf(setting);
+  return store.contains(Key(SectionFor(entry, QString()), Latin1(entry.name)));
+}
+
 bool StoredTextIs(QSettings& store, Setting setting, const QString& value) {
   const SettingEntry& entry = EntryOf(setting);
   const QString section = SectionFor(entry, QString());

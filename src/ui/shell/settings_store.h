@@ -42,6 +42,8 @@ QString ReadTextSetting(QSettings& store, Setting setting, const QString& fallba
 QString DefaultText(Setting setting);
 // Whether the setting is stored and reads as exactly this text.
 bool StoredTextIs(QSettings& store, Setting setting, const QString& value);
+// Whether a value of the setting's own section is stored at all.
+bool SettingStored(QSettings& store, Setting setting);
 void WriteTextSetting(QSettings& store, Setting setting, const QString& value);
 // A text kept in a window's own section.
 QString ReadTextSetting(QSettings& store, Setting setting, const QString& section, const QString& fallback);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/odds/check_odds.h"
+#include "core/rules/skill_scale_rules.h"
 #include "core/rules/success_rules.h"
 #include "core/text_ids.h"
 #include "ui/rolllog/record_texts.h"
@@ -60,7 +61,9 @@ TCheckForm::TCheckForm(Session& session, QWidget* parent) : TToolForm(Tool::Chec
 
   CheckOddsLabel = MakeOddsLabel(this, "CheckOddsLabel");
   CheckOddsLabel->setWordWrap(true);
+  CheckModifierLabel = MakeModifierLabel(this, "CheckModifierLabel");
   connect(&session_.Odds(), &OddsSwitch::Changed, this, &TCheckForm::ApplyOddsDisplay);
+  connect(&session_.Modifiers(), &ModifierBoard::Changed, this, &TCheckForm::RefreshModifiers);
   ApplyOddsDisplay(session_.Odds().On());
 }
 
@@ -69,46 +72,70 @@ TCheckForm::TCheckForm(Session& session, QWidget* parent) : TToolForm(Tool::Chec
 void TCheckForm::ApplyOddsDisplay(bool on) {
   CheckOddsLabel->setVisible(on);
   RefreshOdds();
-  if (!on) setFixedSize(kWidth, kHeight);
 }
 
 void TCheckForm::RefreshOdds() {
-  if (!session_.Odds().On()) return;
-  SetOddsText(CheckOddsLabel,
-              QString::fromStdString(CheckOddsText(session_.Texts(), OddsOfCheck(slider_->Value()))));
+  if (session_.Odds().On())
+    SetOddsText(CheckOddsLabel,
+                QString::fromStdString(CheckOddsText(session_.Texts(), OddsOfCheck(Applied().Value()))));
+  FitToLines();
+}
+
+AppliedModifiers TCheckForm::Applied() const {
+  return ApplyModifiers(session_, ModifierKind::Success, slider_->Value(), kSkillMinimum, kSkillMaximum);
+}
+
+void TCheckForm::RefreshModifiers() {
+  const AppliedModifiers applied = Applied();
+  slider_->ShowSkillMark(applied.Value());
+  ShowModifierLine(session_, CheckModifierLabel, applied);
+  RefreshOdds();
+}
+
+// Under the slider: the modifier line, then the odds. With neither the window keeps its
+// design size; the odds keep at least their two rows.
+void TCheckForm::FitToLines() {
   const int width = kWidth - 2 * kOddsMargin;
-  const int height =
-      std::max(OddsRowsHeight(CheckOddsLabel, kOddsRows), CheckOddsLabel->heightForWidth(width));
-  CheckOddsLabel->setGeometry(kOddsMargin, kOddsTop, width, height);
-  setFixedSize(kWidth, kOddsTop + height + kBottomMargin);
+  int top = kOddsTop;
+  if (CheckModifierLabel->isVisibleTo(this)) {
+    const int height = CheckModifierLabel->heightForWidth(width);
+    CheckModifierLabel->setGeometry(kOddsMargin, top, width, height);
+    top += height;
+  }
+  if (session_.Odds().On()) {
+    const int height =
+        std::max(OddsRowsHeight(CheckOddsLabel, kOddsRows), CheckOddsLabel->heightForWidth(width));
+    CheckOddsLabel->setGeometry(kOddsMargin, top, width, height);
+    top += height;
+  }
+  setFixedSize(kWidth, top == kOddsTop ? kHeight : top + kBottomMargin);
 }
 
 void TCheckForm::RunCheck() {
   const int roll = session_.Dice().Roll3d6();
-  const int skill = slider_->Value();
+  const AppliedModifiers applied = Applied();
+  const int skill = applied.Value();
   slider_->ShowRollBand(roll);
   CheckRollLabel->setText(QString::number(roll));
   session_.PaintResult(CheckRollLabel, VerdictCategory(skill, roll));
   const QString verdict = QString::fromStdString(VerdictText(session_.Texts(), skill, roll));
   CheckResultLabel->setText(KeepPhrasesWhole(verdict));
   AddToLog({session_.Text(InfoOf(ToolId()).captionText),
-            InputsOfCheck(session_.Texts(), skill),
+            InputsWithModifiers(session_, InputsOfCheck(session_.Texts(), applied.effective.base), applied),
             QString::number(roll),
             verdict,
             {},
             VerdictCategory(skill, roll)});
+  session_.Modifiers().RollMade(ModifierKind::Success);
 }
 
 void TCheckForm::FormShow() {
   CheckButton->setFocus();
   if (OpeningRolls()) RunCheck();
-  slider_->RefreshSkillMark();
+  RefreshModifiers();
 }
 
-void TCheckForm::CheckTrackBarChange() {
-  slider_->RefreshSkillMark();
-  RefreshOdds();
-}
+void TCheckForm::CheckTrackBarChange() { RefreshModifiers(); }
 
 void TCheckForm::CheckButtonClick() {
   RunCheck();

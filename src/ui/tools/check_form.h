@@ -1,6 +1,7 @@
 // The check window: a success roll against the skill set on the skill slider.
 #pragma once
 
+#include "ui/shell/applied_modifiers.h"
 #include "ui/shell/tool_form.h"
 
 class QLabel;
@@ -34,6 +35,10 @@ class TCheckForm : public TToolForm {
   // The odds line: shown with the odds setting, at the slider's skill.
   void ApplyOddsDisplay(bool on);
   void RefreshOdds();
+  // The modifiers in force: the mark and the line, then the window's height.
+  AppliedModifiers Applied() const;
+  void RefreshModifiers();
+  void FitToLines();
 
   SkillSlider* slider_ = nullptr;
   TrackBar* CheckTrackBar = nullptr;
@@ -42,6 +47,7 @@ class TCheckForm : public TToolForm {
   QLabel* CheckResultLabel = nullptr;
   QPushButton* CheckButton = nullptr;
   QLabel* CheckOddsLabel = nullptr;
+  QLabel* CheckModifierLabel = nullptr;
 };
 
 }  // namespace tavu

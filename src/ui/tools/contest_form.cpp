@@ -8,6 +8,7 @@
 #include "core/odds/contest_odds.h"
 #include "core/rolllog/contest_row.h"
 #include "core/rules/contest_rules.h"
+#include "core/rules/skill_scale_rules.h"
 #include "core/text_ids.h"
 #include "textlib/text_format.h"
 #include "ui/rolllog/record_texts.h"
@@ -85,6 +86,8 @@ TContestForm::TContestForm(Session& session, QWidget* parent) : TToolForm(Tool::
 
   ContestOddsLabel = MakeOddsLabel(this, "ContestOddsLabel");
   ContestOddsLabel->setWordWrap(true);
+  ContestModifierLabel = MakeModifierLabel(this, "ContestModifierLabel");
+  connect(&session_.Modifiers(), &ModifierBoard::Changed, this, &TContestForm::RefreshModifiers);
   connect(QuickCheckBox, &QCheckBox::toggled, this, &TContestForm::RefreshOdds);
   connect(&session_.Odds(), &OddsSwitch::Changed, this, &TContestForm::ApplyOddsDisplay);
   ApplyOddsDisplay(session_.Odds().On());
@@ -117,21 +120,52 @@ void TContestForm::LayOutControls() {
   ContestButton->setGeometry((width - kButtonSize.width()) / 2, buttonTop, kButtonSize.width(),
                              kButtonSize.height());
   int bottom = std::max(kHeight, buttonTop + kButtonSize.height() + kOddsGap);
-  if (ContestOddsLabel->isVisibleTo(this)) {
-    const int oddsTop = std::max(kOddsTop, buttonTop + kButtonSize.height() + kOddsGap);
-    const int oddsWidth = width - 2 * kOddsMargin;
-    const int oddsHeight =
-        std::max(OddsRowsHeight(ContestOddsLabel, kOddsRows), ContestOddsLabel->heightForWidth(oddsWidth));
-    ContestOddsLabel->setGeometry(kOddsMargin, oddsTop, oddsWidth, oddsHeight);
-    bottom = oddsTop + oddsHeight + kBottomMargin;
+  // Under the sliders: the modifier line, then the odds.
+  const int linesTop = std::max(kOddsTop, buttonTop + kButtonSize.height() + kOddsGap);
+  const int linesWidth = width - 2 * kOddsMargin;
+  int next = linesTop;
+  if (ContestModifierLabel->isVisibleTo(this)) {
+    const int height = ContestModifierLabel->heightForWidth(linesWidth);
+    ContestModifierLabel->setGeometry(kOddsMargin, next, linesWidth, height);
+    next += height;
   }
+  if (ContestOddsLabel->isVisibleTo(this)) {
+    const int oddsHeight =
+        std::max(OddsRowsHeight(ContestOddsLabel, kOddsRows), ContestOddsLabel->heightForWidth(linesWidth));
+    ContestOddsLabel->setGeometry(kOddsMargin, next, linesWidth, oddsHeight);
+    next += oddsHeight;
+  }
+  if (next != linesTop) bottom = next + kBottomMargin;
   setFixedSize(width, bottom);
+}
+
+std::pair<AppliedModifiers, AppliedModifiers> TContestForm::Applied() const {
+  return {
+      ApplyModifiers(session_, ModifierKind::ContestLeft, slider1_->Value(), kSkillMinimum, kSkillMaximum),
+      ApplyModifiers(session_, ModifierKind::ContestRight, slider2_->Value(), kSkillMinimum, kSkillMaximum)};
+}
+
+// One line for each side a modifier applies to, the left side's first.
+void TContestForm::RefreshModifiers() {
+  const auto [left, right] = Applied();
+  slider1_->ShowSkillMark(left.Value());
+  slider2_->ShowSkillMark(right.Value());
+  QStringList lines;
+  for (const AppliedModifiers* side : {&left, &right})
+    if (side->Any()) lines << ModifierLine(session_, *side);
+  ContestModifierLabel->setVisible(!lines.isEmpty());
+  SetOddsText(ContestModifierLabel, lines.join(QLatin1Char('\n')));
+  if (session_.Odds().On())
+    RefreshOdds();
+  else
+    LayOutControls();
 }
 
 void TContestForm::RefreshOdds() {
   if (!session_.Odds().On()) return;
-  const int skill1 = slider1_->Value();
-  const int skill2 = slider2_->Value();
+  const auto [left, right] = Applied();
+  const int skill1 = left.Value();
+  const int skill2 = right.Value();
   const std::string text =
       QuickCheckBox->isChecked()
           ? QuickContestOddsText(session_.Texts(), OddsOfQuickContest(skill1, skill2))
@@ -157,9 +191,10 @@ void TContestForm::PlaceCrown(QLabel* crown, const TrackBar* over) {
 
 std::pair<int, int> TContestForm::RunContest() {
   const int roll1 = session_.Dice().Roll3d6();
-  const int skill1 = slider1_->Value();
   const int roll2 = session_.Dice().Roll3d6();
-  const int skill2 = slider2_->Value();
+  const auto [left, right] = Applied();
+  const int skill1 = left.Value();
+  const int skill2 = right.Value();
   slider1_->ShowRollBand(roll1);
   slider2_->ShowRollBand(roll2);
   const ContestOutcome outcome = QuickCheckBox->isChecked() ? QuickContest(skill1, roll1, skill2, roll2)
@@ -169,33 +204,33 @@ std::pair<int, int> TContestForm::RunContest() {
   ContestResultLabel->setText(KeepPhrasesWhole(
       QString::fromStdString(ContestHeader(roll1, roll2) + ContestText(session_.Texts(), outcome))));
   LayOutControls();
-  AddToLog({session_.Text(InfoOf(ToolId()).captionText),
-            InputsOfContest(session_.Texts(), QuickCheckBox->isChecked(), skill1, skill2),
-            QString::number(roll1) + QLatin1Char(':') + QString::number(roll2),
-            QString::fromStdString(ContestRowText(session_.Texts(), outcome)),
-            {},
-            ResultCategory::Normal},
-           QString::fromStdString(FormatText(session_.Text(text::kContestRollWords).toStdString(),
-                                             {std::int64_t{roll1}, std::int64_t{roll2}})));
+  AddToLog(
+      {session_.Text(InfoOf(ToolId()).captionText),
+       InputsWithModifiers(session_,
+                           InputsWithModifiers(session_,
+                                               InputsOfContest(session_.Texts(), QuickCheckBox->isChecked(),
+                                                               left.effective.base, right.effective.base),
+                                               left),
+                           right),
+       QString::number(roll1) + QLatin1Char(':') + QString::number(roll2),
+       QString::fromStdString(ContestRowText(session_.Texts(), outcome)),
+       {},
+       ResultCategory::Normal},
+      QString::fromStdString(FormatText(session_.Text(text::kContestRollWords).toStdString(),
+                                        {std::int64_t{roll1}, std::int64_t{roll2}})));
+  session_.Modifiers().RollMade(ModifierKind::ContestLeft);
+  session_.Modifiers().RollMade(ModifierKind::ContestRight);
   return {roll1, roll2};
 }
 
 void TContestForm::FormShow() {
   ContestButton->setFocus();
   if (OpeningRolls()) RunContest();
-  slider1_->RefreshSkillMark();
-  slider2_->RefreshSkillMark();
+  RefreshModifiers();
 }
 
-void TContestForm::ContestTrackBar1Change() {
-  slider1_->RefreshSkillMark();
-  RefreshOdds();
-}
-
-void TContestForm::ContestTrackBar2Change() {
-  slider2_->RefreshSkillMark();
-  RefreshOdds();
-}
+void TContestForm::ContestTrackBar1Change() { RefreshModifiers(); }
+void TContestForm::ContestTrackBar2Change() { RefreshModifiers(); }
 
 void TContestForm::ContestButtonClick() {
   const auto [roll1, roll2] = RunContest();

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "ui/shell/applied_modifiers.h"
 #include "ui/shell/tool_form.h"
 
 class QCheckBox;
@@ -44,6 +45,9 @@ class TContestForm : public TToolForm {
   // The odds line: shown with the odds setting, for both skills and the kind of contest.
   void ApplyOddsDisplay(bool on);
   void RefreshOdds();
+  // The modifiers in force on each side: the marks and the line.
+  std::pair<AppliedModifiers, AppliedModifiers> Applied() const;
+  void RefreshModifiers();
 
   SkillSlider* slider1_ = nullptr;
   SkillSlider* slider2_ = nullptr;
@@ -57,6 +61,7 @@ class TContestForm : public TToolForm {
   QLabel* ContestResultLabel = nullptr;
   QPushButton* ContestButton = nullptr;
   QLabel* ContestOddsLabel = nullptr;
+  QLabel* ContestModifierLabel = nullptr;
 };
 
 }  // namespace tavu

@@ -83,11 +83,12 @@ void SkillSlider::SetValue(int value) {
   bar_->setValue(SliderPositionOf(std::clamp(value, kSkillMinimum, kSkillMaximum)));
 }
 
-void SkillSlider::RefreshSkillMark() {
+void SkillSlider::RefreshSkillMark() { ShowSkillMark(Value()); }
+
+void SkillSlider::ShowSkillMark(int shown) {
   if (mark_ == nullptr) return;
-  const int value = Value();
-  mark_->setText(QString::number(value));
-  mark_->move(BarRight(), SkillMarkTop(value));
+  mark_->setText(QString::number(shown));
+  mark_->move(BarRight(), SkillMarkTop(shown));
 }
 
 void SkillSlider::ShowRollBand(int roll) { bar_->SetSelection(SliderPositionOf(roll), kSkillMaximum); }

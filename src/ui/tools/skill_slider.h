@@ -57,6 +57,9 @@ class SkillSlider : public QObject {
 
   // The mark label shows the value beside the thumb, at SkillMarkTop.
   void RefreshSkillMark();
+  // The mark shows `shown` at its place on the scale instead, as a window judging by
+  // modifiers does; the thumb stays at the skill.
+  void ShowSkillMark(int shown);
   // Highlights the values from the roll down to 3; stays until the next roll.
   void ShowRollBand(int roll);
 

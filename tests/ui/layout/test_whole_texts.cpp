@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
+#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -267,6 +268,8 @@ class TestWholeTexts : public QObject {
   void paddedLibraryKeepsTemplatesAndGrows();
   void toolWindows_data();
   void toolWindows();
+  void toolWindowsWithModifiers_data();
+  void toolWindowsWithModifiers();
   void everyListEntry_data();
   void everyListEntry();
   void quickWindow_data();
@@ -278,6 +281,9 @@ class TestWholeTexts : public QObject {
 
  private:
   void Start();
+  // Opens a tool window, then rolls it again and again (Enter presses its roll button),
+  // collecting the faults it shows.
+  void OpenAndRoll(Tool tool);
   // Collects the faults of a window; each fault is reported once, at the end.
   void Expect(const QStringList& problems);
   void VerifyNoProblems();
@@ -354,6 +360,20 @@ void TestWholeTexts::paddedLibraryKeepsTemplatesAndGrows() {
   QVERIFY(checked > 300);
 }
 
+void TestWholeTexts::OpenAndRoll(Tool tool) {
+  test::OpenTool(*session_, tool);
+  QWidget* window = session_->Tools().Window(tool);
+  QCoreApplication::processEvents();
+  QStringList problems = Problems(window) + PicturesOnEdges(window);
+  for (int i = 0; i < kRollsPerWindow && problems.isEmpty(); ++i) {
+    QTest::keyClick(window, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    problems = Problems(window) + PicturesOnEdges(window);
+  }
+  Expect(problems);
+  session_->Tools().Click(tool);
+}
+
 void TestWholeTexts::toolWindows_data() { AddLibraryRows(); }
 
 // Each tool window opened, then rolled again and again (Enter presses its roll button), with the odds line
@@ -362,20 +382,28 @@ void TestWholeTexts::toolWindows() {
   Start();
   for (const bool odds : {true, false}) {
     session_->Odds().SetOn(odds);
-    for (const ToolInfo& info : kTools) {
-      test::OpenTool(*session_, info.tool);
-      QWidget* window = session_->Tools().Window(info.tool);
-      QCoreApplication::processEvents();
-      QStringList problems = Problems(window) + PicturesOnEdges(window);
-      for (int i = 0; i < kRollsPerWindow && problems.isEmpty(); ++i) {
-        QTest::keyClick(window, Qt::Key_Return);
-        QCoreApplication::processEvents();
-        problems = Problems(window) + PicturesOnEdges(window);
-      }
-      Expect(problems);
-      session_->Tools().Click(info.tool);
-    }
+    for (const ToolInfo& info : kTools) OpenAndRoll(info.tool);
   }
+  VerifyNoProblems();
+}
+
+void TestWholeTexts::toolWindowsWithModifiers_data() { AddLibraryRows(); }
+
+// Each tool window with a lasting modifier of every kind and a long name in its line
+// (held by its range but for the attack's, whose critical misses the other tests see),
+// rolled again and again. The list goes again at the end, so that later starts read none.
+void TestWholeTexts::toolWindowsWithModifiers() {
+  Start();
+  session_->Modifiers().Replace({});
+  for (int kind = 0; kind < kModifierKindCount; ++kind) {
+    const auto modifierKind = static_cast<ModifierKind>(kind);
+    const int value = modifierKind == ModifierKind::Attack ? -3 : -20;
+    QVERIFY(session_->Modifiers().Add(
+        {"Darkness, bad footing and a distracting noise", value, modifierKind, ModifierSpan::Lasting}));
+    QVERIFY(session_->Modifiers().Add({"Aim", 1, modifierKind, ModifierSpan::Lasting}));
+  }
+  for (const ToolInfo& info : kTools) OpenAndRoll(info.tool);
+  session_->Modifiers().Replace({});
   VerifyNoProblems();
 }
 
@@ -446,6 +474,10 @@ void TestWholeTexts::otherWindows() {
   session_->Commands().OpenFiles({test::ExampleCharacterFile()});
   QCoreApplication::processEvents();
   Expect(Problems(test::CharactersWindow()));
+  session_->Modifiers().ShowWindow();
+  QCoreApplication::processEvents();
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->objectName() == QStringLiteral("ModifiersForm")) Expect(Problems(top));
   std::vector<std::unique_ptr<QWidget>> dialogs;
   dialogs.push_back(std::make_unique<TConfigForm>(*session_));
   dialogs.push_back(std::make_unique<TEditForm>(*session_));
