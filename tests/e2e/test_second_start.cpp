@@ -15,6 +15,8 @@
 
 #include "app/run_tavu.h"
 #include "core/rolllog/roll_log_csv.h"
+#include "core/text_ids.h"
+#include "core/text_ids.h"
 #include "core/tool_table.h"
 #include "support/read_only_folder.h"
 #include "support/test_environment.h"
@@ -27,6 +29,13 @@ QString CheckTitle() {
   return QStringLiteral("^") +
          QRegularExpression::escape(
              tavu::CaptionOf(tavu::test::BuiltText(tavu::InfoOf(tavu::Tool::Check).captionText))) +
+         QStringLiteral("$");
+}
+
+// The roll log's window, which a Tavu kept from writing the log opens at start to say so.
+QString LogTitle() {
+  return QStringLiteral("^") +
+         QRegularExpression::escape(tavu::CaptionOf(tavu::test::BuiltText(tavu::text::kRollLog))) +
          QStringLiteral("$");
 }
 
@@ -168,6 +177,9 @@ class TestSecondStart : public QObject {
     const QString secondBar = Start(second_, {{QStringLiteral("XDG_CONFIG_HOME"), otherConfig.path()},
                                               {QStringLiteral("XDG_RUNTIME_DIR"), otherRuntime.path()}});
     QVERIFY2(!secondBar.isEmpty() && secondBar != firstBar, "a second Tavu runs");
+    // Its log window comes up to say the file is another's; a key pressed before it shows
+    // would land in its filter field.
+    QVERIFY2(!x_.WaitForWindow(LogTitle(), second_.processId()).isEmpty(), "the second's log window says so");
     x_.PressKey(secondBar, QStringLiteral("2"));
     QVERIFY2(!x_.WaitForWindow(CheckTitle(), second_.processId()).isEmpty(), "the second check window opens");
 
