@@ -16,7 +16,6 @@
 #include "app/run_tavu.h"
 #include "core/rolllog/roll_log_csv.h"
 #include "core/text_ids.h"
-#include "core/text_ids.h"
 #include "core/tool_table.h"
 #include "support/read_only_folder.h"
 #include "support/test_environment.h"
