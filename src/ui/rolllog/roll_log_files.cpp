@@ -147,7 +147,7 @@ QString RollLogFiles::WriteNew(const QString& path, const QByteArray& bytes) con
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
     return file.errorString();
-  const QString error = WriteAll(file, bytes);
+  QString error = WriteAll(file, bytes);
   file.close();
   if (!error.isEmpty()) {
     QFile::remove(path);

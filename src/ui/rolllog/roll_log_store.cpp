@@ -241,7 +241,7 @@ QString RollLogStore::SaveFallback(const QStringList& elsewhere) {
 // written, or the empty text when the folder takes no file.
 QString RollLogStore::WriteFallback(const QString& folder, const QByteArray& bytes) const {
   for (int n = 1; n <= kMaxFallbackNames; ++n) {
-    const QString name = folder.isEmpty() ? FallbackFilePath(n) : FallbackFilePath(folder, n);
+    QString name = folder.isEmpty() ? FallbackFilePath(n) : FallbackFilePath(folder, n);
     if (files_->Exists(name)) continue;
     if (files_->WriteNew(name, bytes).isEmpty()) return name;
     if (!files_->Exists(name)) return {};  // not taken meanwhile: the folder refuses
