@@ -26,10 +26,6 @@ const QString kTypedName = QStringLiteral("chisqvx12345678.csv");
 // An older file whose name the typing starts like, so the completer's list opens.
 const QString kOlderFile = QStringLiteral("chisq-old.csv");
 
-QString Exactly(const QString& title) {
-  return QStringLiteral("^") + QRegularExpression::escape(title) + QStringLiteral("$");
-}
-
 }  // namespace
 
 class TestLogTyping : public QObject {
@@ -59,15 +55,17 @@ class TestLogTyping : public QObject {
     QVERIFY2(!bar.isEmpty(), "the toolbar appears");
     // A row to save: the roll window rolls as it opens.
     x_.PressKey(bar, QStringLiteral("1"));
-    QVERIFY(!x_.WaitForWindow(Exactly(Caption(tavu::InfoOf(tavu::Tool::Roll).captionText))).isEmpty());
+    QVERIFY(!x_.WaitForWindow(tavu::test::ExactTitle(Caption(tavu::InfoOf(tavu::Tool::Roll).captionText)))
+                 .isEmpty());
     x_.PressKey(bar, QStringLiteral("1"));
-    const QString log = x_.WaitForWindow(Exactly(Caption(tavu::text::kRollLog)));
+    const QString log = x_.WaitForWindow(tavu::test::ExactTitle(Caption(tavu::text::kRollLog)));
     QVERIFY2(!log.isEmpty(), "the roll log opens as it was at the last exit");
 
     // The filter field has the focus; Save as is two controls on.
     x_.PressKey(log, QStringLiteral("Tab"));
     Key({"Tab", "space"});
-    const QString dialog = x_.WaitForWindow(Exactly(tavu::test::BuiltText(tavu::text::kRollLogSaveTitle)));
+    const QString dialog =
+        x_.WaitForWindow(tavu::test::ExactTitle(tavu::test::BuiltText(tavu::text::kRollLogSaveTitle)));
     QVERIFY2(!dialog.isEmpty(), "the save dialog opens");
     Key({"ctrl+a"});
     Type(kTypedName);
@@ -79,7 +77,7 @@ class TestLogTyping : public QObject {
 
     // Back in the log, Clear is the next control after Save as.
     Key({"Tab", "space"});
-    const QString question = WaitForOtherWindow(Exactly(tavu::TitleText()), bar);
+    const QString question = WaitForOtherWindow(tavu::test::ExactTitle(tavu::TitleText()), bar);
     QVERIFY2(!question.isEmpty(), "the question before clearing appears");
     Type(QStringLiteral("x"));
     QTest::qWait(1000);
@@ -109,7 +107,7 @@ class TestLogTyping : public QObject {
     x_.PressKey(bar, QStringLiteral("F10"));
     for (int i = 0; i < 7; ++i) Key({"Down"});
     Key({"Return"});
-    QVERIFY2(!x_.WaitForWindow(Exactly(Caption(tavu::text::kDiceListCaption))).isEmpty(),
+    QVERIFY2(!x_.WaitForWindow(tavu::test::ExactTitle(Caption(tavu::text::kDiceListCaption))).isEmpty(),
              "the dice list editor opens");
     Key({"ctrl+a"});
     Type(QStringLiteral("2d+1"));
@@ -158,7 +156,8 @@ class TestLogTyping : public QObject {
   // Whether the question box is still on the screen.
   bool IsShown(const QString& window) const {
     return x_
-        .Run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", Exactly(tavu::TitleText())})
+        .Run(QStringLiteral("xdotool"),
+             {"search", "--onlyvisible", "--name", tavu::test::ExactTitle(tavu::TitleText())})
         .split(QLatin1Char('\n'))
         .contains(window);
   }

@@ -16,13 +16,7 @@
 #include "support/x_session.h"
 #include "ui/shell/texts.h"
 
-namespace {
-
-QString Exactly(const QString& title) {
-  return QStringLiteral("^") + QRegularExpression::escape(title) + QStringLiteral("$");
-}
-
-}  // namespace
+namespace {}  // namespace
 
 class TestModifiersTyping : public QObject {
   Q_OBJECT
@@ -49,7 +43,7 @@ class TestModifiersTyping : public QObject {
     QStringList down;
     for (int i = 0; i < 13; ++i) down << QStringLiteral("Down");
     Key(down + QStringList{QStringLiteral("Return")});
-    const QString form = x_.WaitForWindow(Exactly(Caption(tavu::text::kModifiersCaption)));
+    const QString form = x_.WaitForWindow(tavu::test::ExactTitle(Caption(tavu::text::kModifiersCaption)));
     QVERIFY2(!form.isEmpty(), "the Modifiers window opens");
 
     // Name, value; success rolls and once are the entry's first choices.
@@ -66,11 +60,13 @@ class TestModifiersTyping : public QObject {
 
     // The check rolls as it opens (with Shock), then once more by Enter (without).
     x_.PressKey(bar, QStringLiteral("2"));
-    const QString check = x_.WaitForWindow(Exactly(Caption(tavu::InfoOf(tavu::Tool::Check).captionText)));
+    const QString check =
+        x_.WaitForWindow(tavu::test::ExactTitle(Caption(tavu::InfoOf(tavu::Tool::Check).captionText)));
     QVERIFY2(!check.isEmpty(), "the check window opens");
     x_.PressKey(check, QStringLiteral("Return"));
     x_.PressKey(bar, QStringLiteral("5"));
-    QVERIFY(!x_.WaitForWindow(Exactly(Caption(tavu::InfoOf(tavu::Tool::Attack).captionText))).isEmpty());
+    QVERIFY(!x_.WaitForWindow(tavu::test::ExactTitle(Caption(tavu::InfoOf(tavu::Tool::Attack).captionText)))
+                 .isEmpty());
     QTest::qWait(500);
     x_.PressKey(bar, QStringLiteral("x"));
     QVERIFY2(tavu_.waitForFinished(10000), "X on the toolbar exits");

@@ -25,17 +25,13 @@
 namespace {
 
 QString CheckTitle() {
-  return QStringLiteral("^") +
-         QRegularExpression::escape(
-             tavu::CaptionOf(tavu::test::BuiltText(tavu::InfoOf(tavu::Tool::Check).captionText))) +
-         QStringLiteral("$");
+  return tavu::test::ExactTitle(
+      tavu::CaptionOf(tavu::test::BuiltText(tavu::InfoOf(tavu::Tool::Check).captionText)));
 }
 
 // The roll log's window, which a Tavu kept from writing the log opens at start to say so.
 QString LogTitle() {
-  return QStringLiteral("^") +
-         QRegularExpression::escape(tavu::CaptionOf(tavu::test::BuiltText(tavu::text::kRollLog))) +
-         QStringLiteral("$");
+  return tavu::test::ExactTitle(tavu::CaptionOf(tavu::test::BuiltText(tavu::text::kRollLog)));
 }
 
 std::size_t RowsIn(const QString& path) {

@@ -100,4 +100,8 @@ void XSession::PressKey(const QString& window, const QString& key) const {
   Run(QStringLiteral("xdotool"), {"key", "--clearmodifiers", key});
 }
 
+QString ExactTitle(const QString& title) {
+  return QStringLiteral("^") + QRegularExpression::escape(title) + QStringLiteral("$");
+}
+
 }  // namespace tavu::test

@@ -11,6 +11,9 @@
 
 namespace tavu::test {
 
+// A window-title pattern that matches `title` and nothing longer.
+QString ExactTitle(const QString& title);
+
 class XSession {
  public:
   XSession() = default;
