@@ -21,6 +21,7 @@
 #include "ui/rolllog/roll_log_model.h"
 #include "ui/rolllog/roll_log_store.h"
 #include "ui/rolllog/roll_log_texts.h"
+#include "ui/rolllog/roll_log_wiring.h"
 #include "ui/rolllog/unsaved_rows_question.h"
 #include "ui/shell/config_form.h"
 #include "ui/shell/first_place.h"
@@ -166,8 +167,7 @@ void StartupWindows::CreateRollLog() {
   w.logStore = std::make_unique<RollLogStore>(w.logModel.get(), RollLogStore::DefaultFilePath());
   w.logStore->Load();
   w.log = std::make_unique<TLogForm>(session.Texts(), w.logModel.get());
-  session_.RollLog().SetModel(w.logModel.get());
-  session_.RollLog().SetWindow(w.log.get());
+  LinkRollLog(session_.RollLog(), w.logModel.get(), w.log.get());
   session_.RollLog().mayEnd = [store = w.logStore.get(), form = w.log.get(), &session] {
     return MayEndWithRollLog(*store, *form, session.Texts());
   };

@@ -147,7 +147,7 @@ class TestHostileText : public QObject {
                                              QStringLiteral("Success"),
                                              {},
                                              ResultCategory::Success});
-    const RollLogModel* log = app.session->RollLog().Model();
+    const RollLogModel* log = app.windows->LogModel();
     QTRY_COMPARE_WITH_TIMEOUT(log->rowCount(), 2, 2000);
 
     // Every cell's tooltip in the log window shows its text as it is.

@@ -3,8 +3,6 @@
 #include <QTest>
 #include <algorithm>
 
-#include "ui/shell/session.h"
-
 namespace tavu::test {
 
 ScriptedDice::ScriptedDice(std::initializer_list<std::int32_t> faces)
@@ -12,16 +10,8 @@ ScriptedDice::ScriptedDice(std::initializer_list<std::int32_t> faces)
 
 ScriptedDice::ScriptedDice(std::vector<std::int32_t> faces) : faces_(std::move(faces)) {}
 
-ScriptedDice::ScriptedDice(Session& session, std::initializer_list<std::int32_t> faces)
-    : ScriptedDice(session, std::vector<std::int32_t>(faces)) {}
-
-ScriptedDice::ScriptedDice(Session& session, std::vector<std::int32_t> faces)
-    : faces_(std::move(faces)), session_(&session) {
-  session.SetDiceSource(this);
-}
-
 ScriptedDice::~ScriptedDice() {
-  if (session_ != nullptr) session_->SetDiceSource(nullptr);
+  if (session_ != nullptr && release_ != nullptr) release_(*session_);
 }
 
 void ScriptedDice::Add(std::initializer_list<std::int32_t> faces) { faces_.insert(faces_.end(), faces); }

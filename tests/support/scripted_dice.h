@@ -35,6 +35,8 @@ class ScriptedDice final : public DiceSource {
  private:
   std::vector<std::int32_t> faces_;
   std::size_t next_ = 0;
+  // Gives the session its own dice back (scripted_dice_session.cpp), when one was given.
+  void (*release_)(Session&) = nullptr;
   Session* session_ = nullptr;
 };
 

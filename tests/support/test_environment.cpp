@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QSettings>
 
-#include "ui/shell/library_file.h"
 #include "ui/shell/main_form.h"
 
 namespace tavu::test {
@@ -46,18 +45,6 @@ TemporaryConfig::~TemporaryConfig() {
 }
 
 QString TemporaryConfig::SettingsFile() const { return path_ + QStringLiteral("/Tavu/Tavu.ini"); }
-
-QString BuiltTextLibraryPath() { return QStringLiteral(TAVU_TEST_TEXT_LIBRARY); }
-
-std::unique_ptr<TextLibrary> LoadBuiltTextLibrary() { return ReadTextLibraryFile(BuiltTextLibraryPath()); }
-
-const TextLibrary& BuiltTexts() {
-  static const std::unique_ptr<const TextLibrary> texts = LoadBuiltTextLibrary();
-  if (texts == nullptr) qFatal("the built text library cannot be read");
-  return *texts;
-}
-
-QString BuiltText(int number) { return QString::fromStdString(BuiltTexts().Text(number)); }
 
 QStringList MappedLibraries(qint64 pid) {
   QFile maps(pid == 0 ? QStringLiteral("/proc/self/maps") : QStringLiteral("/proc/%1/maps").arg(pid));

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/startup_windows.h"
+#include "support/built_texts.h"
 #include "textlib/text_library.h"
 #include "ui/shell/session.h"
 
@@ -38,13 +39,6 @@ class TemporaryConfig {
   QByteArray previousData_;
 };
 
-QString BuiltTextLibraryPath();
-// The built text library, read afresh.
-std::unique_ptr<TextLibrary> LoadBuiltTextLibrary();
-// The built text library, read once for the whole test program and never changed.
-const TextLibrary& BuiltTexts();
-// One text of the built library as a QString.
-QString BuiltText(int number);
 // The shared libraries a process has mapped (this one when `pid` is 0), each path once.
 QStringList MappedLibraries(qint64 pid = 0);
 // A session on the built text library, its dice seeded with a fixed value.

@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "core/rolllog/roll_log.h"
+#include "ui/shell/roll_log_link.h"
 
 namespace tavu {
 
-class RollLogModel : public QAbstractTableModel {
+class RollLogModel : public QAbstractTableModel, public RollLogRows {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(RollLogModel)
 
@@ -34,7 +35,7 @@ class RollLogModel : public QAbstractTableModel {
 
   // Adds a row at the bottom; a full log first loses its oldest row of another's at a
   // shared table, else its top row.
-  void AddRecord(RollRecord record);
+  void AddRecord(RollRecord record) override;
   // Empties the log (rows removed, so a store notices).
   void ClearLog();
   // Puts the rows read from the stored file in place (a reset: nothing new to store).

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "core/rules/snap_rules.h"
-#include "core/settings_schema.h"
+#include "core/settings/settings_schema.h"
 #include "core/tool_table.h"
 #include "ui/widgets/spin_edit.h"
 

@@ -9,12 +9,12 @@
 #include "core/colour_settings.h"
 #include "core/engine/dice_pool.h"
 #include "core/engine/dice_tally.h"
-#include "ui/rolllog/shared_roll_log.h"
 #include "ui/shell/app_commands.h"
 #include "ui/shell/dice_list.h"
 #include "ui/shell/modifier_board.h"
 #include "ui/shell/odds_display.h"
 #include "ui/shell/quick_mode.h"
+#include "ui/shell/roll_log_link.h"
 #include "ui/shell/table_link.h"
 #include "ui/shell/tool_slots.h"
 

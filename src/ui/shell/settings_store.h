@@ -6,7 +6,7 @@
 #include <QString>
 #include <memory>
 
-#include "core/settings_schema.h"
+#include "core/settings/settings_schema.h"
 
 class QSettings;
 class QAbstractButton;

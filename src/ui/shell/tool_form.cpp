@@ -4,10 +4,10 @@
 #include <QShowEvent>
 #include <utility>
 
-#include "ui/rolllog/shared_roll_log.h"
 #include "ui/shell/first_place.h"
 #include "ui/shell/quick_form.h"
 #include "ui/shell/result_words.h"
+#include "ui/shell/roll_log_link.h"
 #include "ui/shell/session.h"
 #include "ui/widgets/announcer.h"
 #include "ui/widgets/light_palette.h"

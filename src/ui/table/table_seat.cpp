@@ -11,7 +11,6 @@
 #include "core/tool_table.h"
 #include "textlib/text_format.h"
 #include "textlib/text_source.h"
-#include "ui/rolllog/roll_log_model.h"
 #include "ui/shell/session.h"
 #include "ui/table/table_settings.h"
 

@@ -13,8 +13,8 @@
 
 #include "core/odds/line_odds.h"
 #include "core/text_ids.h"
-#include "ui/rolllog/shared_roll_log.h"
 #include "ui/shell/expression_message.h"
+#include "ui/shell/roll_log_link.h"
 #include "ui/shell/session.h"
 #include "ui/widgets/colour_qt.h"
 #include "ui/widgets/described.h"

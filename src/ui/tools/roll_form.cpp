@@ -4,8 +4,8 @@
 #include <QPushButton>
 
 #include "core/text_ids.h"
-#include "ui/rolllog/record_texts.h"
-#include "ui/rolllog/shared_roll_log.h"
+#include "ui/shell/record_texts.h"
+#include "ui/shell/roll_log_link.h"
 #include "ui/shell/session.h"
 #include "ui/widgets/colour_qt.h"
 #include "ui/widgets/described.h"

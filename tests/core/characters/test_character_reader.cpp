@@ -15,7 +15,7 @@
 #include "core/characters/character_messages.h"
 #include "core/characters/character_reader.h"
 #include "core/text_ids.h"
-#include "support/test_environment.h"
+#include "support/built_texts.h"
 #include "textlib/text_format.h"
 #include "textlib/text_library.h"
 

@@ -6,7 +6,7 @@
 #include "core/characters/weapon_damage.h"
 #include "core/engine/dice_expression.h"
 #include "core/text_ids.h"
-#include "support/test_environment.h"
+#include "support/built_texts.h"
 #include "textlib/text_library.h"
 
 using namespace tavu;

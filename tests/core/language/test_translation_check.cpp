@@ -6,7 +6,7 @@
 
 #include "core/language/resource_script.h"
 #include "core/language/translation_check.h"
-#include "support/test_environment.h"
+#include "support/built_texts.h"
 #include "textlib/text_library.h"
 
 using namespace tavu;

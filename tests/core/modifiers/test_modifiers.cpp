@@ -8,7 +8,7 @@
 #include "core/modifiers/modifier_line.h"
 #include "core/modifiers/ready_list.h"
 #include "core/text_ids.h"
-#include "support/test_environment.h"
+#include "support/built_texts.h"
 #include "textlib/text_library.h"
 
 using namespace tavu;

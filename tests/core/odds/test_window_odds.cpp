@@ -20,7 +20,7 @@
 #include "core/rules/attack_rules.h"
 #include "core/rules/damage_rules.h"
 #include "core/rules/defence_rules.h"
-#include "support/test_environment.h"
+#include "support/built_texts.h"
 #include "textlib/text_format.h"
 #include "textlib/text_library.h"
 

@@ -4,8 +4,8 @@
 #include <climits>
 
 #include "core/rules/attack_rules.h"
+#include "support/built_texts.h"
 #include "support/scripted_dice.h"
-#include "support/test_environment.h"
 #include "textlib/text_format.h"
 #include "textlib/text_library.h"
 

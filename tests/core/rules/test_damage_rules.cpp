@@ -4,8 +4,8 @@
 
 #include "core/rules/attack_rules.h"
 #include "core/rules/damage_rules.h"
+#include "support/built_texts.h"
 #include "support/scripted_dice.h"
-#include "support/test_environment.h"
 #include "textlib/text_library.h"
 
 using namespace tavu;

@@ -4,7 +4,8 @@
 
 #include "core/rules/defence_rules.h"
 #include "core/rules/skill_scale_rules.h"
-#include "support/test_environment.h"
+#include "core/text_ids.h"
+#include "support/built_texts.h"
 #include "textlib/text_format.h"
 #include "textlib/text_library.h"
 

@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "core/rules/success_rules.h"
-#include "support/test_environment.h"
+#include "support/built_texts.h"
 #include "textlib/text_format.h"
 #include "textlib/text_library.h"
 

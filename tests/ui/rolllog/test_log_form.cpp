@@ -29,7 +29,7 @@
 #include "ui/rolllog/roll_log_model.h"
 #include "ui/rolllog/roll_log_store.h"
 #include "ui/rolllog/roll_log_texts.h"
-#include "ui/rolllog/roll_record_qt.h"
+#include "ui/shell/roll_record_qt.h"
 #include "ui/shell/texts.h"
 #include "ui/widgets/colour_qt.h"
 #include "ui/widgets/readable_item_delegate.h"

@@ -16,9 +16,9 @@
 #include "support/scripted_dice.h"
 #include "support/test_environment.h"
 #include "ui/rolllog/roll_log_model.h"
-#include "ui/rolllog/shared_roll_log.h"
 #include "ui/shell/main_form.h"
 #include "ui/shell/quick_form.h"
+#include "ui/shell/roll_log_link.h"
 #include "ui/shell/session.h"
 #include "ui/widgets/spin_edit.h"
 
@@ -387,7 +387,7 @@ class TestLogRows : public QObject {
       test::ScriptedDice any(session, Faces(30, 3));
       before(steps);
     }
-    RollLogModel* log = session.RollLog().Model();
+    RollLogModel* log = app_->windows->LogModel();
     QVERIFY(log != nullptr);
     log->ClearLog();
     {

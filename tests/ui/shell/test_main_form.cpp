@@ -318,7 +318,7 @@ class TestMainForm : public QObject {
     });
     test::Control<QPushButton>(log, "ClearButton")->click();
     QVERIFY(stillAsked);
-    QCOMPARE(app_->session->RollLog().Model()->rowCount(), 1);
+    QCOMPARE(app_->windows->LogModel()->rowCount(), 1);
     QVERIFY(main_->isVisible());
     QVERIFY(!main_->VerticalMode());
     for (const ToolInfo& info : kTools) QVERIFY(!WindowOf(info.tool)->isVisible());

@@ -1,4 +1,4 @@
-#include "ui/rolllog/record_texts.h"
+#include "ui/shell/record_texts.h"
 
 #include <QStringList>
 #include <initializer_list>

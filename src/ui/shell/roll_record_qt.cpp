@@ -1,4 +1,4 @@
-#include "ui/rolllog/roll_record_qt.h"
+#include "ui/shell/roll_record_qt.h"
 
 namespace tavu {
 

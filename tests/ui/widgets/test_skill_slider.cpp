@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "core/rules/skill_scale_rules.h"
-#include "ui/tools/skill_slider.h"
+#include "ui/widgets/skill_slider.h"
 #include "ui/widgets/track_bar.h"
 
 using namespace tavu;

@@ -1,9 +1,6 @@
-#include "ui/rolllog/shared_roll_log.h"
+#include "ui/shell/roll_log_link.h"
 
 #include <QWidget>
-
-#include "ui/rolllog/log_form.h"
-#include "ui/rolllog/roll_log_model.h"
 
 namespace tavu {
 
@@ -24,15 +21,6 @@ void RollLogLink::ShowWindow() const {
   window_->show();
   window_->raise();
   window_->activateWindow();
-}
-
-QString RollLogLink::ColumnWidths() const {
-  const auto* form = qobject_cast<const TLogForm*>(window_);
-  return form != nullptr ? form->ColumnWidthsText() : QString();
-}
-
-void RollLogLink::SetColumnWidths(const QString& stored) const {
-  if (auto* form = qobject_cast<TLogForm*>(window_)) form->SetColumnWidthsText(stored);
 }
 
 }  // namespace tavu

@@ -1,4 +1,4 @@
-#include "ui/tools/skill_slider.h"
+#include "ui/widgets/skill_slider.h"
 
 #include <QLabel>
 #include <algorithm>

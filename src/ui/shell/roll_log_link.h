@@ -8,18 +8,30 @@
 #include <functional>
 
 #include "core/tool_table.h"
-#include "ui/rolllog/roll_record_qt.h"
+#include "ui/shell/roll_record_qt.h"
 
 class QWidget;
 
 namespace tavu {
 
-class RollLogModel;
+// Where the log keeps its rows: the roll log feature's model takes them.
+class RollLogRows {
+ public:
+  virtual void AddRecord(RollRecord record) = 0;
 
+ protected:
+  RollLogRows() = default;
+  ~RollLogRows() = default;
+  RollLogRows(const RollLogRows&) = default;
+  RollLogRows& operator=(const RollLogRows&) = default;
+};
+
+// The roll log as the shell and the tools see it; the roll log feature fills it at
+// start-up (its model, its window and the hooks below).
 class RollLogLink {
  public:
-  void SetModel(RollLogModel* model) { model_ = model; }
-  RollLogModel* Model() const { return model_; }
+  void SetModel(RollLogRows* model) { model_ = model; }
+  RollLogRows* Model() const { return model_; }
   void SetWindow(QWidget* window) { window_ = window; }
   QWidget* Window() const { return window_; }
 
@@ -44,11 +56,15 @@ class RollLogLink {
   void ShowWindow() const;
   // The window's column widths as stored with it, and putting stored ones in place;
   // empty, and nothing, while no window is linked.
-  QString ColumnWidths() const;
-  void SetColumnWidths(const QString& stored) const;
+  std::function<QString()> columnWidths;
+  std::function<void(const QString&)> setColumnWidths;
+  QString ColumnWidths() const { return columnWidths ? columnWidths() : QString(); }
+  void SetColumnWidths(const QString& stored) const {
+    if (setColumnWidths) setColumnWidths(stored);
+  }
 
  private:
-  RollLogModel* model_ = nullptr;
+  RollLogRows* model_ = nullptr;
   QWidget* window_ = nullptr;
   std::array<QString, kToolCount> sources_{};
   bool opening_ = false;
