@@ -10,4 +10,16 @@ build_dir="${TAVU_BUILD_DIR:-build}"
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVU_BUILD_TESTS=ON ${TAVU_CMAKE_ARGS:-} >/dev/null
 cmake --build "$build_dir" -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build_dir" --output-on-failure --no-tests=error -j"$(nproc)"
+# TAVU_BESIDE_TESTS: a command (CI's static checks) run at the lowest priority while the
+# tests run, on the processor time that the tests spend waiting for windows and brokers.
+beside=""
+if [[ -n ${TAVU_BESIDE_TESTS:-} ]]; then
+  nice -n 19 bash -c "$TAVU_BESIDE_TESTS" &
+  beside=$!
+fi
+status=0
+ctest --test-dir "$build_dir" --output-on-failure --no-tests=error -j"$(nproc)" || status=$?
+if [[ -n $beside ]]; then
+  wait "$beside" || { echo "Failed beside the tests: $TAVU_BESIDE_TESTS"; status=1; }
+fi
+exit $status
