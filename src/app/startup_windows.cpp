@@ -61,7 +61,7 @@ struct StartupWindows::Windows {
 };
 
 StartupWindows::StartupWindows(Session& session, Build build)
-    : session_(session), windows_(std::make_unique<Windows>()) {
+    : session_(session), windows_(std::make_unique<Windows>()), build_(build) {
   windows_->main = std::make_unique<TMainForm>(session);
   if (build == Build::All) BuildHiddenWindows();
 }
@@ -132,8 +132,7 @@ void StartupWindows::BuildHiddenWindows() {
   commands.editDiceList = [&session] { EditDiceList(session); };
   commands.showAbout = [&session] { ShowAbout(session); };
   commands.showPreferences = [&session] { ShowPreferences(session); };
-  w.characters = std::make_unique<TCharactersForm>(session);
-  InstallCharactersWindow(session, w.characters.get());
+  CreateCharactersWindow();
   w.modifiers = std::make_unique<TModifiersForm>(session);
   InstallModifiersWindow(session, w.modifiers.get());
   hiddenBuilt_ = true;
@@ -146,6 +145,18 @@ void StartupWindows::BuildHiddenWindows() {
   // After the first frame's work, so that a password asked for (or the module's loading)
   // never holds up the start.
   QTimer::singleShot(0, w.main.get(), [table = w.table.get()] { table->JoinAtStart(); });
+}
+
+// The characters window is made on first use in the program's own start; tests have
+// every window at once.
+void StartupWindows::CreateCharactersWindow() {
+  Windows& w = *windows_;
+  Session& session = session_;
+  InstallCharactersWindow(session, [&w, &session](bool make) {
+    if (make && !w.characters) w.characters = std::make_unique<TCharactersForm>(session);
+    return w.characters.get();
+  });
+  if (build_ == Build::All) w.characters = std::make_unique<TCharactersForm>(session);
 }
 
 // The shared table: its module is loaded when its window is first opened, or by a join

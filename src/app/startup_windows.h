@@ -55,12 +55,14 @@ class StartupWindows {
  private:
   void CreateRollLog();
   void CreateTable();
+  void CreateCharactersWindow();
   void TellLogFileReports();
   void PrepareNextFirstShow();
 
   struct Windows;
   Session& session_;
   std::unique_ptr<Windows> windows_;
+  Build build_;
   std::unique_ptr<FirstFrameTrigger> trigger_;
   bool hiddenBuilt_ = false;
   std::size_t firstShowsPrepared_ = 0;

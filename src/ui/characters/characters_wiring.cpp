@@ -2,6 +2,8 @@
 
 #include <QSettings>
 #include <QTimer>
+#include <memory>
+#include <utility>
 
 #include "ui/characters/characters_form.h"
 #include "ui/shell/session.h"
@@ -9,6 +11,9 @@
 
 namespace tavu {
 namespace {
+
+// The window's objectName, the section of its settings.
+constexpr const char* kSection = "CharactersForm";
 
 // One path a line; a line break cannot be part of a path the store gives back whole.
 QStringList StoredFiles(QSettings& store) {
@@ -19,35 +24,69 @@ QStringList StoredFiles(QSettings& store) {
   return paths;
 }
 
-void LoadSettings(TCharactersForm* window, QSettings& store) {
-  RestorePlacement(store, window, nullptr, true);
-  const bool visible = ReadSetting(store, Setting::Visible, window->objectName(), 0) != 0;
-  const QStringList files = StoredFiles(store);
-  if (files.isEmpty() && !visible) return;
-  // Read on a later turn of the event loop: never ahead of the toolbar's first frame.
-  QTimer::singleShot(0, window, [window, files, visible] {
-    if (!files.isEmpty()) window->OpenFiles(files, false);
-    if (visible) window->ShowWindow();
-  });
+// An earlier run left the window a place (it was shown then) or files to reopen.
+bool LeftStored(QSettings& store, const QStringList& files) {
+  const QString section = QString::fromLatin1(kSection);
+  return !files.isEmpty() || ReadSetting(store, Setting::Visible, section, 0) != 0 ||
+         (store.contains(section + QStringLiteral("/Top")) &&
+          store.contains(section + QStringLiteral("/Left")));
 }
 
-void SaveSettings(TCharactersForm* window, QSettings& store) {
-  // A window never shown keeps no place: it takes its first one when first shown.
-  if (window->testAttribute(Qt::WA_Moved)) SavePlacement(store, window);
-  QStringList paths;
-  for (const QString& path : window->OpenPaths())
-    if (!path.contains(QLatin1Char('\n'))) paths << path;
-  WriteTextSetting(store, Setting::CharacterFiles, paths.join(QLatin1Char('\n')));
-}
+// The window, made on its first use; it reads its stored place and size once, with the
+// other windows' settings or when it is made after them.
+class LazyWindow {
+ public:
+  explicit LazyWindow(CharactersWindow window) : window_(std::move(window)) {}
+
+  TCharactersForm* Made() {
+    TCharactersForm* window = window_(true);
+    if (!placed_) RestorePlacement(*OpenSettingsStore(), window, nullptr, true);
+    placed_ = true;
+    return window;
+  }
+
+  void LoadSettings(QSettings& store) {
+    const QStringList files = StoredFiles(store);
+    TCharactersForm* window = window_(false);
+    if (window == nullptr && !LeftStored(store, files)) return;
+    if (window == nullptr) window = window_(true);
+    placed_ = true;
+    RestorePlacement(store, window, nullptr, true);
+    const bool visible = ReadSetting(store, Setting::Visible, window->objectName(), 0) != 0;
+    if (files.isEmpty() && !visible) return;
+    // Read on a later turn of the event loop: never ahead of the toolbar's first frame.
+    QTimer::singleShot(0, window, [window, files, visible] {
+      if (!files.isEmpty()) window->OpenFiles(files, false);
+      if (visible) window->ShowWindow();
+    });
+  }
+
+  void SaveSettings(QSettings& store) const {
+    TCharactersForm* window = window_(false);
+    QStringList paths;
+    if (window != nullptr) {
+      // A window never shown keeps no place: it takes its first one when first shown.
+      if (window->testAttribute(Qt::WA_Moved)) SavePlacement(store, window);
+      for (const QString& path : window->OpenPaths())
+        if (!path.contains(QLatin1Char('\n'))) paths << path;
+    }
+    WriteTextSetting(store, Setting::CharacterFiles, paths.join(QLatin1Char('\n')));
+  }
+
+ private:
+  CharactersWindow window_;
+  bool placed_ = false;
+};
 
 }  // namespace
 
-void InstallCharactersWindow(Session& session, TCharactersForm* window) {
+void InstallCharactersWindow(Session& session, CharactersWindow window) {
+  const auto lazy = std::make_shared<LazyWindow>(std::move(window));
   AppCommands& commands = session.Commands();
-  commands.openFiles = [window](const QStringList& paths) { window->OpenFiles(paths); };
-  commands.showCharacters = [window] { window->ShowWindow(); };
-  commands.featureSettings.push_back({[window](QSettings& store) { LoadSettings(window, store); },
-                                      [window](QSettings& store) { SaveSettings(window, store); }});
+  commands.openFiles = [lazy](const QStringList& paths) { lazy->Made()->OpenFiles(paths); };
+  commands.showCharacters = [lazy] { lazy->Made()->ShowWindow(); };
+  commands.featureSettings.push_back({[lazy](QSettings& store) { lazy->LoadSettings(store); },
+                                      [lazy](QSettings& store) { lazy->SaveSettings(store); }});
 }
 
 }  // namespace tavu

@@ -199,12 +199,17 @@ void TMainForm::LoadHiddenWindowSettings() {
 
 void TMainForm::ApplyToolbarModes(const ToolbarModes& modes) {
   ApplyCaptionColour();
-  SetVerticalModeCheck(modes.verticalMode);
-  ApplyVerticalMode(VerticalMode());
-  SetShowIconsCheck(modes.showIcons);
-  ApplyIcons(ShowIcons());
-  SetShowCaptionsCheck(modes.showCaptions);
-  ApplyCaptionMode(ShowCaptions());
+  {
+    // Each mode sets what the next one reads; the bar is laid out for the last alone.
+    const QScopedValueRollback<bool> held(layoutHeld_, true);
+    SetVerticalModeCheck(modes.verticalMode);
+    ApplyVerticalMode(VerticalMode());
+    SetShowIconsCheck(modes.showIcons);
+    ApplyIcons(ShowIcons());
+    SetShowCaptionsCheck(modes.showCaptions);
+    ApplyCaptionMode(ShowCaptions());
+  }
+  LayOutButtons();
   UpdateToolbarHints();
 }
 

@@ -136,6 +136,7 @@ class TMainForm : public QWidget {
   QPoint placeAsked_;  // the place this program last gave the window
   QSize buttonSize_ = kCaptionButtonSize;
   bool autoSize_ = true;
+  bool layoutHeld_ = false;  // several display modes applied at once lay the bar out once
   bool hintsShown_ = false;
   bool shown_ = false;
   bool hiddenWindowsReady_ = false;

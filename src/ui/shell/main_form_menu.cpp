@@ -15,11 +15,16 @@
 namespace tavu {
 namespace {
 
-QIcon ToolIcon(Tool tool) { return SvgIcon(QString::fromLatin1(InfoOf(tool).icon)); }
+QString MenuPicture(bool vertical) {
+  return vertical ? QStringLiteral(":/icons/menu_vertical.svg")
+                  : QStringLiteral(":/icons/menu_horizontal.svg");
+}
 
-QIcon MenuIcon(bool vertical) {
-  return SvgIcon(vertical ? QStringLiteral(":/icons/menu_vertical.svg")
-                          : QStringLiteral(":/icons/menu_horizontal.svg"));
+// Sets a button's picture (none for an empty path) only when it changes: a picture set
+// anew drops the button's measured size, and measuring its caption again lays out text.
+void ShowPicture(QAbstractButton* button, const QString& path) {
+  if (button->icon().name() == path) return;
+  button->setIcon(path.isEmpty() ? QIcon() : SvgIcon(path));
 }
 
 }  // namespace
@@ -204,15 +209,17 @@ void TMainForm::UpdateToolbarHints() { hintsShown_ = ShowIcons() && !ShowCaption
 // Sizes the buttons for the current display: auto-sized buttons fit their own content,
 // the others share the widest width, and no button is smaller than the button size.
 void TMainForm::LayOutButtons() {
+  if (layoutHeld_) return;
   const bool icons = ShowIcons();
   const bool captions = ShowCaptions();
   const Qt::ToolButtonStyle style = icons && captions ? Qt::ToolButtonTextUnderIcon
                                     : captions        ? Qt::ToolButtonTextOnly
                                                       : Qt::ToolButtonIconOnly;
   MainToolBar->setToolButtonStyle(style);
-  MenuButton->setIcon(icons ? MenuIcon(VerticalMode()) : QIcon());
+  ShowPicture(MenuButton, icons ? MenuPicture(VerticalMode()) : QString());
   for (const ToolInfo& info : kTools) {
-    toolButtons_[static_cast<std::size_t>(info.tool)]->setIcon(icons ? ToolIcon(info.tool) : QIcon());
+    ShowPicture(toolButtons_[static_cast<std::size_t>(info.tool)],
+                icons ? QString::fromLatin1(info.icon) : QString());
   }
   const QList<ToolbarButton*> buttons = AllButtons();
   int widest = buttonSize_.width();
