@@ -174,9 +174,11 @@ int TReactionForm::ReactionRoll() {
 }
 
 void TReactionForm::ReactionButtonClick() {
-  const int n = ReactionRoll();
-  ReportQuickResult(QuickCaption(), QString::number(n), ReactionResultLabel->text(),
-                    ReactionResultMemo->toPlainText());
+  RunRoll([this] {
+    const int n = ReactionRoll();
+    ReportQuickResult(QuickCaption(), QString::number(n), ReactionResultLabel->text(),
+                      ReactionResultMemo->toPlainText());
+  });
 }
 
 void TReactionForm::ReactionAdjEditMouseDown(Qt::MouseButton button) {

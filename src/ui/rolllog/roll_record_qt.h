@@ -16,6 +16,7 @@ struct RollRecordTexts {
   QString calculation;  // the calculation line, empty when the window shows none
   ResultCategory category = ResultCategory::Normal;
   bool sum = false;  // a plain total, with no verdict
+  bool byHand = false;  // the player typed the faces
 };
 
 // The row for these texts, stamped with the given local time.

@@ -42,6 +42,7 @@ void TMainForm::BuildMainMenu() {
   ShowCaptionsMenuItem = AddMenuItem("ShowCaptionsMenuItem", text::kShowCaptionsMenu, "Ctrl+S");
   QuickModeMenuItem = AddMenuItem("QuickModeMenuItem", text::kQuickModeMenu, "Ctrl+Q");
   ShowOddsMenuItem = AddMenuItem("ShowOddsMenuItem", text::kShowOddsMenu, nullptr);
+  DiceByHandMenuItem = AddMenuItem("DiceByHandMenuItem", text::kByHandMenu, nullptr);
   PreferencesMenuItem = AddMenuItem("PreferencesMenuItem", text::kPreferencesMenu, nullptr);
   EditDiceMenuItem = AddMenuItem("EditDiceMenuItem", text::kEditDiceMenu, nullptr);
   MainPopupMenu->addSeparator()->setObjectName(QStringLiteral("SeparatorMenuItem1"));
@@ -79,6 +80,11 @@ void TMainForm::BuildMainMenu() {
   ShowOddsMenuItem->setChecked(session_.Odds().On());
   connect(&session_.Odds(), &OddsSwitch::Changed, ShowOddsMenuItem, &QAction::setChecked);
   connectFlip(ShowOddsMenuItem, &TMainForm::ShowOddsMenuItemClick);
+  // Dice by hand: as the odds, the switch holds the setting and the mark follows it.
+  DiceByHandMenuItem->setCheckable(true);
+  DiceByHandMenuItem->setChecked(session_.ByHand().On());
+  connect(&session_.ByHand(), &HandRolls::Changed, DiceByHandMenuItem, &QAction::setChecked);
+  connectFlip(DiceByHandMenuItem, &TMainForm::DiceByHandMenuItemClick);
   connect(PreferencesMenuItem, &QAction::triggered, this, &TMainForm::PreferencesMenuItemClick);
   connect(EditDiceMenuItem, &QAction::triggered, this, &TMainForm::EditDiceMenuItemClick);
   connect(CascadeMenuItem, &QAction::triggered, this, &TMainForm::CascadeMenuItemClick);
@@ -138,6 +144,8 @@ void TMainForm::QuickModeMenuItemClick() {
 }
 
 void TMainForm::ShowOddsMenuItemClick() { session_.Odds().SetOn(!session_.Odds().On()); }
+
+void TMainForm::DiceByHandMenuItemClick() { session_.ByHand().SetOn(!session_.ByHand().On()); }
 
 void TMainForm::PreferencesMenuItemClick() {
   if (session_.Commands().showPreferences) session_.Commands().showPreferences();
