@@ -42,7 +42,6 @@ void TMainForm::BuildMainMenu() {
   ShowCaptionsMenuItem = AddMenuItem("ShowCaptionsMenuItem", text::kShowCaptionsMenu, "Ctrl+S");
   QuickModeMenuItem = AddMenuItem("QuickModeMenuItem", text::kQuickModeMenu, "Ctrl+Q");
   ShowOddsMenuItem = AddMenuItem("ShowOddsMenuItem", text::kShowOddsMenu, nullptr);
-  DiceByHandMenuItem = AddMenuItem("DiceByHandMenuItem", text::kByHandMenu, nullptr);
   PreferencesMenuItem = AddMenuItem("PreferencesMenuItem", text::kPreferencesMenu, nullptr);
   EditDiceMenuItem = AddMenuItem("EditDiceMenuItem", text::kEditDiceMenu, nullptr);
   MainPopupMenu->addSeparator()->setObjectName(QStringLiteral("SeparatorMenuItem1"));
@@ -52,6 +51,7 @@ void TMainForm::BuildMainMenu() {
   CharactersMenuItem = AddMenuItem("CharactersMenuItem", text::kCharactersMenu, nullptr);
   TableMenuItem = AddMenuItem("TableMenuItem", text::kTableMenu, nullptr);
   ModifiersMenuItem = AddMenuItem("ModifiersMenuItem", text::kModifiersMenu, nullptr);
+  DiceByHandMenuItem = AddMenuItem("DiceByHandMenuItem", text::kByHandMenu, nullptr);
   SecretRollsMenuItem = AddMenuItem("SecretRollsMenuItem", text::kTableSecretMenu, nullptr);
   AboutMenuItem = AddMenuItem("AboutMenuItem", text::kAboutMenu, nullptr);
   MainPopupMenu->addSeparator()->setObjectName(QStringLiteral("SeparatorMenuItem2"));

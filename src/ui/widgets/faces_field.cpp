@@ -59,7 +59,7 @@ void FacesField::Ask(const QString& prompt, const QString& hint) {
 
 void FacesField::Refuse(const QString& word) {
   message_->setText(word);
-  SetTextColour(message_, Qt::red);
+  SetTextColour(message_, Qt::darkRed);  // readable on the window's light ground
   edit_->selectAll();
   edit_->setFocus();
   Place();
