@@ -6,8 +6,9 @@ namespace tavu {
 
 void HandDice::Ask(std::int32_t count) {
   std::optional<std::vector<std::int32_t>> typed = asker_ ? asker_(count) : std::nullopt;
-  const bool whole = typed && typed->size() == static_cast<std::size_t>(count) &&
-                     std::all_of(typed->begin(), typed->end(), [](std::int32_t f) { return f >= 1 && f <= 6; });
+  const bool whole =
+      typed && typed->size() == static_cast<std::size_t>(count) &&
+      std::all_of(typed->begin(), typed->end(), [](std::int32_t f) { return f >= 1 && f <= 6; });
   if (!whole) throw HandRollCancelled();
   faces_.insert(faces_.end(), typed->begin(), typed->end());
   asked_ += typed->size();

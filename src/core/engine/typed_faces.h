@@ -15,12 +15,12 @@ inline constexpr std::size_t kMostTypedBytes = 64;
 
 enum class TypedProblem {
   None,
-  Empty,       // nothing typed
-  NotDigits,   // letters or signs: only digits and spaces (or commas) are read
-  BadFace,     // a face outside 1 .. 6
-  TooFew,      // fewer faces than the roll has dice
-  TooMany,     // more faces than the roll has dice
-  BadTotal,    // a total that these dice cannot show
+  Empty,      // nothing typed
+  NotDigits,  // letters or signs: only digits and spaces (or commas) are read
+  BadFace,    // a face outside 1 .. 6
+  TooFew,     // fewer faces than the roll has dice
+  TooMany,    // more faces than the roll has dice
+  BadTotal,   // a total that these dice cannot show
 };
 
 struct TypedFaces {

@@ -8,8 +8,8 @@ namespace tavu {
 
 std::string TypedFacesPrompt(const TextSource& texts, std::int32_t dice) {
   if (TakesTotal(dice))
-    return FormatText(texts.Text(text::kByHandTotal),
-                      {std::int64_t{dice}, std::int64_t{LowestTotal(dice)}, std::int64_t{HighestTotal(dice)}});
+    return FormatText(texts.Text(text::kByHandTotal), {std::int64_t{dice}, std::int64_t{LowestTotal(dice)},
+                                                       std::int64_t{HighestTotal(dice)}});
   if (dice == 1) return texts.Text(text::kByHandOneFace);
   return FormatText(texts.Text(text::kByHandFaces), {std::int64_t{dice}});
 }
@@ -29,8 +29,9 @@ std::string TypedProblemText(const TextSource& texts, const TypedFaces& read, st
     case TypedProblem::TooMany:
       return FormatText(texts.Text(text::kByHandTooMany), {std::int64_t{read.counted}, std::int64_t{dice}});
     case TypedProblem::BadTotal:
-      return FormatText(texts.Text(text::kByHandBadTotal),
-                        {std::int64_t{dice}, std::int64_t{LowestTotal(dice)}, std::int64_t{HighestTotal(dice)}});
+      return FormatText(
+          texts.Text(text::kByHandBadTotal),
+          {std::int64_t{dice}, std::int64_t{LowestTotal(dice)}, std::int64_t{HighestTotal(dice)}});
   }
   return {};
 }

@@ -187,7 +187,7 @@ void TReactionForm::ReactionAdjEditMouseDown(Qt::MouseButton button) {
 
 void TReactionForm::FormShow() {
   ReactionButton->setFocus();
-  ReactionRoll();
+  if (!session_.ByHand().On()) ReactionRoll();  // dice by hand wait for the button
 }
 
 }  // namespace tavu
