@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "ui/widgets/colour_qt.h"
+#include "ui/widgets/whole_phrases.h"
 
 namespace tavu {
 namespace {
@@ -45,9 +46,9 @@ FacesField::FacesField(QWidget* window) : QFrame(window) {
 }
 
 void FacesField::Ask(const QString& prompt, const QString& hint) {
-  prompt_->setText(prompt);
+  prompt_->setText(KeepPhrasesWhole(prompt));
   hint_ = hint;
-  message_->setText(hint);
+  message_->setText(KeepPhrasesWhole(hint));
   SetTextColour(message_, palette().color(QPalette::WindowText));
   edit_->clear();
   edit_->setAccessibleName(prompt);
@@ -58,7 +59,7 @@ void FacesField::Ask(const QString& prompt, const QString& hint) {
 }
 
 void FacesField::Refuse(const QString& word) {
-  message_->setText(word);
+  message_->setText(KeepPhrasesWhole(word));
   SetTextColour(message_, Qt::darkRed);  // readable on the window's light ground
   edit_->selectAll();
   edit_->setFocus();
@@ -66,12 +67,28 @@ void FacesField::Refuse(const QString& word) {
 }
 
 // Across the window's width, over its lower part (the roll button's), as high as the
-// texts need and never higher than the window.
+// texts need; a window too short for them grows until the field goes.
 void FacesField::Place() {
   QWidget* window = parentWidget();
   const int width = window->width() - 2 * kMargin;
-  const int height = std::min(layout()->totalHeightForWidth(width), window->height() - 2 * kMargin);
+  // The layout lies inside the frame, which takes its own width on every side.
+  const int frame = frameWidth();
+  const int height = layout()->totalHeightForWidth(width - 2 * frame) + 2 * frame;
+  if (height > window->height() - 2 * kMargin) {
+    if (!grown_) grown_ = Heights{window->minimumHeight(), window->maximumHeight(), window->height()};
+    window->setFixedHeight(height + 2 * kMargin);
+  }
   setGeometry(kMargin, window->height() - kMargin - height, width, height);
+}
+
+void FacesField::hideEvent(QHideEvent* event) {
+  QFrame::hideEvent(event);
+  if (!grown_) return;
+  QWidget* window = parentWidget();
+  window->setMinimumHeight(grown_->minimum);
+  window->setMaximumHeight(grown_->maximum);
+  window->resize(window->width(), grown_->height);
+  grown_.reset();
 }
 
 bool FacesField::eventFilter(QObject* watched, QEvent* event) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFrame>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -30,6 +31,7 @@ class FacesField : public QFrame {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void Place();
@@ -38,6 +40,13 @@ class FacesField : public QFrame {
   QLineEdit* edit_ = nullptr;
   QLabel* message_ = nullptr;
   QString hint_;
+  // The window's heights before the field made it taller, while it is.
+  struct Heights {
+    int minimum;
+    int maximum;
+    int height;
+  };
+  std::optional<Heights> grown_;
 };
 
 }  // namespace tavu

@@ -257,7 +257,7 @@ class TestHandRolls : public QObject {
       QVERIFY(field != nullptr);
       QTest::keyClicks(field->Edit(), typed);
       QTest::keyClick(field->Edit(), Qt::Key_Return);
-      word = Message(field);
+      word = Message(field).replace(QChar::Nbsp, QLatin1Char(' '));  // shown with phrases kept whole
       stillAsking = field->isVisible();
       QTest::keyClick(field->Edit(), Qt::Key_Escape);
     });
