@@ -38,7 +38,7 @@ class TestHandTyping : public QObject {
     QTest::qWait(500);
     QStringList down;
     for (int i = 0; i < 14; ++i) down << QStringLiteral("Down");
-    Key(down + QStringList{QStringLiteral("Return")});
+    x_.PressKeys(down + QStringList{QStringLiteral("Return")});
     QTest::qWait(300);
 
     // The check opens without a roll and waits for its button; Enter asks for the faces.
@@ -50,10 +50,10 @@ class TestHandTyping : public QObject {
     x_.PressKey(check, QStringLiteral("Return"));
     QTest::qWait(300);
     // The main row's digits type into the field: a 7 is refused, then 3 5 4 judged.
-    Type(QStringLiteral("7"));
-    Key({"Return"});
-    Type(QStringLiteral("3 5 4"));
-    Key({"Return"});
+    x_.TypeText(QStringLiteral("7"));
+    x_.PressKeys({QStringLiteral("Return")});
+    x_.TypeText(QStringLiteral("3 5 4"));
+    x_.PressKeys({QStringLiteral("Return")});
     QTest::qWait(500);
     x_.PressKey(bar, QStringLiteral("x"));
     QVERIFY2(tavu_.waitForFinished(10000), "X on the toolbar exits");
@@ -84,13 +84,6 @@ class TestHandTyping : public QObject {
     tavu_.start(Program(), {});
     if (!tavu_.waitForStarted()) return {};
     return x_.WaitForWindow(QStringLiteral("^Tavu$"));
-  }
-
-  void Key(const QStringList& keys) const {
-    x_.Run(QStringLiteral("xdotool"), QStringList{"key", "--delay", "80"} + keys);
-  }
-  void Type(const QString& text) const {
-    x_.Run(QStringLiteral("xdotool"), {"type", "--delay", "80", "--", text});
   }
 
   tavu::test::XSession x_;
