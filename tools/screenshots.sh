@@ -39,6 +39,18 @@ xvfb-run -a -s '-screen 0 1280x1024x24' bash -c '
   xdotool key Return; sleep 1
   shoot "$(xdotool search --onlyvisible --name "^Roll log" | head -1)" log
   press v; shoot "$bar" toolbar-vertical; press v
+  # Dice by hand, the fourteenth entry of the menu: the check asks for its faces and
+  # refuses too few.
+  press F10
+  for _ in $(seq 14); do xdotool key Down; sleep 0.1; done
+  xdotool key Return; sleep 0.5
+  press 2
+  win=$(xdotool getactivewindow)
+  xdotool windowmove --sync "$win" 40 400 >/dev/null 2>&1 || true
+  xdotool key Return; sleep 0.5
+  xdotool type --delay 80 "35"; xdotool key Return; sleep 0.5
+  shoot "$win" by-hand
+  xdotool key Escape; press 2
   press x
 '
 echo "Screenshots in $out"

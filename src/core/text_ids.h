@@ -441,4 +441,19 @@ inline constexpr int kReadyDarkness = 24246;
 inline constexpr int kReadyBadFooting = 24247;
 inline constexpr int kReadyGoodImpression = 24248;
 
+// Dice rolled by hand (24250-24299): the menu switch, the faces field's prompts and
+// refusals, and the log's mark.
+inline constexpr int kByHandMenu = 24250;
+inline constexpr int kByHandOneFace = 24251;
+inline constexpr int kByHandFaces = 24252;  // %d dice
+inline constexpr int kByHandTotal = 24253;  // %d dice, %d lowest, %d highest
+inline constexpr int kByHandHint = 24254;
+inline constexpr int kByHandNotDigits = 24255;
+inline constexpr int kByHandBadFace = 24256;
+inline constexpr int kByHandTooFew = 24257;    // %d typed, %d dice
+inline constexpr int kByHandTooMany = 24258;   // %d typed, %d dice
+inline constexpr int kByHandBadTotal = 24259;  // %d dice, %d lowest, %d highest
+inline constexpr int kByHandEmpty = 24260;
+inline constexpr int kByHandMark = 24261;
+
 }  // namespace tavu::text

@@ -100,6 +100,14 @@ void XSession::PressKey(const QString& window, const QString& key) const {
   Run(QStringLiteral("xdotool"), {"key", "--clearmodifiers", key});
 }
 
+void XSession::PressKeys(const QStringList& keys) const {
+  Run(QStringLiteral("xdotool"), QStringList{"key", "--delay", "80"} + keys);
+}
+
+void XSession::TypeText(const QString& text) const {
+  Run(QStringLiteral("xdotool"), {"type", "--delay", "80", "--", text});
+}
+
 QString ExactTitle(const QString& title) {
   return QStringLiteral("^") + QRegularExpression::escape(title) + QStringLiteral("$");
 }

@@ -42,6 +42,9 @@ class XSession {
   // Where the window stands on the root window, as xdotool reports it; (-1, -1) unknown.
   QPoint WindowPosition(const QString& window) const;
   void PressKey(const QString& window, const QString& key) const;
+  // Keys pressed, and text typed, into whichever window has the keyboard.
+  void PressKeys(const QStringList& keys) const;
+  void TypeText(const QString& text) const;
 
  private:
   QProcess xvfb_;

@@ -15,6 +15,9 @@ class DiceSource {
 
   // One die, 1 .. 6.
   virtual std::int32_t RollDie() = 0;
+  // Told before the dice of one roll are drawn, so that a source fed by hand can ask
+  // for them together.
+  virtual void Announce(std::int32_t count) { static_cast<void>(count); }
   // Three dice drawn one after another.
   std::int32_t Roll3d6();
   // 0 when n < 1, else the sum of n dice.

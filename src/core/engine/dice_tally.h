@@ -20,6 +20,7 @@ class DiceTally final : public DiceSource {
   DiceSource* Inner() const { return inner_; }
 
   std::int32_t RollDie() override;
+  void Announce(std::int32_t count) override { inner_->Announce(count); }
   // The faces drawn since the last take, oldest first; the tally starts again empty.
   std::vector<int> Take();
 

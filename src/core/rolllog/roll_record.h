@@ -22,6 +22,8 @@ struct RollRecord {
   // row carries no category word.
   bool sum = false;
   std::string who = {};  // at a shared table, the name of the peer who rolled; empty for our own rows
+  // The player typed the faces (its inputs say so too); a shared table tells the others.
+  bool byHand = false;
 
   friend bool operator==(const RollRecord&, const RollRecord&) = default;
 };

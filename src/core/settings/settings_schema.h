@@ -74,6 +74,8 @@ enum class Setting {
   // list (stored forms of core/modifiers).
   ModifiersInForce,
   ModifiersReady,
+  // Whether the tools ask for the faces of the player's own dice.
+  DiceByHand,
 };
 
 struct SettingEntry {
@@ -111,7 +113,7 @@ constexpr SettingEntry Placement(Setting setting, std::string_view name, Setting
 }  // namespace schema_detail
 
 // In the order of the Setting enumeration.
-inline constexpr std::array<SettingEntry, 31> kSettingsSchema = {{
+inline constexpr std::array<SettingEntry, 32> kSettingsSchema = {{
     {Setting::Dice, kPreferencesSection, "Dice", SettingKind::Text, 0, kDefaultDiceList, 0, 0},
     schema_detail::Preference(Setting::CaptionColor, "CaptionColor", SettingKind::Integer, kNavy),
     schema_detail::Preference(Setting::NormalColor, "NormalColor", SettingKind::Integer, kNavy),
@@ -147,6 +149,7 @@ inline constexpr std::array<SettingEntry, 31> kSettingsSchema = {{
     {Setting::ModifiersInForce, kModifiersSection, "InForce", SettingKind::Text, 0, {}, 0, 0},
     // Absent: the default ready list, in the text library's language.
     {Setting::ModifiersReady, kModifiersSection, "Ready", SettingKind::Text, 0, {}, 0, 0},
+    schema_detail::Preference(Setting::DiceByHand, "DiceByHand", SettingKind::Boolean, 0),
 }};
 
 constexpr const SettingEntry& EntryOf(Setting setting) {

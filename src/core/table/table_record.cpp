@@ -35,6 +35,7 @@ TableRow TableRowOf(const RollRecord& record, const RowStamp& stamp) {
   row.result = record.verdict;
   if (!record.calculation.empty()) row.result += "\n" + record.calculation;
   row.category = kTableCategories[static_cast<std::size_t>(record.category)];
+  row.byHand = record.byHand;
   return stamp.secret ? Redacted(std::move(row)) : row;
 }
 
@@ -56,6 +57,13 @@ RollRecord RecordOfTableRow(const TableRow& row, const PeerRowTexts& texts) {
   }
   record.verdict = row.result;
   record.category = CategoryNamed(row.category);
+  record.byHand = row.byHand;
+  // The sender's inputs name it in the sender's language; said here in the reader's
+  // unless they end with those very words.
+  const std::string& mark = texts.byHandMark;
+  const bool named = record.inputs.size() >= mark.size() &&
+                     record.inputs.compare(record.inputs.size() - mark.size(), mark.size(), mark) == 0;
+  if (row.byHand && !mark.empty() && !named) record.inputs += (record.inputs.empty() ? "" : "; ") + mark;
   return record;
 }
 

@@ -33,6 +33,7 @@ struct PeerRowTexts {
   std::string toolCaption;
   std::string localTime;  // "yyyy-MM-dd hh:mm:ss"
   std::string secretText;
+  std::string byHandMark = {};  // "by hand", after the inputs of a row of typed faces
 };
 
 // The log row for a peer's row, marked with the sender's name. A secret row shows

@@ -84,6 +84,7 @@ TableRow Redacted(TableRow row) {
   row.result.clear();
   row.category = kTableCategories[0];
   row.secret = true;
+  row.byHand = false;
   return row;
 }
 

@@ -29,6 +29,7 @@ struct TableRow {
   std::string result;                // the verdict or result text
   std::string category;              // one of kTableCategories
   bool secret = false;               // a secret roll: the row carries only its time and tool
+  bool byHand = false;               // the sender typed the faces of their own dice (optional "hand")
 
   friend bool operator==(const TableRow&, const TableRow&) = default;
 };

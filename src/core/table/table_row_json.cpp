@@ -34,8 +34,12 @@ bool RollInRange(const TableRow& row) {
          *row.roll <= kRollRanges[tool].high;
 }
 
+// Fields a row may carry or leave out; written only when they say something, so that
+// other rows stay as every reader of the format knows them.
+constexpr const char* kHandField = "hand";
+
 bool KnownField(std::string_view key) {
-  return std::find(kFields.begin(), kFields.end(), key) != kFields.end();
+  return std::find(kFields.begin(), kFields.end(), key) != kFields.end() || key == kHandField;
 }
 
 // Texts of peers may hold line breaks and tabs, which plain text shows as spaces, but
@@ -81,6 +85,7 @@ std::string Dump(const TableRow& row) {
     out += ':';
     out += object.at(std::string(field)).dump(-1, ' ', false, Json::error_handler_t::replace);
   }
+  if (row.byHand) out += ",\"hand\":true";
   out += '}';
   return out;
 }
@@ -119,6 +124,7 @@ std::optional<Rejection> CheckShape(const Json& object) {
   for (const Json& face : object["dice"])
     if (!face.is_number_integer()) return Rejection::WrongType;
   if (!object["secret"].is_boolean()) return Rejection::WrongType;
+  if (object.contains(kHandField) && !object[kHandField].is_boolean()) return Rejection::WrongType;
   return std::nullopt;
 }
 
@@ -137,6 +143,7 @@ TableRow RowOf(const Json& object) {
   row.result = object["result"].get<std::string>();
   row.category = object["category"].get<std::string>();
   row.secret = object["secret"].get<bool>();
+  row.byHand = object.contains(kHandField) && object[kHandField].get<bool>();
   return row;
 }
 

@@ -400,28 +400,36 @@ void TAttackForm::SizeComboBoxChange() { RefreshAttackMarks(); }
 void TAttackForm::InanimatedCheckBoxClick() { RefreshAttackMarks(); }
 
 void TAttackForm::AttackButtonClick() {
-  const int roll = AttackRoll();
-  ReportQuickResult(QuickCaption(), QString::number(roll), AttackResultLabel->text(),
-                    AttackResultMemo->toPlainText());
+  RunRoll([this] {
+    const int roll = AttackRoll();
+    ReportQuickResult(QuickCaption(), QString::number(roll), AttackResultLabel->text(),
+                      AttackResultMemo->toPlainText());
+  });
 }
 
 void TAttackForm::HitButtonClick() {
-  const TableRoll result = CriticalHitText(session_.Dice(), session_.Texts(), SelectedLocation());
-  ShowTableText(text::kCriticalHitHeading, result, SelectedLocation());
-  ReportQuickResult(session_.Text(text::kCriticalHitHeading), QString::number(result.roll),
-                    session_.Text(text::kCriticalHitHeading), AttackResultMemo->toPlainText());
+  RunRoll([this] {
+    const TableRoll result = CriticalHitText(session_.Dice(), session_.Texts(), SelectedLocation());
+    ShowTableText(text::kCriticalHitHeading, result, SelectedLocation());
+    ReportQuickResult(session_.Text(text::kCriticalHitHeading), QString::number(result.roll),
+                      session_.Text(text::kCriticalHitHeading), AttackResultMemo->toPlainText());
+  });
 }
 
 void TAttackForm::MissButtonClick() {
-  const TableRoll result = CriticalMissText(session_.Dice(), session_.Texts());
-  ShowTableText(text::kCriticalMissHeading, result, -1);
-  ReportQuickResult(session_.Text(text::kCriticalMissHeading), QString::number(result.roll),
-                    session_.Text(text::kCriticalMissHeading), AttackResultMemo->toPlainText());
+  RunRoll([this] {
+    const TableRoll result = CriticalMissText(session_.Dice(), session_.Texts());
+    ShowTableText(text::kCriticalMissHeading, result, -1);
+    ReportQuickResult(session_.Text(text::kCriticalMissHeading), QString::number(result.roll),
+                      session_.Text(text::kCriticalMissHeading), AttackResultMemo->toPlainText());
+  });
 }
 
 void TAttackForm::RndHitButtonClick() {
-  LocationComboBox->setCurrentIndex(RandomHitLocation(session_.Dice()));
-  RefreshAttackMarks();
+  RunRoll([this] {
+    LocationComboBox->setCurrentIndex(RandomHitLocation(session_.Dice()));
+    RefreshAttackMarks();
+  });
 }
 
 }  // namespace tavu

@@ -255,9 +255,11 @@ void TDamageForm::DamageButtonClick() { DiceListBox2DblClick(); }
 void TDamageForm::DiceListBox2Click() { DiceListBox2DblClick(); }
 
 void TDamageForm::DiceListBox2DblClick() {
-  if (!RollDamage()) return;
-  ReportQuickResult(QuickCaption(), DamageRollLabel->text(), CalcStaticText->text(),
-                    DamageResultMemo->toPlainText());
+  RunRoll([this] {
+    if (!RollDamage()) return;
+    ReportQuickResult(QuickCaption(), DamageRollLabel->text(), CalcStaticText->text(),
+                      DamageResultMemo->toPlainText());
+  });
 }
 
 void TDamageForm::LocationComboBox2Change() {

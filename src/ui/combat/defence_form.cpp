@@ -317,8 +317,10 @@ int TDefenceForm::DefenceRoll() {
 }
 
 void TDefenceForm::DefenceButtonClick() {
-  const int roll = DefenceRoll();
-  ReportQuickResult(QuickCaption(), QString::number(roll), DefenceResultLabel->text(), QString());
+  RunRoll([this] {
+    const int roll = DefenceRoll();
+    ReportQuickResult(QuickCaption(), QString::number(roll), DefenceResultLabel->text(), QString());
+  });
 }
 
 void TDefenceForm::ShieldPDEditMouseDown(Qt::MouseButton button) {

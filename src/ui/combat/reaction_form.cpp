@@ -174,9 +174,11 @@ int TReactionForm::ReactionRoll() {
 }
 
 void TReactionForm::ReactionButtonClick() {
-  const int n = ReactionRoll();
-  ReportQuickResult(QuickCaption(), QString::number(n), ReactionResultLabel->text(),
-                    ReactionResultMemo->toPlainText());
+  RunRoll([this] {
+    const int n = ReactionRoll();
+    ReportQuickResult(QuickCaption(), QString::number(n), ReactionResultLabel->text(),
+                      ReactionResultMemo->toPlainText());
+  });
 }
 
 void TReactionForm::ReactionAdjEditMouseDown(Qt::MouseButton button) {
@@ -185,7 +187,7 @@ void TReactionForm::ReactionAdjEditMouseDown(Qt::MouseButton button) {
 
 void TReactionForm::FormShow() {
   ReactionButton->setFocus();
-  ReactionRoll();
+  if (!session_.ByHand().On()) ReactionRoll();  // dice by hand wait for the button
 }
 
 }  // namespace tavu

@@ -65,6 +65,7 @@ class TMainForm : public QWidget {
   void ShowCaptionsMenuItemClick();
   void QuickModeMenuItemClick();
   void ShowOddsMenuItemClick();
+  void DiceByHandMenuItemClick();
   void PreferencesMenuItemClick();
   void EditDiceMenuItemClick();
   void CascadeMenuItemClick();
@@ -115,6 +116,7 @@ class TMainForm : public QWidget {
   QAction* ShowCaptionsMenuItem = nullptr;
   QAction* QuickModeMenuItem = nullptr;
   QAction* ShowOddsMenuItem = nullptr;
+  QAction* DiceByHandMenuItem = nullptr;
   QAction* PreferencesMenuItem = nullptr;
   QAction* EditDiceMenuItem = nullptr;
   QAction* CascadeMenuItem = nullptr;

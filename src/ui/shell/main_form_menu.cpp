@@ -56,6 +56,7 @@ void TMainForm::BuildMainMenu() {
   CharactersMenuItem = AddMenuItem("CharactersMenuItem", text::kCharactersMenu, nullptr);
   TableMenuItem = AddMenuItem("TableMenuItem", text::kTableMenu, nullptr);
   ModifiersMenuItem = AddMenuItem("ModifiersMenuItem", text::kModifiersMenu, nullptr);
+  DiceByHandMenuItem = AddMenuItem("DiceByHandMenuItem", text::kByHandMenu, nullptr);
   SecretRollsMenuItem = AddMenuItem("SecretRollsMenuItem", text::kTableSecretMenu, nullptr);
   AboutMenuItem = AddMenuItem("AboutMenuItem", text::kAboutMenu, nullptr);
   MainPopupMenu->addSeparator()->setObjectName(QStringLiteral("SeparatorMenuItem2"));
@@ -84,6 +85,11 @@ void TMainForm::BuildMainMenu() {
   ShowOddsMenuItem->setChecked(session_.Odds().On());
   connect(&session_.Odds(), &OddsSwitch::Changed, ShowOddsMenuItem, &QAction::setChecked);
   connectFlip(ShowOddsMenuItem, &TMainForm::ShowOddsMenuItemClick);
+  // Dice by hand: as the odds, the switch holds the setting and the mark follows it.
+  DiceByHandMenuItem->setCheckable(true);
+  DiceByHandMenuItem->setChecked(session_.ByHand().On());
+  connect(&session_.ByHand(), &HandRolls::Changed, DiceByHandMenuItem, &QAction::setChecked);
+  connectFlip(DiceByHandMenuItem, &TMainForm::DiceByHandMenuItemClick);
   connect(PreferencesMenuItem, &QAction::triggered, this, &TMainForm::PreferencesMenuItemClick);
   connect(EditDiceMenuItem, &QAction::triggered, this, &TMainForm::EditDiceMenuItemClick);
   connect(CascadeMenuItem, &QAction::triggered, this, &TMainForm::CascadeMenuItemClick);
@@ -143,6 +149,8 @@ void TMainForm::QuickModeMenuItemClick() {
 }
 
 void TMainForm::ShowOddsMenuItemClick() { session_.Odds().SetOn(!session_.Odds().On()); }
+
+void TMainForm::DiceByHandMenuItemClick() { session_.ByHand().SetOn(!session_.ByHand().On()); }
 
 void TMainForm::PreferencesMenuItemClick() {
   if (session_.Commands().showPreferences) session_.Commands().showPreferences();

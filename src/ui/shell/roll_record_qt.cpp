@@ -10,7 +10,9 @@ RollRecord MakeRollRecord(const RollRecordTexts& texts, const QDateTime& when) {
                     texts.verdict.toStdString(),
                     texts.calculation.toStdString(),
                     texts.category,
-                    texts.sum};
+                    texts.sum,
+                    {},
+                    texts.byHand};
 }
 
 }  // namespace tavu

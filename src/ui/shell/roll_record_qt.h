@@ -15,7 +15,8 @@ struct RollRecordTexts {
   QString verdict;      // the verdict or result text
   QString calculation;  // the calculation line, empty when the window shows none
   ResultCategory category = ResultCategory::Normal;
-  bool sum = false;  // a plain total, with no verdict
+  bool sum = false;     // a plain total, with no verdict
+  bool byHand = false;  // the player typed the faces
 };
 
 // The row for these texts, stamped with the given local time.

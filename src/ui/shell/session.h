@@ -11,6 +11,7 @@
 #include "core/engine/dice_tally.h"
 #include "ui/shell/app_commands.h"
 #include "ui/shell/dice_list.h"
+#include "ui/shell/hand_rolls.h"
 #include "ui/shell/modifier_board.h"
 #include "ui/shell/odds_display.h"
 #include "ui/shell/quick_mode.h"
@@ -52,6 +53,9 @@ class Session {
   DicePool& Pool() { return pool_; }
   void SetDiceSource(DiceSource* source) { tally_.SetInner(source != nullptr ? source : &pool_); }
   DiceTally& Tally() { return tally_; }
+  // Dice rolled by hand: the switch, and the runner of the tools' rolls.
+  HandRolls& ByHand() { return byHand_; }
+  const HandRolls& ByHand() const { return byHand_; }
 
   ColourSettings& Colours() { return colours_; }
   const ColourSettings& Colours() const { return colours_; }
@@ -85,6 +89,7 @@ class Session {
   QString englishLibraryPath_;
   DicePool pool_;
   DiceTally tally_{&pool_};
+  HandRolls byHand_{*this};
   ColourSettings colours_;
   DiceList diceList_;
   OddsSwitch odds_;

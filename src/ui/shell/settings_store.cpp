@@ -294,6 +294,7 @@ StoredSwitches LoadWindowSettings(Session& session) {
   StoredSwitches switches;
   switches.quickMode = ReadSetting(*store, Setting::QuickMode) != 0;
   switches.showOdds = ReadSetting(*store, Setting::ShowOdds, QString(), session.Odds().On() ? 1 : 0) != 0;
+  session.ByHand().SetOn(ReadSetting(*store, Setting::DiceByHand) != 0);
   return switches;
 }
 
@@ -321,6 +322,7 @@ void SaveSettings(const Session& session, const QWidget* main, const DisplayMode
   WriteSetting(*store, Setting::ShowCaptions, modes.showCaptions ? 1 : 0);
   WriteSetting(*store, Setting::VerticalMode, modes.verticalMode ? 1 : 0);
   WriteSetting(*store, Setting::ShowOdds, modes.showOdds ? 1 : 0);
+  WriteSetting(*store, Setting::DiceByHand, session.ByHand().On() ? 1 : 0);
   store->sync();
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "ui/shell/first_place.h"
+#include "ui/shell/hand_mark.h"
 #include "ui/shell/quick_form.h"
 #include "ui/shell/result_words.h"
 #include "ui/shell/roll_log_link.h"
@@ -61,8 +62,12 @@ void TToolForm::ReportQuickResult(const QString& caption, const QString& roll, c
   session_.Tools().Click(tool_);
 }
 
+bool TToolForm::OpeningRolls() const { return openingRolls_ && !session_.ByHand().On(); }
+
+void TToolForm::RunRoll(const std::function<void()>& roll) { session_.ByHand().Run(this, roll); }
+
 void TToolForm::AddToLog(const RollRecordTexts& texts, const QString& spokenRoll) {
-  session_.RollLog().Add(tool_, texts);
+  session_.RollLog().Add(tool_, session_.ByHand().Rolling() ? MarkedByHand(session_, texts) : texts);
   // A sum is its own result: said once.
   QString result = texts.verdict == texts.roll ? QString() : texts.verdict;
   if (!texts.calculation.isEmpty())

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 #include "core/tool_table.h"
 
@@ -43,8 +44,11 @@ class TToolForm : public QWidget {
   void AddToLog(const RollRecordTexts& texts, const QString& spokenRoll = QString());
   // The caption of this tool's results in the quick window.
   QString QuickCaption() const;
-  // Whether this showing rolls, as every opening does unless brought up to take a value.
-  bool OpeningRolls() const { return openingRolls_; }
+  // Whether this showing rolls, as every opening does unless brought up to take a value
+  // or the dice are rolled by hand (they wait for the player's roll button then).
+  bool OpeningRolls() const;
+  // Runs a roll the player asked for: with dice by hand, its faces are typed.
+  void RunRoll(const std::function<void()>& roll);
 
   Session& session_;
 

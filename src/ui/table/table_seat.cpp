@@ -124,7 +124,8 @@ void TableSeat::Take(const QByteArray& message, std::int64_t nowMs) {
     std::string caption = row->tool;
     for (std::size_t i = 0; i < kTableToolKinds.size(); ++i)
       if (kTableToolKinds[i] == row->tool) caption = session_.Texts().Text(kTools[i].captionText);
-    const PeerRowTexts texts{caption, ShownTimeOf(row->time), session_.Texts().Text(text::kTableSecretRow)};
+    const PeerRowTexts texts{caption, ShownTimeOf(row->time), session_.Texts().Text(text::kTableSecretRow),
+                             session_.Texts().Text(text::kByHandMark)};
     session_.RollLog().Model()->AddRecord(RecordOfTableRow(*row, texts));
   }
   if (!row) emit Changed();

@@ -138,8 +138,10 @@ void TCheckForm::FormShow() {
 void TCheckForm::CheckTrackBarChange() { RefreshModifiers(); }
 
 void TCheckForm::CheckButtonClick() {
-  RunCheck();
-  ReportQuickResult(QuickCaption(), CheckRollLabel->text(), CheckResultLabel->text(), {});
+  RunRoll([this] {
+    RunCheck();
+    ReportQuickResult(QuickCaption(), CheckRollLabel->text(), CheckResultLabel->text(), {});
+  });
 }
 
 }  // namespace tavu

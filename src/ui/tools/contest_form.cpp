@@ -233,9 +233,11 @@ void TContestForm::ContestTrackBar1Change() { RefreshModifiers(); }
 void TContestForm::ContestTrackBar2Change() { RefreshModifiers(); }
 
 void TContestForm::ContestButtonClick() {
-  const auto [roll1, roll2] = RunContest();
-  ReportQuickResult(QuickCaption(), QString::number(roll1) + QLatin1Char(':') + QString::number(roll2),
-                    ContestResultLabel->text(), {});
+  RunRoll([this] {
+    const auto [roll1, roll2] = RunContest();
+    ReportQuickResult(QuickCaption(), QString::number(roll1) + QLatin1Char(':') + QString::number(roll2),
+                      ContestResultLabel->text(), {});
+  });
 }
 
 }  // namespace tavu

@@ -148,12 +148,14 @@ bool TOtherForm::RollSelectedLine() {
 
 void TOtherForm::FormShow() {
   DiceListBox->setFocus();
-  RollSelectedLine();
+  if (!session_.ByHand().On()) RollSelectedLine();  // dice by hand wait for the button
 }
 
 void TOtherForm::DiceListBoxDblClick() {
-  if (!RollSelectedLine()) return;
-  ReportQuickResult(QuickCaption(), RollResultLabel->text(), {}, {});
+  RunRoll([this] {
+    if (!RollSelectedLine()) return;
+    ReportQuickResult(QuickCaption(), RollResultLabel->text(), {}, {});
+  });
 }
 
 void TOtherForm::ListDoubleClicked() {

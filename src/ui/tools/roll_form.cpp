@@ -67,22 +67,28 @@ void TRollForm::ReportRoll() { ReportQuickResult(QuickCaption(), RollResultLabel
 
 void TRollForm::FormShow() {
   Roll3Button->setFocus();
-  ShowSum(3);
+  if (!session_.ByHand().On()) ShowSum(3);  // dice by hand wait for the button
 }
 
 void TRollForm::Roll1ButtonClick() {
-  ShowSum(1);
-  ReportRoll();
+  RunRoll([this] {
+    ShowSum(1);
+    ReportRoll();
+  });
 }
 
 void TRollForm::Roll2ButtonClick() {
-  ShowSum(2);
-  ReportRoll();
+  RunRoll([this] {
+    ShowSum(2);
+    ReportRoll();
+  });
 }
 
 void TRollForm::Roll3ButtonClick() {
-  ShowSum(3);
-  ReportRoll();
+  RunRoll([this] {
+    ShowSum(3);
+    ReportRoll();
+  });
 }
 
 }  // namespace tavu

@@ -65,6 +65,18 @@ class TestTableRow : public QObject {
     QCOMPARE(*ReadTableRow(WriteTableRow(row)).row, row);
   }
 
+  // Written only when true, so that other rows stay as before; read back either way.
+  void written_byHandOnlyWhenSo() {
+    TableRow row = Sample();
+    QVERIFY(WriteTableRow(row).find("hand") == std::string::npos);
+    QVERIFY(!ReadTableRow(kValid).row->byHand);
+    row.byHand = true;
+    const std::string message = WriteTableRow(row);
+    QVERIFY(message.ends_with(R"j("secret":false,"hand":true})j"));
+    QCOMPARE(*ReadTableRow(message).row, row);
+    QVERIFY(!Redacted(row).byHand);
+  }
+
   void written_longTextsAreCutToFit() {
     TableRow row = Sample();
     row.inputs = std::string(3000, 'x');
@@ -96,6 +108,18 @@ class TestTableRow : public QObject {
     row("valid, secret", ValidWith(R"j("secret":false)j", R"j("secret":true)j"), true);
     row("valid, every tool", ValidWith(R"j("tool":"check")j", R"j("tool":"reaction")j"), true);
     row("valid, escaped line break", ValidWith("Skill 12", R"j(Skill\n12)j"), true);
+
+    // The optional "hand" field: dice the sender rolled by hand.
+    row("valid, by hand", ValidWith(R"j("secret":false)j", R"j("secret":false,"hand":true)j"), true);
+    row("valid, hand false", ValidWith(R"j("secret":false)j", R"j("secret":false,"hand":false)j"), true);
+    row("hand as a word", ValidWith(R"j("secret":false)j", R"j("secret":false,"hand":"yes")j"), false,
+        Rejection::WrongType);
+    row("hand as a number", ValidWith(R"j("secret":false)j", R"j("secret":false,"hand":1)j"), false,
+        Rejection::WrongType);
+    row("hand twice", ValidWith(R"j("secret":false)j", R"j("secret":false,"hand":true,"hand":false)j"), false,
+        Rejection::UnknownField);
+    row("another field beside hand", ValidWith(R"j("secret":false)j", R"j("secret":false,"hands":true)j"),
+        false, Rejection::UnknownField);
 
     row("empty", "", false, Rejection::NotJson);
     row("not JSON", "Ilse rolled 9", false, Rejection::NotJson);
@@ -331,6 +355,13 @@ class TestTableRow : public QObject {
     QVERIFY(secret.inputs.empty() && secret.result.empty() && secret.dice.empty() && !secret.roll);
     QCOMPARE(secret.category, std::string("normal"));
 
+    RollRecord typed = record;
+    typed.byHand = true;
+    stamp.secret = false;
+    QVERIFY(TableRowOf(typed, stamp).byHand);
+    stamp.secret = true;
+    QVERIFY(!TableRowOf(typed, stamp).byHand);
+
     QCOMPARE(SingleNumber("12:9"), std::optional<std::int64_t>());
     QCOMPARE(SingleNumber("-3"), std::optional<std::int64_t>(-3));
   }
@@ -344,6 +375,18 @@ class TestTableRow : public QObject {
     QCOMPARE(record.roll, std::string("9 [3 4 2]"));
     QCOMPARE(record.verdict, row.result);
     QCOMPARE(record.category, ResultCategory::Success);
+    QVERIFY(!record.byHand);
+    // A row of typed faces says so in the reader's words, once.
+    PeerRowTexts marked = texts;
+    marked.byHandMark = "by hand";
+    row.byHand = true;
+    record = RecordOfTableRow(row, marked);
+    QVERIFY(record.byHand);
+    QCOMPARE(record.inputs, std::string("Skill 12; by hand"));
+    row.inputs = "Skill 12; by hand";
+    QCOMPARE(RecordOfTableRow(row, marked).inputs, std::string("Skill 12; by hand"));
+    row.inputs.clear();
+    QCOMPARE(RecordOfTableRow(row, marked).inputs, std::string("by hand"));
     // A hostile sender's secret row with content shows none of it.
     row.secret = true;
     record = RecordOfTableRow(row, texts);

@@ -10,12 +10,15 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTextLayout>
+#include <QTimer>
 #include <QToolButton>
 #include <memory>
 
@@ -33,6 +36,7 @@
 #include "ui/shell/quick_form.h"
 #include "ui/shell/session.h"
 #include "ui/shell/settings_store.h"
+#include "ui/widgets/faces_field.h"
 
 using namespace tavu;
 
@@ -270,6 +274,8 @@ class TestWholeTexts : public QObject {
   void toolWindows();
   void toolWindowsWithModifiers_data();
   void toolWindowsWithModifiers();
+  void facesFieldsByHand_data();
+  void facesFieldsByHand();
   void everyListEntry_data();
   void everyListEntry();
   void quickWindow_data();
@@ -404,6 +410,43 @@ void TestWholeTexts::toolWindowsWithModifiers() {
   }
   for (const ToolInfo& info : kTools) OpenAndRoll(info.tool);
   session_->Modifiers().Replace({});
+  VerifyNoProblems();
+}
+
+void TestWholeTexts::facesFieldsByHand_data() { AddLibraryRows(); }
+
+// With dice by hand, each tool window's faces field (its prompt, then its longest refusal)
+// shows whole inside the window; a damage line of many dice asks for their total.
+void TestWholeTexts::facesFieldsByHand() {
+  Start();
+  session_->DiceLines().Fill(QStringLiteral("10d+2\r\n2d"));
+  session_->ByHand().SetOn(true);
+  for (const ToolInfo& info : kTools) {
+    test::OpenTool(*session_, info.tool);
+    QWidget* window = session_->Tools().Window(info.tool);
+    if (auto* list = window->findChild<QListView*>()) list->setCurrentIndex(list->model()->index(0, 0));
+    bool asked = false;
+    QTimer::singleShot(0, window, [&] {
+      auto* field = window->findChild<FacesField*>();
+      if (field == nullptr || !field->isVisible()) return;
+      asked = true;
+      const auto fieldProblems = [&] {
+        QStringList problems = Problems(field);
+        if (!window->rect().contains(field->geometry()))
+          problems << NameOf(window) + QStringLiteral("/HandFacesField: reaches outside its window");
+        return problems;
+      };
+      Expect(fieldProblems());
+      QTest::keyClicks(field->Edit(), QStringLiteral("12345 "));  // too many, or no total
+      QTest::keyClick(field->Edit(), Qt::Key_Return);
+      Expect(fieldProblems());
+      QTest::keyClick(field->Edit(), Qt::Key_Escape);
+    });
+    QTest::keyClick(window, Qt::Key_Return);
+    QVERIFY2(asked, InfoOf(info.tool).formName);
+    session_->Tools().Click(info.tool);
+  }
+  session_->ByHand().SetOn(false);
   VerifyNoProblems();
 }
 

@@ -148,12 +148,12 @@ class TestMainForm : public QObject {
   void menuHasEveryEntryInOrder() {
     auto* menu = main_->findChild<QMenu*>(QStringLiteral("MainPopupMenu"));
     QVERIFY(menu);
-    const QStringList expected{"VerticalModeMenuItem", "ShowIconsMenuItem",  "ShowCaptionsMenuItem",
-                               "QuickModeMenuItem",    "ShowOddsMenuItem",   "PreferencesMenuItem",
-                               "EditDiceMenuItem",     "SeparatorMenuItem1", "CascadeMenuItem",
-                               "HideAllMenuItem",      "RollLogMenuItem",    "CharactersMenuItem",
-                               "TableMenuItem",        "ModifiersMenuItem",  "SecretRollsMenuItem",
-                               "AboutMenuItem",        "SeparatorMenuItem2", "ExitMenuItem"};
+    const QStringList expected{
+        "VerticalModeMenuItem", "ShowIconsMenuItem",   "ShowCaptionsMenuItem", "QuickModeMenuItem",
+        "ShowOddsMenuItem",     "PreferencesMenuItem", "EditDiceMenuItem",     "SeparatorMenuItem1",
+        "CascadeMenuItem",      "HideAllMenuItem",     "RollLogMenuItem",      "CharactersMenuItem",
+        "TableMenuItem",        "ModifiersMenuItem",   "DiceByHandMenuItem",   "SecretRollsMenuItem",
+        "AboutMenuItem",        "SeparatorMenuItem2",  "ExitMenuItem"};
     QStringList names;
     for (QAction* item : menu->actions()) names << item->objectName();
     QCOMPARE(names, expected);
