@@ -1,7 +1,7 @@
 // Dice rolled by hand in the roll log: the mark a row of typed faces carries.
 #pragma once
 
-#include "ui/rolllog/roll_record_qt.h"
+#include "ui/shell/roll_record_qt.h"
 
 namespace tavu {
 

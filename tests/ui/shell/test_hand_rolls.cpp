@@ -15,7 +15,7 @@
 #include "core/engine/typed_faces.h"
 #include "core/engine/typed_faces_text.h"
 #include "core/rules/success_rules.h"
-#include "core/settings_schema.h"
+#include "core/settings/settings_schema.h"
 #include "core/text_ids.h"
 #include "support/scripted_dice.h"
 #include "support/tool_window_checks.h"
