@@ -144,27 +144,14 @@ bool TMainForm::HandleShortcut(const QKeyEvent& event) {
     case Command::ToggleTool:
       session_.Tools().Click(shortcut.tool);
       break;
-    case Command::Cascade:
-      CascadeMenuItemClick();
-      break;
-    case Command::HideAll:
-      HideAllMenuItemClick();
-      break;
-    case Command::ShowIcons:
-      ShowIconsMenuItemClick();
-      break;
-    case Command::QuickMode:
-      QuickModeMenuItemClick();
-      break;
-    case Command::ShowCaptions:
-      ShowCaptionsMenuItemClick();
-      break;
-    case Command::VerticalMode:
-      VerticalModeMenuItemClick();
-      break;
-    case Command::Exit:
-      ExitMenuItemClick();
-      break;
+    case Command::MenuLetter:
+      for (const MenuCommand& command : kMenuCommands) {
+        if (command.key == shortcut.key) {
+          (this->*command.click)();
+          return true;
+        }
+      }
+      return false;
     case Command::OpenMenu:
       MenuButton->click();
       break;

@@ -95,13 +95,27 @@ class TMainForm : public QWidget {
   void BuildToolBar();
   ToolbarButton* AddButton(const char* name, int captionText);
   void BuildMainMenu();
-  QAction* AddMenuItem(const char* name, int captionText, const char* shortcut);
+  QAction* AddMenuItem(const MenuCommand& command);
   void BuildNumberPicker();
   void LayOutButtons();
   void ConfirmPlaceAfterMapping();
   void LoadHiddenWindowSettings();
   void ShowTableMark();
   QList<ToolbarButton*> AllButtons() const;
+
+  // The menu's commands, listed once: the menu is made from this table, a letter key runs
+  // the entry with that key (shown in the entry as Ctrl and the letter), and each entry
+  // is kept in its member and runs its handler.
+  struct MenuCommand {
+    const char* name;
+    int captionText;
+    int key;                      // Qt::Key_A .. Qt::Key_Z, 0 for none
+    bool checkable;               // the handler sets the check mark itself
+    const char* separatorBefore;  // the objectName of a separator before it, or none
+    QAction* TMainForm::*item;
+    void (TMainForm::*click)();
+  };
+  static const std::array<MenuCommand, 17> kMenuCommands;
 
   Session& session_;
   CaptionStrip* GradientCaption = nullptr;

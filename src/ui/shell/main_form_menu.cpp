@@ -1,5 +1,6 @@
 // The main window's command menu and its display modes.
 #include <QAction>
+#include <QKeySequence>
 #include <QLayout>
 #include <QMenu>
 #include <QToolBar>
@@ -29,12 +30,60 @@ void ShowPicture(QAbstractButton* button, const QString& path) {
 
 }  // namespace
 
-QAction* TMainForm::AddMenuItem(const char* name, int captionText, const char* shortcut) {
-  // The shortcut is only shown: the keys act through HandleShortcut, never the menu.
-  QString caption = session_.Text(captionText);
-  if (shortcut != nullptr) caption += QLatin1Char('\t') + QString::fromLatin1(shortcut);
+const std::array<TMainForm::MenuCommand, 17> TMainForm::kMenuCommands = {{
+    {"VerticalModeMenuItem", text::kVerticalModeMenu, Qt::Key_V, true, nullptr,
+     &TMainForm::VerticalModeMenuItem, &TMainForm::VerticalModeMenuItemClick},
+    {"ShowIconsMenuItem", text::kShowIconsMenu, Qt::Key_I, true, nullptr, &TMainForm::ShowIconsMenuItem,
+     &TMainForm::ShowIconsMenuItemClick},
+    {"ShowCaptionsMenuItem", text::kShowCaptionsMenu, Qt::Key_S, true, nullptr,
+     &TMainForm::ShowCaptionsMenuItem, &TMainForm::ShowCaptionsMenuItemClick},
+    {"QuickModeMenuItem", text::kQuickModeMenu, Qt::Key_Q, true, nullptr, &TMainForm::QuickModeMenuItem,
+     &TMainForm::QuickModeMenuItemClick},
+    {"ShowOddsMenuItem", text::kShowOddsMenu, 0, true, nullptr, &TMainForm::ShowOddsMenuItem,
+     &TMainForm::ShowOddsMenuItemClick},
+    {"PreferencesMenuItem", text::kPreferencesMenu, 0, false, nullptr, &TMainForm::PreferencesMenuItem,
+     &TMainForm::PreferencesMenuItemClick},
+    {"EditDiceMenuItem", text::kEditDiceMenu, 0, false, nullptr, &TMainForm::EditDiceMenuItem,
+     &TMainForm::EditDiceMenuItemClick},
+    {"CascadeMenuItem", text::kCascadeMenu, Qt::Key_C, false, "SeparatorMenuItem1",
+     &TMainForm::CascadeMenuItem, &TMainForm::CascadeMenuItemClick},
+    {"HideAllMenuItem", text::kHideAllMenu, Qt::Key_H, false, nullptr, &TMainForm::HideAllMenuItem,
+     &TMainForm::HideAllMenuItemClick},
+    {"RollLogMenuItem", text::kRollLog, 0, false, nullptr, &TMainForm::RollLogMenuItem,
+     &TMainForm::RollLogMenuItemClick},
+    {"CharactersMenuItem", text::kCharactersMenu, 0, false, nullptr, &TMainForm::CharactersMenuItem,
+     &TMainForm::CharactersMenuItemClick},
+    {"TableMenuItem", text::kTableMenu, 0, false, nullptr, &TMainForm::TableMenuItem,
+     &TMainForm::TableMenuItemClick},
+    {"ModifiersMenuItem", text::kModifiersMenu, 0, false, nullptr, &TMainForm::ModifiersMenuItem,
+     &TMainForm::ModifiersMenuItemClick},
+    {"DiceByHandMenuItem", text::kByHandMenu, 0, true, nullptr, &TMainForm::DiceByHandMenuItem,
+     &TMainForm::DiceByHandMenuItemClick},
+    {"SecretRollsMenuItem", text::kTableSecretMenu, 0, true, nullptr, &TMainForm::SecretRollsMenuItem,
+     &TMainForm::SecretRollsMenuItemClick},
+    {"AboutMenuItem", text::kAboutMenu, 0, false, nullptr, &TMainForm::AboutMenuItem,
+     &TMainForm::AboutMenuItemClick},
+    {"ExitMenuItem", text::kExitMenu, Qt::Key_X, false, "SeparatorMenuItem2", &TMainForm::ExitMenuItem,
+     &TMainForm::ExitMenuItemClick},
+}};
+
+QAction* TMainForm::AddMenuItem(const MenuCommand& command) {
+  if (command.separatorBefore != nullptr)
+    MainPopupMenu->addSeparator()->setObjectName(QString::fromLatin1(command.separatorBefore));
+  // The key is only shown: it acts through HandleShortcut, never the menu.
+  QString caption = session_.Text(command.captionText);
+  if (command.key != 0)
+    caption += QLatin1Char('\t') +
+               QKeySequence(Qt::CTRL | Qt::Key(command.key)).toString(QKeySequence::PortableText);
   QAction* item = MainPopupMenu->addAction(caption);
-  item->setObjectName(QString::fromLatin1(name));
+  item->setObjectName(QString::fromLatin1(command.name));
+  item->setCheckable(command.checkable);
+  // A checkable entry flips itself when chosen; the handlers set the mark themselves,
+  // so the menu's own flip is taken back first.
+  connect(item, &QAction::triggered, this, [this, item, click = command.click] {
+    if (item->isCheckable()) item->setChecked(!item->isChecked());
+    (this->*click)();
+  });
   return item;
 }
 
@@ -42,74 +91,23 @@ void TMainForm::BuildMainMenu() {
   MainPopupMenu = new QMenu(this);
   MainPopupMenu->setObjectName(QStringLiteral("MainPopupMenu"));
   MainPopupMenu->setCursor(Qt::PointingHandCursor);
-  VerticalModeMenuItem = AddMenuItem("VerticalModeMenuItem", text::kVerticalModeMenu, "Ctrl+V");
-  ShowIconsMenuItem = AddMenuItem("ShowIconsMenuItem", text::kShowIconsMenu, "Ctrl+I");
-  ShowCaptionsMenuItem = AddMenuItem("ShowCaptionsMenuItem", text::kShowCaptionsMenu, "Ctrl+S");
-  QuickModeMenuItem = AddMenuItem("QuickModeMenuItem", text::kQuickModeMenu, "Ctrl+Q");
-  ShowOddsMenuItem = AddMenuItem("ShowOddsMenuItem", text::kShowOddsMenu, nullptr);
-  PreferencesMenuItem = AddMenuItem("PreferencesMenuItem", text::kPreferencesMenu, nullptr);
-  EditDiceMenuItem = AddMenuItem("EditDiceMenuItem", text::kEditDiceMenu, nullptr);
-  MainPopupMenu->addSeparator()->setObjectName(QStringLiteral("SeparatorMenuItem1"));
-  CascadeMenuItem = AddMenuItem("CascadeMenuItem", text::kCascadeMenu, "Ctrl+C");
-  HideAllMenuItem = AddMenuItem("HideAllMenuItem", text::kHideAllMenu, "Ctrl+H");
-  RollLogMenuItem = AddMenuItem("RollLogMenuItem", text::kRollLog, nullptr);
-  CharactersMenuItem = AddMenuItem("CharactersMenuItem", text::kCharactersMenu, nullptr);
-  TableMenuItem = AddMenuItem("TableMenuItem", text::kTableMenu, nullptr);
-  ModifiersMenuItem = AddMenuItem("ModifiersMenuItem", text::kModifiersMenu, nullptr);
-  DiceByHandMenuItem = AddMenuItem("DiceByHandMenuItem", text::kByHandMenu, nullptr);
-  SecretRollsMenuItem = AddMenuItem("SecretRollsMenuItem", text::kTableSecretMenu, nullptr);
-  AboutMenuItem = AddMenuItem("AboutMenuItem", text::kAboutMenu, nullptr);
-  MainPopupMenu->addSeparator()->setObjectName(QStringLiteral("SeparatorMenuItem2"));
-  ExitMenuItem = AddMenuItem("ExitMenuItem", text::kExitMenu, "Ctrl+X");
-
-  for (QAction* item : {VerticalModeMenuItem, ShowIconsMenuItem, ShowCaptionsMenuItem, QuickModeMenuItem}) {
-    item->setCheckable(true);
-  }
+  for (const MenuCommand& command : kMenuCommands) this->*command.item = AddMenuItem(command);
   ShowIconsMenuItem->setChecked(true);
   ShowCaptionsMenuItem->setChecked(true);
-
-  // A checkable entry flips itself when chosen; the handlers set the mark themselves,
-  // so the menu's own flip is taken back first.
-  const auto connectFlip = [this](QAction* item, void (TMainForm::*handler)()) {
-    connect(item, &QAction::triggered, this, [this, item, handler] {
-      item->setChecked(!item->isChecked());
-      (this->*handler)();
-    });
-  };
-  connectFlip(VerticalModeMenuItem, &TMainForm::VerticalModeMenuItemClick);
-  connectFlip(ShowIconsMenuItem, &TMainForm::ShowIconsMenuItemClick);
-  connectFlip(ShowCaptionsMenuItem, &TMainForm::ShowCaptionsMenuItemClick);
-  connectFlip(QuickModeMenuItem, &TMainForm::QuickModeMenuItemClick);
   // The odds setting lives in its switch; the check mark follows it.
-  ShowOddsMenuItem->setCheckable(true);
   ShowOddsMenuItem->setChecked(session_.Odds().On());
   connect(&session_.Odds(), &OddsSwitch::Changed, ShowOddsMenuItem, &QAction::setChecked);
-  connectFlip(ShowOddsMenuItem, &TMainForm::ShowOddsMenuItemClick);
   // Dice by hand: as the odds, the switch holds the setting and the mark follows it.
-  DiceByHandMenuItem->setCheckable(true);
   DiceByHandMenuItem->setChecked(session_.ByHand().On());
   connect(&session_.ByHand(), &HandRolls::Changed, DiceByHandMenuItem, &QAction::setChecked);
-  connectFlip(DiceByHandMenuItem, &TMainForm::DiceByHandMenuItemClick);
-  connect(PreferencesMenuItem, &QAction::triggered, this, &TMainForm::PreferencesMenuItemClick);
-  connect(EditDiceMenuItem, &QAction::triggered, this, &TMainForm::EditDiceMenuItemClick);
-  connect(CascadeMenuItem, &QAction::triggered, this, &TMainForm::CascadeMenuItemClick);
-  connect(HideAllMenuItem, &QAction::triggered, this, &TMainForm::HideAllMenuItemClick);
-  connect(RollLogMenuItem, &QAction::triggered, this, &TMainForm::RollLogMenuItemClick);
-  connect(CharactersMenuItem, &QAction::triggered, this, &TMainForm::CharactersMenuItemClick);
-  connect(TableMenuItem, &QAction::triggered, this, &TMainForm::TableMenuItemClick);
-  connect(ModifiersMenuItem, &QAction::triggered, this, &TMainForm::ModifiersMenuItemClick);
   // The secret switch is offered only to a game master seated at a table.
   TableLink& table = session_.Table();
-  SecretRollsMenuItem->setCheckable(true);
   SecretRollsMenuItem->setVisible(table.GameMaster());
   SecretRollsMenuItem->setChecked(table.Secret());
   SecretRollsMenuItem->setToolTip(session_.Text(text::kTableSecretHint));
   connect(&table, &TableLink::GameMasterChanged, SecretRollsMenuItem, &QAction::setVisible);
   connect(&table, &TableLink::SecretChanged, SecretRollsMenuItem, &QAction::setChecked);
-  connectFlip(SecretRollsMenuItem, &TMainForm::SecretRollsMenuItemClick);
   connect(&table, &TableLink::MarkChanged, this, &TMainForm::ShowTableMark);
-  connect(AboutMenuItem, &QAction::triggered, this, &TMainForm::AboutMenuItemClick);
-  connect(ExitMenuItem, &QAction::triggered, this, &TMainForm::ExitMenuItemClick);
 }
 
 bool TMainForm::VerticalMode() const { return VerticalModeMenuItem->isChecked(); }

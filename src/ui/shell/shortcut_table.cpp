@@ -3,26 +3,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
-#include <array>
 
 namespace tavu {
 namespace {
-
-struct CommandKey {
-  int key;
-  Command command;
-};
-
-constexpr std::array<CommandKey, 8> kCommandKeys = {{
-    {Qt::Key_C, Command::Cascade},
-    {Qt::Key_H, Command::HideAll},
-    {Qt::Key_I, Command::ShowIcons},
-    {Qt::Key_Q, Command::QuickMode},
-    {Qt::Key_S, Command::ShowCaptions},
-    {Qt::Key_V, Command::VerticalMode},
-    {Qt::Key_X, Command::Exit},
-    {Qt::Key_F10, Command::OpenMenu},
-}};
 
 // The digit of a main-row key, also when Shift turned it into another character:
 // the physical key is then read from the platform's own key codes.
@@ -52,9 +35,8 @@ Shortcut ShortcutOf(const QKeyEvent& event) {
     return {};
   }
   const int key = event.key();
-  for (const CommandKey& entry : kCommandKeys) {
-    if (entry.key == key) return {entry.command, Tool::Roll};
-  }
+  if (key == Qt::Key_F10) return {Command::OpenMenu};
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) return {Command::MenuLetter, Tool::Roll, key};
   return {};
 }
 

@@ -11,19 +11,14 @@ namespace tavu {
 enum class Command {
   None,
   ToggleTool,
-  Cascade,
-  HideAll,
-  ShowIcons,
-  QuickMode,
-  ShowCaptions,
-  VerticalMode,
-  Exit,
   OpenMenu,
+  MenuLetter,  // a letter: the menu entry with that key runs (the main window's command table)
 };
 
 struct Shortcut {
   Command command = Command::None;
   Tool tool = Tool::Roll;  // for ToggleTool
+  int key = 0;             // for MenuLetter: Qt::Key_A .. Qt::Key_Z
 };
 
 // The shortcut a key press stands for; Command::None for every other key, including
