@@ -441,4 +441,18 @@ inline constexpr int kReadyDarkness = 24246;
 inline constexpr int kReadyBadFooting = 24247;
 inline constexpr int kReadyGoodImpression = 24248;
 
+// The table played together (24400-24599): seats, names the server vouches for.
+inline constexpr int kTableUncheckedName = 24400;       // %s the name a version-1 row gives
+inline constexpr int kTableDroppedWrongSender = 24401;  // %d
+inline constexpr int kTableNamesVouched = 24402;
+inline constexpr int kTableNamesUnchecked = 24403;
+inline constexpr int kTableSeatsSection = 24404;
+inline constexpr int kTableSeatNameLabel = 24405;
+inline constexpr int kTableAddSeat = 24406;
+inline constexpr int kTableRemoveSeat = 24407;
+inline constexpr int kTableBadSeatName = 24408;
+inline constexpr int kTableSeatInvitation = 24409;   // %s the seat's name, %s its invitation
+inline constexpr int kTableSeatsNotKept = 24410;     // %s the file, %s the system's words
+inline constexpr int kTableSeatsUnreadable = 24411;  // %s the file
+
 }  // namespace tavu::text
