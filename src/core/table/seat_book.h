@@ -13,7 +13,7 @@
 
 namespace tavu {
 
-inline constexpr std::size_t kMaxSeatBookBytes = 64 * 1024;
+inline constexpr std::size_t kMaxSeatBookBytes = std::size_t{64} * 1024;
 inline constexpr std::string_view kGameMasterLogin = "gm";
 
 struct BookSeat {
