@@ -5,7 +5,7 @@ tavu_packages_build=(build-essential cmake ccache lld qt6-base-dev qt6-svg-dev l
   qt6-translations-l10n)  # Qt's own buttons and dialogs in the run's language
 # The table's tests run a real broker on the loopback, with a certificate made by openssl.
 tavu_packages_test=(xvfb xauth xdotool x11-utils openbox imagemagick clang libclang-rt-14-dev desktop-file-utils appstream
-  mosquitto openssl
+  mosquitto mosquitto-clients openssl
   at-spi2-core python3-pyatspi dbus dbus-x11)  # the screen-reader test's accessibility bus and client
 # Screenshots of the real program (tools/screenshots*.sh).
 tavu_packages_shots=(xvfb xauth xdotool imagemagick openbox)

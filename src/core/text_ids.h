@@ -455,5 +455,18 @@ inline constexpr int kByHandTooMany = 24258;   // %d typed, %d dice
 inline constexpr int kByHandBadTotal = 24259;  // %d dice, %d lowest, %d highest
 inline constexpr int kByHandEmpty = 24260;
 inline constexpr int kByHandMark = 24261;
+// The table played together (24400-24599): seats, names the server vouches for.
+inline constexpr int kTableUncheckedName = 24400;       // %s the name a version-1 row gives
+inline constexpr int kTableDroppedWrongSender = 24401;  // %d
+inline constexpr int kTableNamesVouched = 24402;
+inline constexpr int kTableNamesUnchecked = 24403;
+inline constexpr int kTableSeatsSection = 24404;
+inline constexpr int kTableSeatNameLabel = 24405;
+inline constexpr int kTableAddSeat = 24406;
+inline constexpr int kTableRemoveSeat = 24407;
+inline constexpr int kTableBadSeatName = 24408;
+inline constexpr int kTableSeatInvitation = 24409;   // %s the seat's name, %s its invitation
+inline constexpr int kTableSeatsNotKept = 24410;     // %s the file, %s the system's words
+inline constexpr int kTableSeatsUnreadable = 24411;  // %s the file
 
 }  // namespace tavu::text

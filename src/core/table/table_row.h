@@ -12,7 +12,10 @@
 
 namespace tavu {
 
+// Version 1: rows only, the sender's name as it says. Version 2: every message names its
+// kind, and the sender is the seat its topic names.
 inline constexpr int kTableWireVersion = 1;
+inline constexpr int kTableWireVersion2 = 2;
 // The largest message a reader accepts, and the largest a sender writes.
 inline constexpr std::size_t kMaxTableRowBytes = 4096;
 inline constexpr std::size_t kMaxTableNameBytes = 64;

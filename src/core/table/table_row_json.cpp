@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <set>
+
+#include "core/table/table_json.h"
 
 namespace tavu {
 namespace {
-
-using Json = nlohmann::json;
 
 // The fields in the documented order; every one must be present.
 constexpr std::array<std::string_view, 11> kFields = {"v",    "from", "seq",    "time",     "tool",  "inputs",
@@ -59,9 +58,10 @@ std::size_t CharacterEdge(const std::string& text, std::size_t limit) {
   return end;
 }
 
-Json ObjectOf(const TableRow& row) {
+Json ObjectOf(const TableRow& row, int version) {
   Json object = Json::object();
-  object["v"] = kTableWireVersion;
+  object["v"] = version;
+  if (version >= kTableWireVersion2) object["kind"] = "row";
   object["from"] = row.from;
   object["seq"] = row.seq;
   object["time"] = row.time;
@@ -76,23 +76,26 @@ Json ObjectOf(const TableRow& row) {
 }
 
 // Writes the fields in kFields order (nlohmann's object sorts its keys).
-std::string Dump(const TableRow& row) {
-  const Json object = ObjectOf(row);
+std::string Dump(const TableRow& row, int version) {
+  const Json object = ObjectOf(row, version);
   std::string out = "{";
   for (const std::string_view field : kFields) {
     if (out.size() > 1) out += ',';
     out += Json(std::string(field)).dump();
     out += ':';
     out += object.at(std::string(field)).dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (field == "v" && object.contains("kind")) out += R"(,"kind":)" + object.at("kind").dump();
   }
   if (row.byHand) out += ",\"hand\":true";
   out += '}';
   return out;
 }
 
+}  // namespace
+
 // The object of a message, or why it is not one: duplicated keys are refused, since
 // a reader taking the first and one taking the last would see two different rows.
-std::optional<Rejection> Parse(std::string_view message, Json& object) {
+std::optional<Rejection> ParseTableObject(std::string_view message, Json& object) {
   bool repeated = false;
   std::set<std::string> keys;
   const Json::parser_callback_t watch = [&](int depth, Json::parse_event_t event, Json& parsed) {
@@ -106,13 +109,21 @@ std::optional<Rejection> Parse(std::string_view message, Json& object) {
   return std::nullopt;
 }
 
-std::optional<Rejection> CheckShape(const Json& object) {
-  for (const auto& item : object.items())
-    if (!KnownField(item.key())) return Rejection::UnknownField;
+std::optional<Rejection> CheckVersion(const Json& object, int version) {
   if (!object.contains("v")) return Rejection::MissingField;
-  const Json& version = object["v"];
-  if (!version.is_number_integer() || version.get<std::int64_t>() != kTableWireVersion)
-    return Rejection::BadVersion;
+  const Json& v = object["v"];
+  if (!v.is_number_integer() || v.get<std::int64_t>() != version) return Rejection::BadVersion;
+  return std::nullopt;
+}
+
+namespace {
+
+// Version 2 adds the message's kind after its version; the rest is version 1's row.
+std::optional<Rejection> CheckShape(const Json& object, int version) {
+  for (const auto& item : object.items())
+    if (!KnownField(item.key()) && !(version >= kTableWireVersion2 && item.key() == "kind"))
+      return Rejection::UnknownField;
+  if (const auto why = CheckVersion(object, version)) return why;
   for (const std::string_view field : kFields)
     if (!object.contains(std::string(field))) return Rejection::MissingField;
   for (const char* text : {"from", "time", "tool", "inputs", "result", "category"})
@@ -167,14 +178,14 @@ std::size_t RejectionCounts::Total() const {
   return total;
 }
 
-std::string WriteTableRow(const TableRow& row) {
-  std::string out = Dump(row);
+std::string WriteTableRow(const TableRow& row, int version) {
+  std::string out = Dump(row, version);
   if (out.size() <= kMaxTableRowBytes) return out;
   // Too long: cut the two free texts, the longer first, until the row fits. Escapes can
   // make the written text longer than the text, so measure again after each cut.
   TableRow cut = row;
   if (cut.dice.size() > kMaxTableDice) cut.dice.resize(kMaxTableDice);
-  while ((out = Dump(cut)).size() > kMaxTableRowBytes) {
+  while ((out = Dump(cut, version)).size() > kMaxTableRowBytes) {
     std::string& longer = cut.inputs.size() >= cut.result.size() ? cut.inputs : cut.result;
     if (longer.empty()) break;
     const std::size_t excess = out.size() - kMaxTableRowBytes;
@@ -190,8 +201,16 @@ TableRowRead ReadTableRow(std::string_view message) {
     return read;
   }
   Json object;
-  std::optional<Rejection> why = Parse(message, object);
-  if (!why) why = CheckShape(object);
+  if (const auto why = ParseTableObject(message, object)) {
+    read.rejection = *why;
+    return read;
+  }
+  return RowOfObject(object, kTableWireVersion);
+}
+
+TableRowRead RowOfObject(const Json& object, int version) {
+  TableRowRead read;
+  std::optional<Rejection> why = CheckShape(object, version);
   if (why) {
     read.rejection = *why;
     return read;

@@ -27,8 +27,10 @@ enum class Rejection {
   Flood,         // more than the flood gate lets through from one name
   Duplicate,     // a (from, seq) already taken
   Retained,      // kept by the broker from before: an old message handed to every newcomer
+  WrongSender,   // a seat's row under a name the roster does not give that seat, or a
+                 // message on a topic its kind may not travel on
 };
-inline constexpr int kRejectionCount = 11;
+inline constexpr int kRejectionCount = 12;
 
 // Counts of refused messages, by reason.
 struct RejectionCounts {
@@ -46,7 +48,9 @@ struct TableRowRead {
 
 // The row's JSON object, its fields in the documented order, never longer than
 // kMaxTableRowBytes: the longest texts are cut short (at a character's edge) to fit.
-std::string WriteTableRow(const TableRow& row);
+// Version 2 names its kind ("row") after the version.
+std::string WriteTableRow(const TableRow& row, int version = kTableWireVersion);
+// A version-1 row.
 TableRowRead ReadTableRow(std::string_view message);
 
 }  // namespace tavu

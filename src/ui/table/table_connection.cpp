@@ -9,6 +9,7 @@
 #include <set>
 
 #include "core/table/table_row.h"
+#include "core/table/table_topic.h"
 
 namespace tavu {
 namespace {
@@ -47,8 +48,6 @@ TableConnection::TableConnection(QObject* parent) : QObject(parent) {
 }
 
 TableConnection::~TableConnection() { Leave(); }
-
-QString TableConnection::TopicOf(const QString& table) { return QStringLiteral("tavu/%1/rolls").arg(table); }
 
 bool TableConnection::Join(const TableAddress& address) {
   Leave();
@@ -131,10 +130,10 @@ void TableConnection::Close() {
   mosquitto_destroy(client_);
   client_ = nullptr;
   ++generation_;
-  std::deque<QByteArray> unsent;
+  std::deque<Outgoing> unsent;
   for (auto& [id, row] : inflight_) unsent.push_back(std::move(row));
   inflight_.clear();
-  for (QByteArray& row : outbox_) unsent.push_back(std::move(row));
+  for (Outgoing& row : outbox_) unsent.push_back(std::move(row));
   outbox_.swap(unsent);
   while (outbox_.size() > kOutboxLimit) outbox_.pop_front();
 }
@@ -146,7 +145,14 @@ void TableConnection::Leave() {
   if (state_ != State::Refused) SetState(State::Off);
 }
 
-void TableConnection::Publish(const QByteArray& row) {
+void TableConnection::PublishOnce(const QByteArray& topic, const QByteArray& message) {
+  if (client_ == nullptr || state_ != State::Online) return;
+  mosquitto_publish(client_, nullptr, topic.constData(), static_cast<int>(message.size()),
+                    message.constData(), 1, false);
+}
+
+void TableConnection::Publish(const QByteArray& topic, const QByteArray& message) {
+  const Outgoing row{topic, message};
   recent_.emplace_back(clock_.elapsed(), row);
   while (recent_.size() > kOutboxLimit || clock_.elapsed() - recent_.front().first > kResendMs)
     recent_.pop_front();
@@ -158,15 +164,14 @@ void TableConnection::Publish(const QByteArray& row) {
   outbox_.push_back(row);
 }
 
-void TableConnection::Send(const QByteArray& row) {
+void TableConnection::Send(const Outgoing& row) {
   if (client_ == nullptr || state_ != State::Online) {
     outbox_.push_back(row);
     return;
   }
-  const QByteArray topic = TopicOf(address_.table).toUtf8();
   int id = 0;
-  const int code = mosquitto_publish(client_, &id, topic.constData(), static_cast<int>(row.size()),
-                                     row.constData(), 1, false);
+  const int code = mosquitto_publish(client_, &id, row.first.constData(), static_cast<int>(row.second.size()),
+                                     row.second.constData(), 1, false);
   if (code == MOSQ_ERR_SUCCESS) {
     inflight_[id] = row;
     return;
@@ -184,11 +189,11 @@ void TableConnection::Send(const QByteArray& row) {
 // rows it took too.
 void TableConnection::QueueRecentRows() {
   const qint64 now = clock_.elapsed();
-  std::set<QByteArray> again;
-  std::deque<QByteArray> rows;
+  std::set<Outgoing> again;
+  std::deque<Outgoing> rows;
   for (const auto& [when, row] : recent_)
     if (now - when <= kResendMs) again.insert(row);
-  for (QByteArray& row : outbox_)
+  for (Outgoing& row : outbox_)
     if (!again.contains(row)) rows.push_back(std::move(row));
   for (const auto& [when, row] : recent_)
     if (again.erase(row) > 0) rows.push_back(row);
@@ -200,7 +205,7 @@ void TableConnection::QueueRecentRows() {
 void TableConnection::Drain() {
   std::size_t sent = 0;
   while (!outbox_.empty() && state_ == State::Online && sent++ < kBurst) {
-    QByteArray row = std::move(outbox_.front());
+    Outgoing row = std::move(outbox_.front());
     outbox_.pop_front();
     Send(row);
   }
@@ -272,7 +277,8 @@ void TableConnection::OnMessage(mosquitto*, void* self, const mosquitto_message*
   // Only enough of an oversized message to tell the reader it is oversized.
   const qsizetype kept = static_cast<qsizetype>(std::min(length, kMaxTableRowBytes + 1));
   QByteArray bytes(static_cast<const char*>(message->payload), kept);
-  connection->Later([connection, bytes] { emit connection->MessageArrived(bytes); });
+  QByteArray topic(message->topic != nullptr ? message->topic : "");
+  connection->Later([connection, topic, bytes] { emit connection->MessageArrived(topic, bytes); });
 }
 
 // The first error a client reports before it is at the table says why it is not.
@@ -292,7 +298,7 @@ void TableConnection::Connected(int code, bool sessionKept) {
   }
   retry_.stop();
   retryMs_ = kFirstRetryMs;
-  const QByteArray topic = TopicOf(address_.table).toUtf8();
+  const QByteArray topic = QByteArray::fromStdString(TableTopicFilter(address_.table.toStdString()));
   const int subscribed = mosquitto_subscribe(client_, nullptr, topic.constData(), 1);
   if (subscribed != MOSQ_ERR_SUCCESS && subscribed != MOSQ_ERR_NO_CONN)
     Refuse(Failure::SubscriptionRefused, MosquittoProblem(subscribed));

@@ -28,7 +28,7 @@ struct TableAddress {
   bool tls = true;
   QString user;
   QString password;
-  QString table;     // the table's name: its rows travel on tavu/<table>/rolls
+  QString table;     // the table's name: its messages travel under tavu/<table>/
   QString clientId;  // stable for one Tavu at one table, so the broker keeps its rows while away
 };
 
@@ -64,19 +64,22 @@ class TableConnection : public QObject {
   // with a problem when the address cannot even be tried.
   bool Join(const TableAddress& address);
   void Leave();
-  // Sends a row to the table at QoS 1, never retained, or keeps it for the next connection.
-  void Publish(const QByteArray& row);
+  // Sends a message to a topic of the table at QoS 1, never retained, or keeps it for the
+  // next connection; rows are sent again after a reconnection to a broker that lost us.
+  void Publish(const QByteArray& topic, const QByteArray& message);
+  // Sends a message now, if at the table, and never again (a greeting, the roster, a probe).
+  void PublishOnce(const QByteArray& topic, const QByteArray& message);
 
   State CurrentState() const { return state_; }
   Failure Why() const { return failure_; }
   QString Problem() const { return problem_; }
   std::size_t Waiting() const { return outbox_.size(); }
-  static QString TopicOf(const QString& table);
 
  signals:
   void StateChanged();
-  // A message from the table; longer ones arrive cut to one byte over the reader's limit.
-  void MessageArrived(const QByteArray& message);
+  // A message from the table, with its topic; longer ones arrive cut to one byte over the
+  // reader's limit.
+  void MessageArrived(const QByteArray& topic, const QByteArray& message);
   // A message the broker kept from before (retained) was dropped unread.
   void RetainedDropped();
 
@@ -100,7 +103,8 @@ class TableConnection : public QObject {
   void Refuse(Failure failure, const QString& problem);
   bool Open();
   void Close();
-  void Send(const QByteArray& row);
+  using Outgoing = std::pair<QByteArray, QByteArray>;  // topic, message
+  void Send(const Outgoing& message);
   void QueueRecentRows();
   void Drain();
   void Retry();
@@ -124,9 +128,9 @@ class TableConnection : public QObject {
   State state_ = State::Off;
   Failure failure_ = Failure::None;
   QString problem_;
-  std::deque<QByteArray> outbox_;
-  std::map<int, QByteArray> inflight_;                // handed to the library, not yet taken by the broker
-  std::deque<std::pair<qint64, QByteArray>> recent_;  // own rows with when they were made
+  std::deque<Outgoing> outbox_;
+  std::map<int, Outgoing> inflight_;                // handed to the library, not yet taken by the broker
+  std::deque<std::pair<qint64, Outgoing>> recent_;  // own rows with when they were made
   QElapsedTimer clock_;
   std::thread::id ownThread_;  // the Qt thread this connection lives on
 };

@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
-#include <QSysInfo>
 #include <QVBoxLayout>
 
 #include "core/table/table_row.h"
@@ -27,6 +26,7 @@
 #include "ui/table/table_host.h"
 #include "ui/table/table_password.h"
 #include "ui/table/table_seat.h"
+#include "ui/table/table_seats_panel.h"
 #include "ui/table/table_settings.h"
 #include "ui/widgets/named.h"
 #include "ui/widgets/plain_text.h"
@@ -129,11 +129,15 @@ void TTableForm::CreateStatusRow() {
   StatusLabel->setAccessibleName(Text(text::kTableConnectionName));
   DroppedLabel = Named(new QLabel(this), "DroppedLabel");
   DroppedLabel->setTextFormat(Qt::PlainText);
+  NamesLabel = Named(new QLabel(this), "NamesLabel");
+  NamesLabel->setTextFormat(Qt::PlainText);
+  NamesLabel->setWordWrap(true);
   SecretCheckBox = Named(new QCheckBox(Text(text::kTableSecretMenu), this), "SecretCheckBox");
   SecretCheckBox->setToolTip(Text(text::kTableSecretHint));
   connect(SecretCheckBox, &QCheckBox::clicked, this, [this](bool on) { session_.Table().SetSecret(on); });
   layout()->addWidget(StatusLabel);
   layout()->addWidget(DroppedLabel);
+  layout()->addWidget(NamesLabel);
   layout()->addWidget(SecretCheckBox);
 }
 
@@ -168,6 +172,14 @@ void TTableForm::CreateHostGroup() {
   form->addRow(Text(text::kTableHostPortLabel), port);
   // The field sits in a row with other controls: its caption is tied to it by hand.
   if (auto* caption = qobject_cast<QLabel*>(form->labelForField(port))) caption->setBuddy(HostPortSpinBox);
+  seats_ = new TTableSeatsPanel(session_, seat_, host_, OpenSettingsStore()->fileName(), HostGroupBox);
+  connect(seats_, &TTableSeatsPanel::Problem, this, &TTableForm::ShowProblem);
+  connect(seats_, &TTableSeatsPanel::InvitationChanged, this, [this] {
+    InvitationLabel->setText(seats_->Invitation());
+    ShowSeat();
+  });
+  form->addRow(new QLabel(Text(text::kTableSeatsSection), HostGroupBox));
+  form->addRow(seats_);
   form->addRow(HostingLabel);
   form->addRow(invitation);
   layout()->addWidget(HostGroupBox);
@@ -292,20 +304,24 @@ void TTableForm::LeaveButtonClick() {
 }
 
 void TTableForm::HostButtonClick() {
-  if (!host_.Start(HostPortSpinBox->value())) {
+  // The host sits at its own table as the game master, on this computer, without TLS.
+  TableSettings settings = FieldSettings();
+  if (settings.table.isEmpty()) settings.table = QStringLiteral("table");
+  if (settings.name.isEmpty()) settings.name = QStringLiteral("GM");
+  if (!IsTableTopicName(settings.table.toStdString())) {
+    ShowProblem(Text(text::kTableBadTableName));
+    return;
+  }
+  if (!host_.Start(HostPortSpinBox->value(), settings.table, seats_->Book())) {
     ShowProblem(host_.Problem());
     ShowSeat();
     return;
   }
-  // The host sits at its own table as the game master, on this computer, without TLS.
-  TableSettings settings = FieldSettings();
   settings.server = QStringLiteral("localhost");
   settings.port = host_.Port();
   settings.tls = false;
   settings.user = QString::fromLatin1(TableHost::kUser);
   settings.gameMaster = true;
-  if (settings.table.isEmpty()) settings.table = QStringLiteral("table");
-  if (settings.name.isEmpty()) settings.name = QStringLiteral("GM");
   settings.keepPassword = false;
   ServerEdit->setText(settings.server);
   PortSpinBox->setValue(settings.port);
@@ -316,17 +332,15 @@ void TTableForm::HostButtonClick() {
   YourNameEdit->setText(settings.name);
   GameMasterCheckBox->setChecked(true);
   KeepPasswordCheckBox->setChecked(false);
-  InvitationLabel->setText(NeutralisedText(Formatted(
-      session_.Texts(), text::kTableInvitation,
-      {QSysInfo::machineHostName().toStdString(), std::int64_t{host_.Port()}, settings.user.toStdString(),
-       host_.Password().toStdString(), settings.table.toStdString()})));
   JoinNow(settings, host_.Password());
+  seats_->Hosting(settings.name, settings.table);
 }
 
 void TTableForm::StopHostingButtonClick() {
+  // The seats first: leaving turns the Secret switch off, which is no choice to keep.
+  seats_->Stopped();
   seat_.Leave();
   host_.Stop();
-  InvitationLabel->clear();
   ShowSeat();
 }
 
@@ -350,7 +364,12 @@ void TTableForm::ShowSeat() {
                   count(Rejection::UnknownField), count(Rejection::MissingField), count(Rejection::WrongType),
                   count(Rejection::UnknownKind), count(Rejection::BadValue), count(Rejection::Flood),
                   count(Rejection::Duplicate)}) +
-      ' ' + FormatText(session_.Texts().Text(text::kTableDroppedRetained), {count(Rejection::Retained)})));
+      ' ' + FormatText(session_.Texts().Text(text::kTableDroppedRetained), {count(Rejection::Retained)}) +
+      ' ' +
+      FormatText(session_.Texts().Text(text::kTableDroppedWrongSender), {count(Rejection::WrongSender)})));
+  const bool online = seat_.Connection().CurrentState() == TableConnection::State::Online;
+  NamesLabel->setVisible(online);
+  NamesLabel->setText(Text(seat_.NamesVouched() ? text::kTableNamesVouched : text::kTableNamesUnchecked));
   const bool seated = seat_.Seated();
   JoinButton->setEnabled(!seated);
   LeaveButton->setEnabled(seated);

@@ -17,6 +17,7 @@ namespace tavu {
 class Session;
 class TableHost;
 class TableSeat;
+class TTableSeatsPanel;
 struct TableSettings;
 
 class TTableForm : public QWidget {
@@ -71,6 +72,7 @@ class TTableForm : public QWidget {
   QPushButton* LeaveButton = nullptr;
   QLabel* StatusLabel = nullptr;
   QLabel* DroppedLabel = nullptr;
+  QLabel* NamesLabel = nullptr;
   QCheckBox* SecretCheckBox = nullptr;
   QGroupBox* HostGroupBox = nullptr;
   QSpinBox* HostPortSpinBox = nullptr;
@@ -79,6 +81,7 @@ class TTableForm : public QWidget {
   QLabel* HostingLabel = nullptr;
   QLabel* InvitationLabel = nullptr;
   QPushButton* CopyInvitationButton = nullptr;
+  TTableSeatsPanel* seats_ = nullptr;
   bool tlsTouched_ = false;  // the user chose TLS themselves: the server no longer decides
 };
 

@@ -118,6 +118,8 @@ TableHost::TableHost(const TextSource& texts, QObject* parent) : QObject(parent)
 
 TableHost::~TableHost() { Stop(); }
 
+qint64 TableHost::ProcessId() const { return Running() ? broker_->processId() : 0; }
+
 bool TableHost::Running() const { return broker_ != nullptr && broker_->state() != QProcess::NotRunning; }
 
 bool TableHost::Fail(const QString& problem) {
@@ -126,20 +128,42 @@ bool TableHost::Fail(const QString& problem) {
   return false;
 }
 
-// Readable by this user only, before the password's line is in it.
-bool TableHost::WritePasswordFile(const QString& file) {
+// Readable by this user only, before anything is in it.
+bool TableHost::WriteOwnerOnly(const QString& file, const QByteArray& bytes) {
   QFile::remove(file);
   QFile out(file);
   if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
-      !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-      out.write(BrokerPasswordLine(QString::fromLatin1(kUser), password_)) < 0 || !out.flush()) {
+      !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || out.write(bytes) < 0 ||
+      !out.flush()) {
     problem_ = out.errorString();
     return false;
   }
   return true;
 }
 
-bool TableHost::Start(int port) {
+// A login for each seat, and the access list that holds each to its own topic.
+bool TableHost::WriteSeatFiles() {
+  QByteArray passwords = BrokerPasswordLine(QString::fromLatin1(kUser), Password());
+  for (const BookSeat& seat : book_.seats)
+    passwords +=
+        BrokerPasswordLine(QString::fromStdString(seat.login), QString::fromStdString(seat.password));
+  return WriteOwnerOnly(QDir(folder_).filePath(QStringLiteral("passwords")), passwords) &&
+         WriteOwnerOnly(QDir(folder_).filePath(QStringLiteral("access")),
+                        QByteArray::fromStdString(BrokerAccessList(table_.toStdString(), book_)));
+}
+
+bool TableHost::Reload(const SeatBook& book) {
+  book_ = book;
+  if (!Running() || !WriteSeatFiles()) return false;
+#ifdef Q_OS_UNIX
+  // Mosquitto reads its password file and access list again on a hang-up.
+  return kill(static_cast<pid_t>(broker_->processId()), SIGHUP) == 0;
+#else
+  return false;
+#endif
+}
+
+bool TableHost::Start(int port, const QString& table, const SeatBook& book) {
   EndBroker();
   problem_.clear();
   const QString broker = FindProgram(QStringLiteral("mosquitto"));
@@ -157,10 +181,12 @@ bool TableHost::Start(int port) {
           .filePath(QString::fromLatin1(kFolderPrefix) + QString::number(QCoreApplication::applicationPid()));
   if (!QDir().mkpath(folder_)) return failed(folder_);
   QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  // One password for the whole run: players still seated get back in when hosting starts again.
-  if (password_.isEmpty()) password_ = NewTablePassword();
+  // The book's logins outlive the run: players get back in when hosting starts again.
+  table_ = table;
+  book_ = book;
+  if (!IsTableTopicName(table.toStdString()) || book_.gameMasterPassword.empty()) return failed(table);
+  if (!WriteSeatFiles()) return failed(problem_);
   const QString passwordFile = QDir(folder_).filePath(QStringLiteral("passwords"));
-  if (!WritePasswordFile(passwordFile)) return failed(problem_);
 
   // Rows queued for players who are away survive the broker's end in its store, written
   // at every change. Retained messages are refused (a table has no use for old rows),
@@ -169,6 +195,7 @@ bool TableHost::Start(int port) {
                              "listener %1\n"
                              "allow_anonymous false\n"
                              "password_file %2\n"
+                             "acl_file %5\n"
                              "persistence true\n"
                              "persistence_location %3/\n"
                              "autosave_on_changes true\n"
@@ -179,7 +206,8 @@ bool TableHost::Start(int port) {
                              "log_type error\n")
                              .arg(port)
                              .arg(passwordFile, folder_)
-                             .arg(kMaxPacketBytes) +
+                             .arg(kMaxPacketBytes)
+                             .arg(QDir(folder_).filePath(QStringLiteral("access"))) +
                          RootLine();
   const QString configFile = QDir(folder_).filePath(QStringLiteral("mosquitto.conf"));
   QSaveFile file(configFile);

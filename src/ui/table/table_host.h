@@ -1,10 +1,13 @@
 // Hosting a table on this computer: Debian's mosquitto broker run as a child process on
-// a chosen port, with a configuration and a password file made for it in Tavu's runtime
+// a chosen port, with a configuration, a password file with a login for each seat and an
+// access list that holds each seat to its own topic, made for it in Tavu's runtime
 // folder. It stops with Tavu, and its folder goes with it.
 #pragma once
 
 #include <QObject>
 #include <QString>
+
+#include "core/table/seat_book.h"
 
 class QProcess;
 
@@ -17,7 +20,7 @@ class TableHost : public QObject {
   Q_DISABLE_COPY_MOVE(TableHost)
 
  public:
-  static constexpr const char* kUser = "tavu";
+  static constexpr const char* kUser = "gm";  // the game master's login: kGameMasterLogin
 
   explicit TableHost(const TextSource& texts, QObject* parent = nullptr);
   ~TableHost() override;
@@ -26,12 +29,18 @@ class TableHost : public QObject {
   // how to install it, a port in use says so). Folders left by hosts of Tavus that
   // ended without stopping are removed first. A broker that ended by itself left its
   // store, which the next start takes up.
-  bool Start(int port);
+  // The seats' logins come from `book`, whose game master's password must be set.
+  bool Start(int port, const QString& table, const SeatBook& book);
+  // Takes the seats of `book` now, while running (the broker reads its files again).
+  bool Reload(const SeatBook& book);
   // Stops the broker and removes its folder.
   void Stop();
   bool Running() const;
   int Port() const { return port_; }
-  QString Password() const { return password_; }
+  // The broker's process, or 0.
+  qint64 ProcessId() const;
+  // The game master's password.
+  QString Password() const { return QString::fromStdString(book_.gameMasterPassword); }
   QString Problem() const { return problem_; }
   // The folder holding the configuration, the password file and the broker's store.
   QString Folder() const { return folder_; }
@@ -43,12 +52,14 @@ class TableHost : public QObject {
  private:
   bool Fail(const QString& problem);
   void EndBroker();
-  bool WritePasswordFile(const QString& file);
+  bool WriteOwnerOnly(const QString& file, const QByteArray& bytes);
+  bool WriteSeatFiles();
 
   const TextSource& texts_;
   QProcess* broker_ = nullptr;
   QString folder_;
-  QString password_;
+  QString table_;
+  SeatBook book_;
   QString problem_;
   int port_ = 0;
 };

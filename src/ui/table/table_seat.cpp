@@ -3,10 +3,12 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <cstdlib>
 
 #include "core/table/table_record.h"
 #include "core/table/table_row_json.h"
+#include "core/table/table_topic.h"
 #include "core/text_ids.h"
 #include "core/tool_table.h"
 #include "textlib/text_format.h"
@@ -26,6 +28,19 @@ std::int64_t SteadyMs() {
 
 // The sender's clock is believed within this much of our own.
 constexpr qint64 kBelievedClockMs = 60'000;
+// A probe allowed through comes back well within this.
+constexpr int kProbeWaitMs = 3000;
+constexpr int kRosterPaceMs = 200;
+
+QByteArray Bytes(const std::string& text) { return QByteArray::fromStdString(text); }
+
+// A probe no one could foresee, so that no one can send it back for us.
+QByteArray NewProbe() {
+  std::array<quint32, 4> words{};
+  QRandomGenerator::system()->fillRange(words.data(), static_cast<qsizetype>(words.size()));
+  return QByteArray(reinterpret_cast<const char*>(words.data()), static_cast<qsizetype>(sizeof words))
+      .toHex();
+}
 
 // The time a peer's row shows: the sender's own when it lies within a minute of its
 // arrival, else the arrival's, so no sender can place a row in another hour.
@@ -52,6 +67,15 @@ TableSeat::TableSeat(Session& session, QString settingsFile, QObject* parent)
   session_.RollLog().ownRowAdded = [this](Tool tool, const RollRecord& record) { OwnRow(tool, record); };
   connect(&connection_, &TableConnection::MessageArrived, this, &TableSeat::Arrived);
   connect(&connection_, &TableConnection::StateChanged, this, &TableSeat::ConnectionChanged);
+  probeWait_.setSingleShot(true);
+  probeWait_.setInterval(kProbeWaitMs);
+  connect(&probeWait_, &QTimer::timeout, this, [this] {
+    probeSettled_ = true;
+    emit Changed();
+  });
+  rosterPace_.setSingleShot(true);
+  rosterPace_.setInterval(kRosterPaceMs);
+  connect(&rosterPace_, &QTimer::timeout, this, &TableSeat::PublishRoster);
   connect(&connection_, &TableConnection::RetainedDropped, this, [this] {
     if (!inbox_) return;
     inbox_->Refuse(Rejection::Retained);
@@ -79,7 +103,8 @@ bool TableSeat::Join(const TableSettings& settings, const QString& password) {
   table_ = settings.table.trimmed();
   server_ = settings.server.trimmed();
   port_ = settings.port;
-  inbox_ = std::make_unique<TableInbox>(name_.toStdString());
+  login_ = settings.user.toStdString();
+  inbox_ = std::make_unique<TableInbox>(name_.toStdString(), login_);
   // Row numbers go on counting up across restarts: they start from the clock.
   nextSeq_ = static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
   session_.Tally().Take();
@@ -93,6 +118,9 @@ bool TableSeat::Join(const TableSettings& settings, const QString& password) {
 
 void TableSeat::Leave() {
   refusal_.clear();
+  probeWait_.stop();
+  probeSettled_ = false;
+  probeEchoed_ = false;
   connection_.Leave();
   inbox_.reset();
   session_.Table().SetGameMaster(false);
@@ -111,24 +139,86 @@ void TableSeat::OwnRow(Tool tool, const RollRecord& record) {
                        std::string(kTableToolKinds[static_cast<std::size_t>(tool)]),
                        std::move(dice),
                        session_.Table().Secret()};
-  connection_.Publish(QByteArray::fromStdString(WriteTableRow(TableRowOf(record, stamp))));
+  connection_.Publish(Bytes(SeatTopic(table_.toStdString(), login_, name_.toStdString())),
+                      Bytes(WriteTableRow(TableRowOf(record, stamp), kTableWireVersion2)));
 }
 
-void TableSeat::Arrived(const QByteArray& message) { Take(message, SteadyMs()); }
+void TableSeat::Arrived(const QByteArray& topic, const QByteArray& message) {
+  Take(topic, message, SteadyMs());
+}
 
 void TableSeat::Take(const QByteArray& message, std::int64_t nowMs) {
+  Take(Bytes(RowsTopic(table_.toStdString())), message, nowMs);
+}
+
+void TableSeat::Take(const QByteArray& topic, const QByteArray& message, std::int64_t nowMs) {
   if (!inbox_) return;
-  const std::optional<TableRow> row =
-      inbox_->Take(std::string_view(message.constData(), static_cast<std::size_t>(message.size())), nowMs);
-  if (row && session_.RollLog().Model() != nullptr) {
-    std::string caption = row->tool;
-    for (std::size_t i = 0; i < kTableToolKinds.size(); ++i)
-      if (kTableToolKinds[i] == row->tool) caption = session_.Texts().Text(kTools[i].captionText);
-    const PeerRowTexts texts{caption, ShownTimeOf(row->time), session_.Texts().Text(text::kTableSecretRow),
-                             session_.Texts().Text(text::kByHandMark)};
-    session_.RollLog().Model()->AddRecord(RecordOfTableRow(*row, texts));
+  const TableTopic where = ParseTableTopic(table_.toStdString(), topic.toStdString());
+  if (where.kind == TopicKind::Probe) {
+    if (message == probe_) {
+      probeEchoed_ = true;
+      emit Changed();
+    }
+    return;
   }
-  if (!row) emit Changed();
+  const std::optional<TakenMessage> taken = inbox_->TakeFrom(
+      where, std::string_view(message.constData(), static_cast<std::size_t>(message.size())), nowMs);
+  if (!taken) {
+    emit Changed();
+    return;
+  }
+  switch (taken->kind) {
+    case MessageKind::Row:
+      ShowPeerRow(taken->row, taken->checked || where.kind != TopicKind::Rows);
+      break;
+    case MessageKind::Hello:
+      if (ownRoster_ && !rosterPace_.isActive()) rosterPace_.start();
+      break;
+    case MessageKind::Roster:
+      emit Changed();
+      break;
+  }
+}
+
+// A version-1 row's name is its sender's word only, and says so.
+void TableSeat::ShowPeerRow(const TableRow& row, bool checked) {
+  if (session_.RollLog().Model() == nullptr) return;
+  std::string caption = row.tool;
+  for (std::size_t i = 0; i < kTableToolKinds.size(); ++i)
+    if (kTableToolKinds[i] == row.tool) caption = session_.Texts().Text(kTools[i].captionText);
+  const PeerRowTexts texts{caption, ShownTimeOf(row.time), session_.Texts().Text(text::kTableSecretRow),
+                           session_.Texts().Text(text::kByHandMark)};
+  RollRecord record = RecordOfTableRow(row, texts);
+  if (!checked) record.who = FormatText(session_.Texts().Text(text::kTableUncheckedName), {record.who});
+  session_.RollLog().Model()->AddRecord(record);
+}
+
+void TableSeat::SetRoster(const TableRoster& roster) {
+  ownRoster_ = roster;
+  PublishRoster();
+}
+
+void TableSeat::PublishRoster() {
+  if (ownRoster_ && inbox_)
+    connection_.PublishOnce(Bytes(GameMasterTopic(table_.toStdString())),
+                            Bytes(WriteRosterMessage(*ownRoster_)));
+}
+
+// At each arrival at the table: the game master's roster goes out, a player asks for it,
+// and a probe tells whether the server holds each seat to its own topic.
+void TableSeat::Greet() {
+  const std::string table = table_.toStdString();
+  PublishRoster();
+  connection_.PublishOnce(Bytes(SeatTopic(table, login_, name_.toStdString())), Bytes(WriteHelloMessage()));
+  probe_ = NewProbe();
+  probeEchoed_ = false;
+  probeSettled_ = false;
+  connection_.PublishOnce(Bytes(ProbeTopic(table)), probe_);
+  probeWait_.start();
+}
+
+bool TableSeat::NamesVouched() const {
+  return inbox_ && inbox_->Roster().has_value() && probeSettled_ && !probeEchoed_;
 }
 
 QString TableSeat::Text(int number) const { return QString::fromStdString(session_.Texts().Text(number)); }
@@ -176,6 +266,7 @@ void TableSeat::ConnectionChanged() {
       hint = formatted(text::kTableStatusConnecting, {where, std::int64_t{port_}});
       break;
     case TableConnection::State::Online:
+      if (state_ != TableConnection::State::Online) Greet();
       mark = TableLink::Mark::Online;
       hint = formatted(text::kTableStatusOnline, {table_.toStdString(), where, std::int64_t{port_}});
       break;
@@ -189,6 +280,7 @@ void TableSeat::ConnectionChanged() {
                        {where, std::int64_t{port_}, UnreachableReason().toStdString()});
       break;
   }
+  state_ = connection_.CurrentState();
   status_ = !hint.isEmpty() ? hint : (!refusal_.isEmpty() ? refusal_ : Text(text::kTableStatusOff));
   session_.Table().SetMark(mark, hint);
   emit Changed();

@@ -5,8 +5,10 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "core/table/table_inbox.h"
 #include "core/tool_table.h"
@@ -36,6 +38,12 @@ class TableSeat : public QObject {
   // Takes a message from the table arriving at `nowMs` of the steady clock: a peer's row
   // that passes the inbox goes into the log.
   void Take(const QByteArray& message, std::int64_t nowMs);
+  void Take(const QByteArray& topic, const QByteArray& message, std::int64_t nowMs);
+  // The game master's roster, published now and to every seat that greets the table.
+  void SetRoster(const TableRoster& roster);
+  // Whether the names of the seats are checked by the server: a roster has come from the
+  // game master's topic, and a probe on a topic no one may publish did not come back.
+  bool NamesVouched() const;
 
   const TableConnection& Connection() const { return connection_; }
   // The connection in words: where we sit, or why not, with the reason.
@@ -51,7 +59,10 @@ class TableSeat : public QObject {
 
  private:
   void OwnRow(Tool tool, const RollRecord& record);
-  void Arrived(const QByteArray& message);
+  void Arrived(const QByteArray& topic, const QByteArray& message);
+  void Greet();
+  void PublishRoster();
+  void ShowPeerRow(const TableRow& row, bool checked);
   void ConnectionChanged();
   QString Text(int number) const;
   QString UnreachableReason() const;
@@ -66,7 +77,15 @@ class TableSeat : public QObject {
   int port_ = 0;
   std::uint64_t nextSeq_ = 0;
   QString status_;
-  QString refusal_;  // why the last join was refused before any connection
+  QString refusal_;                       // why the last join was refused before any connection
+  std::string login_;                     // this Tavu's login, for its seat's topic
+  std::optional<TableRoster> ownRoster_;  // the game master's, to publish
+  QByteArray probe_;                      // the probe sent at the last connection
+  bool probeEchoed_ = false;              // it came back: anyone may publish anywhere
+  bool probeSettled_ = false;             // long enough has passed for it to come back
+  QTimer probeWait_;
+  QTimer rosterPace_;  // answers greetings that come together with one roster
+  TableConnection::State state_ = TableConnection::State::Off;  // as last shown
 };
 
 }  // namespace tavu

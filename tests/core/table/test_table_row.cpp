@@ -5,15 +5,19 @@
 #include <QTest>
 
 #include "core/table/flood_gate.h"
+#include "core/table/seat_book.h"
 #include "core/table/seen_rows.h"
 #include "core/table/table_inbox.h"
+#include "core/table/table_message.h"
 #include "core/table/table_record.h"
 #include "core/table/table_row_json.h"
+#include "core/table/table_topic.h"
 #include "core/text/outside_text.h"
 
 using namespace tavu;
 
 Q_DECLARE_METATYPE(tavu::Rejection)
+Q_DECLARE_METATYPE(tavu::MessageKind)
 
 namespace {
 
@@ -40,6 +44,22 @@ std::string ValidWith(const std::string& from, const std::string& to) {
   std::string message = kValid;
   const std::size_t at = message.find(from);
   if (at == std::string::npos) qFatal("no %s in the valid row", from.c_str());
+  return message.replace(at, from.size(), to);
+}
+
+// kValid as a version-2 row.
+std::string Version2(const std::string& row) {
+  std::string message = row;
+  return message.replace(0, 7, R"j({"v":2,"kind":"row",)j");
+}
+
+constexpr const char* kRoster = R"j({"v":2,"kind":"roster","seats":[{"seat":"gm","name":"GM"},)j"
+                                R"j({"seat":"seat1","name":"Ilse"}]})j";
+
+std::string RosterWith(const std::string& from, const std::string& to) {
+  std::string message = kRoster;
+  const std::size_t at = message.find(from);
+  if (at == std::string::npos) qFatal("no %s in the roster", from.c_str());
   return message.replace(at, from.size(), to);
 }
 
@@ -216,6 +236,179 @@ class TestTableRow : public QObject {
     const TableRowRead read = ReadTableRow(message.toStdString());
     QCOMPARE(read.row.has_value(), taken);
     if (!taken) QCOMPARE(read.rejection, why);
+  }
+
+  void messageReader_data() {
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<MessageKind>("kind");
+    QTest::addColumn<Rejection>("why");
+    const auto row = [](const char* name, const std::string& message, bool taken, MessageKind kind,
+                        Rejection why = Rejection::NotJson) {
+      QTest::newRow(name) << QByteArray::fromStdString(message) << taken << kind << why;
+    };
+    row("a row", Version2(kValid), true, MessageKind::Row);
+    row("a row written", WriteTableRow(Sample(), kTableWireVersion2), true, MessageKind::Row);
+    row("a greeting", WriteHelloMessage(), true, MessageKind::Hello);
+    row("a roster", kRoster, true, MessageKind::Roster);
+    row("a roster written", WriteRosterMessage({{{"gm", "GM"}, {"seat1", "Ilse"}}}), true,
+        MessageKind::Roster);
+    row("an empty roster", R"j({"v":2,"kind":"roster","seats":[]})j", true, MessageKind::Roster);
+
+    row("version 1", kValid, false, MessageKind::Row, Rejection::BadVersion);
+    row("version 3", R"j({"v":3,"kind":"hello"})j", false, MessageKind::Row, Rejection::BadVersion);
+    row("no kind", R"j({"v":2})j", false, MessageKind::Row, Rejection::MissingField);
+    row("kind a number", R"j({"v":2,"kind":1})j", false, MessageKind::Row, Rejection::WrongType);
+    row("unknown kind", R"j({"v":2,"kind":"command"})j", false, MessageKind::Row, Rejection::UnknownKind);
+    row("kind twice", R"j({"v":2,"kind":"hello","kind":"roster"})j", false, MessageKind::Row,
+        Rejection::UnknownField);
+    row("too large",
+        std::string("{\"v\":2,\"kind\":\"hello\",\"x\":\"") + std::string(kMaxTableRowBytes, 'a') + "\"}",
+        false, MessageKind::Row, Rejection::TooLarge);
+    row("a row with a bad face", Version2(ValidWith("[3,4,2]", "[3,4,9]")), false, MessageKind::Row,
+        Rejection::BadValue);
+    row("a row with a field too many",
+        Version2(ValidWith(R"j("secret":false)j", R"j("secret":false,"x":1)j")), false, MessageKind::Row,
+        Rejection::UnknownField);
+    row("a greeting with more", R"j({"v":2,"kind":"hello","name":"GM"})j", false, MessageKind::Row,
+        Rejection::UnknownField);
+    row("roster without seats", R"j({"v":2,"kind":"roster"})j", false, MessageKind::Row,
+        Rejection::MissingField);
+    row("roster seats not a list", RosterWith(R"j("seats":[)j", R"j("seats":{"a":[)j") + "}", false,
+        MessageKind::Row, Rejection::WrongType);
+    row("roster seat a text", R"j({"v":2,"kind":"roster","seats":["gm"]})j", false, MessageKind::Row,
+        Rejection::WrongType);
+    row("roster seat with more", RosterWith(R"j("name":"GM")j", R"j("name":"GM","gm":true)j"), false,
+        MessageKind::Row, Rejection::UnknownField);
+    row("roster seat without name", RosterWith(R"j(,"name":"GM")j", ""), false, MessageKind::Row,
+        Rejection::MissingField);
+    row("roster name a number", RosterWith(R"j("name":"GM")j", R"j("name":7)j"), false, MessageKind::Row,
+        Rejection::WrongType);
+    row("roster login with a wildcard", RosterWith(R"j("seat":"seat1")j", "\"seat\":\"seat/+\""), false,
+        MessageKind::Row, Rejection::BadValue);
+    row("roster name with a control", RosterWith(R"j("name":"Ilse")j", "\"name\":\"Il\\u0007se\""), false,
+        MessageKind::Row, Rejection::BadValue);
+    row("roster login twice", RosterWith(R"j("seat":"seat1")j", R"j("seat":"gm")j"), false, MessageKind::Row,
+        Rejection::BadValue);
+    row("roster name twice", RosterWith(R"j("name":"Ilse")j", R"j("name":"GM")j"), false, MessageKind::Row,
+        Rejection::BadValue);
+    std::string crowded = R"j({"v":2,"kind":"roster","seats":[)j";
+    for (std::size_t i = 0; i <= kMaxRosterSeats; ++i)
+      crowded += (i > 0 ? "," : "") + std::string("{\"seat\":\"s") + std::to_string(i) + "\",\"name\":\"n" +
+                 std::to_string(i) + "\"}";
+    row("roster too many seats", crowded + "]}", false, MessageKind::Row, Rejection::BadValue);
+  }
+
+  void messageReader() {
+    QFETCH(QByteArray, message);
+    QFETCH(bool, taken);
+    QFETCH(MessageKind, kind);
+    QFETCH(Rejection, why);
+    const TableMessageRead read = ReadTableMessage(message.toStdString());
+    QCOMPARE(read.taken, taken);
+    if (taken) QCOMPARE(read.kind, kind);
+    if (!taken) QCOMPARE(read.rejection, why);
+  }
+
+  void topics_sayWhoSent() {
+    QCOMPARE(SeatTopic("friday", "seat1", "Ilse"), std::string("tavu/friday/seat/seat1/Ilse"));
+    QCOMPARE(SeatTopic("friday", "", "A/B+#"), std::string("tavu/friday/seat/_/A_B__"));
+    const TableTopic seat = ParseTableTopic("friday", "tavu/friday/seat/seat1/Ilse");
+    QCOMPARE(seat.kind, TopicKind::Seat);
+    QCOMPARE(seat.seat, std::string("seat1"));
+    QCOMPARE(seat.name, std::string("Ilse"));
+    QCOMPARE(ParseTableTopic("friday", "tavu/friday/gm").kind, TopicKind::GameMaster);
+    QCOMPARE(ParseTableTopic("friday", "tavu/friday/rolls").kind, TopicKind::Rows);
+    QCOMPARE(ParseTableTopic("friday", "tavu/friday/seat/seat1").kind, TopicKind::Other);
+    QCOMPARE(ParseTableTopic("friday", "tavu/friday/seat/seat1/Ilse/more").kind, TopicKind::Other);
+    QCOMPARE(ParseTableTopic("friday", "tavu/fridays/gm").kind, TopicKind::Other);
+    QCOMPARE(ParseTableTopic("fri", "tavu/friday/gm").kind, TopicKind::Other);
+  }
+
+  void inbox_namesSeatsByTheirTopic_andTheRoster() {
+    TableInbox inbox("GM", "gm");
+    const TableTopic ilse = ParseTableTopic("friday", "tavu/friday/seat/seat1/Ilse");
+    const TableTopic bruno = ParseTableTopic("friday", "tavu/friday/seat/seat2/Bruno");
+    const TableTopic brunoAsIlse = ParseTableTopic("friday", "tavu/friday/seat/seat2/Ilse");
+    const TableTopic gm = ParseTableTopic("friday", "tavu/friday/gm");
+    const TableTopic own = ParseTableTopic("friday", "tavu/friday/seat/gm/GM");
+    const std::string ilseRow = Version2(kValid);
+    const std::string brunoRow = Version2(ValidWith(R"j("from":"Ilse")j", R"j("from":"Bruno")j"));
+    // Before a roster: the name must be the topic's, and is not checked.
+    std::optional<TakenMessage> taken = inbox.TakeFrom(ilse, ilseRow, 0);
+    QVERIFY(taken && !taken->checked);
+    QVERIFY(!inbox.TakeFrom(bruno, ilseRow, 1));
+    QCOMPARE(inbox.Dropped().Of(Rejection::WrongSender), std::size_t(1));
+    QVERIFY(!inbox.TakeFrom(own, Version2(ValidWith(R"j("from":"Ilse")j", R"j("from":"GM")j")), 1));
+    QCOMPARE(inbox.Dropped().Total(), std::size_t(1));  // our own row is no refusal
+    // A roster only from the game master's topic; rows only from seats.
+    QVERIFY(!inbox.TakeFrom(ilse, kRoster, 2));
+    QVERIFY(!inbox.TakeFrom(gm, ilseRow, 2));
+    QCOMPARE(inbox.Dropped().Of(Rejection::WrongSender), std::size_t(3));
+    QVERIFY(!inbox.Roster());
+    taken = inbox.TakeFrom(gm, kRoster, 3);
+    QVERIFY(taken && taken->kind == MessageKind::Roster && inbox.Roster());
+    // With it: a seat it lacks, and a login under another's name, are dropped.
+    QVERIFY(!inbox.TakeFrom(bruno, brunoRow, 4));
+    QVERIFY(!inbox.TakeFrom(brunoAsIlse, Version2(ValidWith(R"j("seq":7)j", R"j("seq":8)j")), 4));
+    QCOMPARE(inbox.Dropped().Of(Rejection::WrongSender), std::size_t(5));
+    taken = inbox.TakeFrom(ilse, Version2(ValidWith(R"j("seq":7)j", R"j("seq":9)j")), 5);
+    QVERIFY(taken && taken->checked && taken->seat == "seat1");
+    // A version-1 row is taken as it always was, never checked.
+    taken = inbox.TakeFrom(ParseTableTopic("friday", "tavu/friday/rolls"), kValid, 6);
+    QVERIFY(taken && !taken->checked);
+    QVERIFY(!inbox.TakeFrom(ParseTableTopic("friday", "tavu/friday/elsewhere"), kValid, 6));
+    QVERIFY(inbox.TakeFrom(ilse, WriteHelloMessage(), 7)->kind == MessageKind::Hello);
+  }
+
+  void seatBook_readsWhatItWrites_andRefusesTheUnsound_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("sound");
+    const std::string good =
+        R"j({"gm":"abc23","seats":[{"name":"Ilse","login":"seat1","password":"x2y3"}],"secret":true})j";
+    const auto with = [&good](const std::string& from, const std::string& to) {
+      std::string text = good;
+      return QByteArray::fromStdString(text.replace(text.find(from), from.size(), to));
+    };
+    QTest::newRow("sound") << QByteArray::fromStdString(good) << true;
+    QTest::newRow("not JSON") << QByteArray("gm=abc") << false;
+    QTest::newRow("a field too many") << with(R"j("secret":true)j", R"j("secret":true,"x":1)j") << false;
+    QTest::newRow("no secret") << with(R"j(,"secret":true)j", "") << false;
+    QTest::newRow("password with a colon") << with("x2y3", "x2:y3") << false;
+    QTest::newRow("empty password") << with(R"j("gm":"abc23")j", R"j("gm":"")j") << false;
+    QTest::newRow("login not a seat's") << with("seat1", "gm") << false;
+    QTest::newRow("login with a wildcard") << with("seat1", "seat#") << false;
+    QTest::newRow("name with a control") << with("Ilse", "Il\\u0001se") << false;
+    QTest::newRow("one login twice") << with("}]",
+                                             R"j(},{"name":"Bruno","login":"seat1","password":"abc"}])j")
+                                     << false;
+    QTest::newRow("too large") << QByteArray(static_cast<int>(kMaxSeatBookBytes) + 1, ' ') << false;
+  }
+
+  void seatBook_readsWhatItWrites_andRefusesTheUnsound() {
+    QFETCH(QByteArray, text);
+    QFETCH(bool, sound);
+    const std::optional<SeatBook> book = ReadSeatBook(text.toStdString());
+    QCOMPARE(book.has_value(), sound);
+    if (book) QCOMPARE(ReadSeatBook(WriteSeatBook(*book)), book);
+  }
+
+  void seatBook_givesNewLogins_andItsAccessList() {
+    SeatBook book;
+    book.gameMasterPassword = "abc";
+    QCOMPARE(book.NextLogin(), std::string("seat1"));
+    book.seats = {{"Ilse", "seat1", "p1"}, {"Bruno", "seat4", "p2"}};
+    QCOMPARE(book.NextLogin(), std::string("seat5"));
+    QVERIFY(book.MayAdd("Carla", "GM"));
+    QVERIFY(!book.MayAdd("Ilse", "GM"));
+    QVERIFY(!book.MayAdd("GM", "GM"));
+    QVERIFY(!book.MayAdd("", "GM"));
+    QCOMPARE(book.RosterOf("GM").seats.front(), (RosterSeat{"gm", "GM"}));
+    const std::string list = BrokerAccessList("my table", book);
+    QVERIFY(list.find("user seat4\ntopic read tavu/my table/#\ntopic write tavu/my table/seat/seat4/#\n") !=
+            std::string::npos);
+    QVERIFY(list.find("topic write tavu/my table/gm\n") != std::string::npos);
+    QCOMPARE(std::count(list.begin(), list.end(), '\n'), std::ptrdiff_t(4 + 3 + 1 + 3 + 1));
   }
 
   void floodGate_dropsBeyondFiftyASecondFromOneName() {

@@ -3,8 +3,12 @@
 // password, a table's name that would reach other tables is refused (typed or stored),
 // and hosting shows the whole invitation with the hosted password.
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -29,6 +33,9 @@ class TestTableForm : public QObject {
  private slots:
   void init() {
     OpenSettingsStore()->clear();
+    // The hosted table's seats are kept beside the settings, out of them.
+    QFile::remove(
+        QFileInfo(OpenSettingsStore()->fileName()).dir().filePath(QStringLiteral("table-seats.json")));
     session_ = test::MakeSession();
     host_ = std::make_unique<TableHost>(session_->Texts());
     seat_ = std::make_unique<TableSeat>(*session_, QStringLiteral("settings"));
@@ -133,18 +140,42 @@ class TestTableForm : public QObject {
   void host_showsTheWholeInvitation() {
     if (!test::TestBroker::MissingPrograms().isEmpty()) QSKIP("mosquitto is not installed");
     Child<QSpinBox>("HostPortSpinBox")->setValue(FreePort());
+    Child<QLineEdit>("TableNameEdit")->setText(QStringLiteral("friday"));
     form_->HostButtonClick();
     QVERIFY2(host_->Running(), qPrintable(host_->Problem()));
     auto* invitation = Child<QLabel>("InvitationLabel");
+    // The game master's own login is never handed out: each seat has its own.
+    QVERIFY(invitation->isHidden());
+    Child<QLineEdit>("SeatNameEdit")->setText(QStringLiteral("Ilse"));
+    QTest::mouseClick(Child<QPushButton>("AddSeatButton"), Qt::LeftButton);
     QVERIFY(!invitation->isHidden());
-    QVERIFY(invitation->text().contains(host_->Password()));
+    QVERIFY(invitation->text().startsWith(QStringLiteral("Ilse")));
+    QVERIFY(invitation->text().contains(QStringLiteral("seat1")));
+    QVERIFY(!invitation->text().contains(host_->Password()));
     QVERIFY(invitation->text().contains(QString::number(host_->Port())));
     QVERIFY(seat_->Seated());
     QVERIFY(session_->Table().GameMaster());
+    session_->Table().SetSecret(true);
+    const QString line = invitation->text();
+    const int port = host_->Port();
     form_->StopHostingButtonClick();
     QVERIFY(!host_->Running());
     QVERIFY(invitation->isHidden());
     QVERIFY(!session_->Table().GameMaster());
+
+    // A host started afresh keeps every seat's login and the Secret rolls switch.
+    form_ = std::make_unique<TTableForm>(*session_, *seat_, *host_);
+    Child<QSpinBox>("HostPortSpinBox")->setValue(port);
+    Child<QLineEdit>("TableNameEdit")->setText(QStringLiteral("friday"));
+    form_->HostButtonClick();
+    QVERIFY2(host_->Running(), qPrintable(host_->Problem()));
+    QVERIFY(session_->Table().Secret());
+    auto* seats = Child<QListWidget>("SeatsList");
+    QCOMPARE(seats->count(), 1);
+    seats->setCurrentRow(0);
+    QCOMPARE(Child<QLabel>("InvitationLabel")->text(), line);
+    QVERIFY(!OpenSettingsStore()->allKeys().join(QLatin1Char(' ')).contains(QStringLiteral("seat1")));
+    form_->StopHostingButtonClick();
   }
 
  private:

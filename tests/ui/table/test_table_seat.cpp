@@ -82,6 +82,13 @@ struct Tavu {
   const RollRecord& Last() const { return log.Record(log.rowCount() - 1); }
 };
 
+// A hosted table's seats with the game master's alone.
+SeatBook GameMasterBook() {
+  SeatBook book;
+  book.gameMasterPassword = NewTablePassword().toStdString();
+  return book;
+}
+
 // A port nobody listens on now.
 int FreePort() {
   QTcpServer probe;
@@ -213,7 +220,8 @@ class TestTableSeat : public QObject {
   void hostedTable_takesItsPasswordOnly() {
     TableHost host(test::BuiltTexts());
     const int port = FreePort();
-    QVERIFY2(host.Start(port), qPrintable(host.Problem()));
+    const SeatBook book = GameMasterBook();
+    QVERIFY2(host.Start(port, QStringLiteral("friday"), book), qPrintable(host.Problem()));
     QVERIFY(host.Running());
     QVERIFY(
         QFileInfo(host.Folder() + QStringLiteral("/passwords")).permissions() ==
@@ -230,7 +238,7 @@ class TestTableSeat : public QObject {
     host.Stop();
     QVERIFY(!host.Running());
     QTRY_VERIFY_WITH_TIMEOUT(!gm.Online(), kConnectMs);
-    QVERIFY2(host.Start(port), qPrintable(host.Problem()));
+    QVERIFY2(host.Start(port, QStringLiteral("friday"), book), qPrintable(host.Problem()));
     QCOMPARE(host.Password(), password);
     QTRY_VERIFY_WITH_TIMEOUT(gm.Online(), kConnectMs);
   }
@@ -390,7 +398,7 @@ class TestTableSeat : public QObject {
     QTcpServer taken;
     QVERIFY(taken.listen(QHostAddress::Any, 0));
     TableHost host(test::BuiltTexts());
-    QVERIFY(!host.Start(taken.serverPort()));
+    QVERIFY(!host.Start(taken.serverPort(), QStringLiteral("friday"), GameMasterBook()));
     QVERIFY2(host.Problem().contains(QString::number(taken.serverPort())), qPrintable(host.Problem()));
     QCOMPARE(host.Problem(), QString::fromStdString(FormatText(test::BuiltTexts().Text(text::kTablePortTaken),
                                                                {std::int64_t{taken.serverPort()}})));
@@ -400,7 +408,7 @@ class TestTableSeat : public QObject {
     const QString stale = QDir(runtime).filePath(QStringLiteral("Tavu/table-999999999"));
     QVERIFY(QDir().mkpath(stale));
     const int port = FreePort();
-    QVERIFY2(host.Start(port), qPrintable(host.Problem()));
+    QVERIFY2(host.Start(port, QStringLiteral("friday"), GameMasterBook()), qPrintable(host.Problem()));
     QVERIFY(!QFileInfo::exists(stale));
     const QString folder = host.Folder();
     QVERIFY(QFileInfo::exists(folder + QStringLiteral("/mosquitto.conf")));
