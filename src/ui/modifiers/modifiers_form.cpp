@@ -18,6 +18,7 @@
 #include "textlib/text_source.h"
 #include "ui/shell/session.h"
 #include "ui/shell/shortcut_table.h"
+#include "ui/shell/text_adapter.h"
 #include "ui/shell/texts.h"
 #include "ui/widgets/described.h"
 #include "ui/widgets/named.h"
@@ -26,10 +27,6 @@
 
 namespace tavu {
 namespace {
-
-QString Formatted(const TextSource& texts, int number, std::initializer_list<FormatArg> args) {
-  return QString::fromStdString(FormatText(texts.Text(number), args));
-}
 
 QLabel* Caption(QWidget* parent, const char* name, const QString& text, QWidget* buddy) {
   auto* label = Named(new QLabel(text, parent), name);
@@ -133,9 +130,9 @@ void TModifiersForm::CreateEntry() {
 }
 
 QString TModifiersForm::RowText(const Modifier& modifier) const {
-  return Formatted(session_.Texts(), text::kModifierRow,
-                   {SignedText(modifier.value), modifier.name, session_.Texts().Text(KindText(modifier.kind)),
-                    session_.Texts().Text(SpanText(modifier.span))});
+  return Format(session_.Texts(), text::kModifierRow,
+                {SignedText(modifier.value), modifier.name, session_.Texts().Text(KindText(modifier.kind)),
+                 session_.Texts().Text(SpanText(modifier.span))});
 }
 
 void TModifiersForm::ShowInForce() {
@@ -169,7 +166,7 @@ void TModifiersForm::SetReadyList(const std::vector<Modifier>& ready) {
 void TModifiersForm::ShowStatus(const QString& status) { ModifiersStatusLabel->setText(status); }
 
 void TModifiersForm::ShowSpent(const std::vector<Modifier>& spent) {
-  ShowStatus(Formatted(session_.Texts(), text::kModifierUsed, {ModifierListText(session_.Texts(), spent)}));
+  ShowStatus(Format(session_.Texts(), text::kModifierUsed, {ModifierListText(session_.Texts(), spent)}));
 }
 
 bool TModifiersForm::EntryModifier(Modifier& modifier) {
@@ -193,7 +190,7 @@ void TModifiersForm::AddModifierButtonClick() {
   Modifier modifier;
   if (!EntryModifier(modifier)) return;
   if (!session_.Modifiers().Add(modifier)) {
-    ShowStatus(Formatted(session_.Texts(), text::kModifierListFull, {std::int64_t{kModifierListMaximum}}));
+    ShowStatus(Format(session_.Texts(), text::kModifierListFull, {std::int64_t{kModifierListMaximum}}));
     return;
   }
   ShowStatus({});
@@ -211,7 +208,7 @@ void TModifiersForm::AddReadyButtonClick() {
   Modifier modifier;
   if (!EntryModifier(modifier)) return;
   if (ready_.size() >= kModifierListMaximum) {
-    ShowStatus(Formatted(session_.Texts(), text::kModifierListFull, {std::int64_t{kModifierListMaximum}}));
+    ShowStatus(Format(session_.Texts(), text::kModifierListFull, {std::int64_t{kModifierListMaximum}}));
     return;
   }
   ready_.push_back(modifier);
@@ -233,7 +230,7 @@ void TModifiersForm::ReadyListActivated() {
   const int row = ReadyListWidget->currentRow();
   if (row < 0 || static_cast<std::size_t>(row) >= ready_.size()) return;
   if (!session_.Modifiers().Add(ready_[static_cast<std::size_t>(row)]))
-    ShowStatus(Formatted(session_.Texts(), text::kModifierListFull, {std::int64_t{kModifierListMaximum}}));
+    ShowStatus(Format(session_.Texts(), text::kModifierListFull, {std::int64_t{kModifierListMaximum}}));
 }
 
 }  // namespace tavu

@@ -34,6 +34,7 @@
 #include "ui/rolllog/roll_log_texts.h"
 #include "ui/rolllog/spare_width_column.h"
 #include "ui/shell/shortcut_table.h"
+#include "ui/shell/text_adapter.h"
 #include "ui/shell/texts.h"
 #include "ui/widgets/described.h"
 #include "ui/widgets/light_palette.h"
@@ -59,10 +60,10 @@ TLogForm::TLogForm(const TextSource& texts, RollLogModel* model, QWidget* parent
     : QWidget(parent, Qt::Tool), texts_(texts), model_(model), shown_(new RollLogFilterModel(model, this)) {
   setObjectName(QStringLiteral("LogForm"));
   UseLightPalette(this);
-  setWindowTitle(CaptionOf(Text(text::kRollLog)));
+  setWindowTitle(CaptionOf(Text(texts_, text::kRollLog)));
   // Letters and digits type here and in the dialogs the window opens.
   LetPlainTypingThroughWindow(this);
-  setToolTip(Text(text::kRollLogCopyHint));
+  setToolTip(Text(texts_, text::kRollLogCopyHint));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
   layout->setSpacing(6);
@@ -87,19 +88,19 @@ void TLogForm::CreateTopRow() {
   auto* row = new QHBoxLayout;
   row->setSpacing(6);
   FilterEdit = Named(new QLineEdit(this), "FilterEdit");
-  FilterEdit->setPlaceholderText(Text(text::kRollLogFilterHint));
+  FilterEdit->setPlaceholderText(Text(texts_, text::kRollLogFilterHint));
   FilterEdit->setClearButtonEnabled(true);
-  Describe(FilterEdit, Text(text::kRollLogFilterName));
+  Describe(FilterEdit, Text(texts_, text::kRollLogFilterName));
   // The field's own actions are its clear button's, which has no words otherwise.
   for (QAction* action : FilterEdit->findChildren<QAction*>())
-    action->setText(Text(text::kRollLogClearFilterName));
+    action->setText(Text(texts_, text::kRollLogClearFilterName));
   connect(FilterEdit, &QLineEdit::textChanged, this, &TLogForm::FilterEditChange);
-  CopyButton = MakeTextButton(this, "CopyButton", Text(text::kRollLogCopy));
-  CopyButton->setToolTip(Text(text::kRollLogCopyHint));
+  CopyButton = MakeTextButton(this, "CopyButton", Text(texts_, text::kRollLogCopy));
+  CopyButton->setToolTip(Text(texts_, text::kRollLogCopyHint));
   connect(CopyButton, &QPushButton::clicked, this, &TLogForm::CopyButtonClick);
-  SaveAsButton = MakeTextButton(this, "SaveAsButton", Text(text::kRollLogSaveAs));
+  SaveAsButton = MakeTextButton(this, "SaveAsButton", Text(texts_, text::kRollLogSaveAs));
   connect(SaveAsButton, &QPushButton::clicked, this, &TLogForm::SaveAsButtonClick);
-  ClearButton = MakeTextButton(this, "ClearButton", Text(text::kRollLogClear));
+  ClearButton = MakeTextButton(this, "ClearButton", Text(texts_, text::kRollLogClear));
   connect(ClearButton, &QPushButton::clicked, this, &TLogForm::ClearButtonClick);
   row->addWidget(FilterEdit, 1);
   row->addWidget(CopyButton);
@@ -119,7 +120,7 @@ void TLogForm::CreateView() {
   LogView->setShowGrid(false);
   LogView->setWordWrap(false);
   LogView->setCornerButtonEnabled(false);
-  Describe(LogView, Text(text::kRollLog));
+  Describe(LogView, Text(texts_, text::kRollLog));
   LogView->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   // Fixed row heights keep opening a full log cheap: no row is measured.
   QHeaderView* rows = LogView->verticalHeader();
@@ -133,7 +134,7 @@ void TLogForm::CreateView() {
   resultWidth_ = new SpareWidthColumn(LogView, RollLogModel::kVerdictColumn);
 
   LogPopupMenu = Named(new QMenu(this), "LogPopupMenu");
-  CopyMenuItem = Named(LogPopupMenu->addAction(Text(text::kRollLogCopy)), "CopyMenuItem");
+  CopyMenuItem = Named(LogPopupMenu->addAction(Text(texts_, text::kRollLogCopy)), "CopyMenuItem");
   connect(CopyMenuItem, &QAction::triggered, this, &TLogForm::CopyButtonClick);
   LogView->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(LogView, &QWidget::customContextMenuRequested, this, &TLogForm::LogViewContextMenu);
@@ -156,7 +157,7 @@ void TLogForm::SetColumnWidths() {
   fit(RecordField::Who, metrics.averageCharWidth() * 12);
   int toolWidth = 0;
   for (const ToolInfo& info : kTools)
-    toolWidth = std::max(toolWidth, metrics.horizontalAdvance(Text(info.captionText)));
+    toolWidth = std::max(toolWidth, metrics.horizontalAdvance(Text(texts_, info.captionText)));
   fit(RecordField::Tool, toolWidth);
   fit(RecordField::Inputs, metrics.averageCharWidth() * 40);
   fit(RecordField::Roll, metrics.horizontalAdvance(QStringLiteral("6, 6, 6")));
@@ -288,12 +289,12 @@ void TLogForm::ClearButtonClick() {
 void TLogForm::SaveAsButtonClick() { SaveLogToChosenFile(); }
 
 bool TLogForm::SaveLogToChosenFile() {
-  const QString csvType = Text(text::kRollLogCsvFilter);
-  const QString plainType = Text(text::kRollLogPlainFilter);
+  const QString csvType = Text(texts_, text::kRollLogCsvFilter);
+  const QString plainType = Text(texts_, text::kRollLogPlainFilter);
   QString chosenType = csvType;
   const QString start = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                            .filePath(Text(text::kRollLogFileName));
-  QString path = QFileDialog::getSaveFileName(this, Text(text::kRollLogSaveTitle), start,
+                            .filePath(Text(texts_, text::kRollLogFileName));
+  QString path = QFileDialog::getSaveFileName(this, Text(texts_, text::kRollLogSaveTitle), start,
                                               csvType + QStringLiteral(";;") + plainType, &chosenType);
   if (path.isEmpty()) return false;
   // A name typed with its own suffix decides; otherwise the chosen file type does.
@@ -322,11 +323,7 @@ bool TLogForm::SaveLogAs(const QString& path) {
 
 }  // namespace tavu
 
-namespace tavu {
-
-QString TLogForm::Text(int number) const { return QString::fromStdString(texts_.Text(number)); }
-
-}  // namespace tavu
+namespace tavu {}  // namespace tavu
 
 namespace tavu {
 

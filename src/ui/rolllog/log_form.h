@@ -58,7 +58,6 @@ class TLogForm : public QWidget {
   void hideEvent(QHideEvent* event) override;
 
  private:
-  QString Text(int number) const;
   void CreateTopRow();
   void CreateView();
   void SetColumnWidths();

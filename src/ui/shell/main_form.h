@@ -92,17 +92,6 @@ class TMainForm : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void BuildToolBar();
-  ToolbarButton* AddButton(const char* name, int captionText);
-  void BuildMainMenu();
-  QAction* AddMenuItem(const MenuCommand& command);
-  void BuildNumberPicker();
-  void LayOutButtons();
-  void ConfirmPlaceAfterMapping();
-  void LoadHiddenWindowSettings();
-  void ShowTableMark();
-  QList<ToolbarButton*> AllButtons() const;
-
   // The menu's commands, listed once: the menu is made from this table, a letter key runs
   // the entry with that key (shown in the entry as Ctrl and the letter), and each entry
   // is kept in its member and runs its handler.
@@ -116,6 +105,17 @@ class TMainForm : public QWidget {
     void (TMainForm::*click)();
   };
   static const std::array<MenuCommand, 17> kMenuCommands;
+
+  void BuildToolBar();
+  ToolbarButton* AddButton(const char* name, int captionText);
+  void BuildMainMenu();
+  QAction* AddMenuItem(const MenuCommand& command);
+  void BuildNumberPicker();
+  void LayOutButtons();
+  void ConfirmPlaceAfterMapping();
+  void LoadHiddenWindowSettings();
+  void ShowTableMark();
+  QList<ToolbarButton*> AllButtons() const;
 
   Session& session_;
   CaptionStrip* GradientCaption = nullptr;

@@ -9,19 +9,14 @@
 #include "core/text_ids.h"
 #include "textlib/text_format.h"
 #include "textlib/text_source.h"
+#include "ui/shell/text_adapter.h"
 
 namespace tavu {
 namespace {
 
-QString Q(const TextSource& texts, int number) { return QString::fromStdString(texts.Text(number)); }
-
-QString Filled(const TextSource& texts, int templateText, std::initializer_list<FormatArg> args) {
-  return QString::fromStdString(FormatText(texts.Text(templateText), args));
-}
-
 // "Location: Torso (0)".
 QString Labelled(const TextSource& texts, int labelText, const QString& value) {
-  return Q(texts, labelText) + QLatin1Char(' ') + value;
+  return Text(texts, labelText) + QLatin1Char(' ') + value;
 }
 QString Labelled(const TextSource& texts, int labelText, int value) {
   return Labelled(texts, labelText, QString::number(value));
@@ -29,7 +24,7 @@ QString Labelled(const TextSource& texts, int labelText, int value) {
 
 // A list caption by row; nothing for no row, as a list with nothing selected shows.
 QString RowCaption(const TextSource& texts, int firstText, int row, int rows) {
-  return row >= 0 && row < rows ? Q(texts, firstText + row) : QString();
+  return row >= 0 && row < rows ? Text(texts, firstText + row) : QString();
 }
 QString LocationCaption(const TextSource& texts, int location) {
   return RowCaption(texts, text::kLocationCaptionBase, location, kHitLocationCount);
@@ -41,32 +36,32 @@ QString Joined(const QStringList& parts) { return parts.join(QStringLiteral("; "
 }  // namespace
 
 QString InputsOfRoll(const TextSource& texts, int dice) {
-  return Filled(texts, text::kRollLogDiceCount, {std::int64_t{dice}});
+  return Format(texts, text::kRollLogDiceCount, {std::int64_t{dice}});
 }
 
 QString InputsOfCheck(const TextSource& texts, int skill) {
-  return Filled(texts, text::kRollLogSkill, {std::int64_t{skill}});
+  return Format(texts, text::kRollLogSkill, {std::int64_t{skill}});
 }
 
 QString InputsOfContest(const TextSource& texts, bool quick, int skill1, int skill2) {
-  return Filled(texts, quick ? text::kRollLogQuickContest : text::kRollLogRegularContest,
+  return Format(texts, quick ? text::kRollLogQuickContest : text::kRollLogRegularContest,
                 {std::int64_t{skill1}, std::int64_t{skill2}});
 }
 
 QString InputsOfAttack(const TextSource& texts, int skill, int effectiveSkill, int location,
                        int speedRangeRow, int sizeRow, bool inanimate) {
   QStringList parts{
-      Filled(texts, text::kRollLogEffectiveSkill, {std::int64_t{skill}, std::int64_t{effectiveSkill}}),
+      Format(texts, text::kRollLogEffectiveSkill, {std::int64_t{skill}, std::int64_t{effectiveSkill}}),
       Labelled(texts, text::kLocationLabel, LocationCaption(texts, location)),
       Labelled(texts, text::kSpeedRangeLabel,
                RowCaption(texts, text::kSpeedRangeRowBase, speedRangeRow, kSpeedRangeRowCount)),
       Labelled(texts, text::kSizeLabel, RowCaption(texts, text::kSizeRowBase, sizeRow, kSizeRowCount))};
-  if (inanimate) parts << Q(texts, text::kInanimateCheck);
+  if (inanimate) parts << Text(texts, text::kInanimateCheck);
   return Joined(parts);
 }
 
 QString InputsOfCriticalTable(const TextSource& texts, int headingText, int location) {
-  QStringList parts{Q(texts, headingText)};
+  QStringList parts{Text(texts, headingText)};
   if (IsHitLocation(location))
     parts << Labelled(texts, text::kLocationLabel, LocationCaption(texts, location));
   return Joined(parts);
@@ -78,7 +73,7 @@ QString InputsOfDefence(const TextSource& texts, int armourPD, int dbp, int shie
       Labelled(texts, text::kArmourLabel, armourPD), Labelled(texts, text::kDbpLabel, dbp),
       Labelled(texts, text::kShieldLabel, shieldPD),
       Labelled(texts, text::kPostureLabel, RowCaption(texts, text::kPostureBase, postureRow, kPostureCount))};
-  if (retreat) parts << Q(texts, text::kRetreatCheck);
+  if (retreat) parts << Text(texts, text::kRetreatCheck);
   return Joined(parts);
 }
 
@@ -87,14 +82,14 @@ QString InputsOfDamage(const TextSource& texts, const QString& line, int locatio
   QStringList parts{line, Labelled(texts, text::kLocationLabel, LocationCaption(texts, location)),
                     Labelled(texts, text::kDamageTypeLabel,
                              RowCaption(texts, text::kDamageTypeBase, type, kDamageTypeCount))};
-  if (flamingIcy) parts << Q(texts, text::kFlamingIcyCheck);
+  if (flamingIcy) parts << Text(texts, text::kFlamingIcyCheck);
   parts << Labelled(texts, text::kHTLabel, ht) << Labelled(texts, text::kDRLabel, dr);
   return Joined(parts);
 }
 
 QString InputsOfReaction(const TextSource& texts, int adjustment) {
   return Labelled(texts, text::kReactionAdjustmentLabel,
-                  QString::fromStdString(FormatText("%+d", {std::int64_t{adjustment}})));
+                  FormatTemplate(QStringLiteral("%+d"), {std::int64_t{adjustment}}));
 }
 
 QString AttackVerdictWithLocation(const TextSource& texts, const QString& verdict, int aimed, int struck) {

@@ -22,6 +22,7 @@
 #include "ui/shell/session.h"
 #include "ui/shell/settings_store.h"
 #include "ui/shell/shortcut_table.h"
+#include "ui/shell/text_adapter.h"
 #include "ui/shell/texts.h"
 #include "ui/table/table_host.h"
 #include "ui/table/table_password.h"
@@ -33,18 +34,12 @@
 #include "ui/widgets/text_button.h"
 
 namespace tavu {
-namespace {
-
-QString Formatted(const TextSource& texts, int number, std::initializer_list<FormatArg> args) {
-  return QString::fromStdString(FormatText(texts.Text(number), args));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TTableForm::TTableForm(Session& session, TableSeat& seat, TableHost& host, QWidget* parent)
     : QWidget(parent, Qt::Tool), session_(session), seat_(seat), host_(host) {
   setObjectName(QStringLiteral("TableForm"));
-  setWindowTitle(CaptionOf(Text(text::kTableCaption)));
+  setWindowTitle(CaptionOf(Text(session_.Texts(), text::kTableCaption)));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 8, 8, 8);
   layout->setSpacing(8);
@@ -64,33 +59,33 @@ TTableForm::TTableForm(Session& session, TableSeat& seat, TableHost& host, QWidg
   ShowSeat();
 }
 
-QString TTableForm::Text(int number) const { return session_.Text(number); }
-
 void TTableForm::CreateJoinGroup() {
-  JoinGroupBox = Named(new QGroupBox(Text(text::kTableJoinSection), this), "JoinGroupBox");
+  JoinGroupBox = Named(new QGroupBox(Text(session_.Texts(), text::kTableJoinSection), this), "JoinGroupBox");
   auto* form = new QFormLayout(JoinGroupBox);
   ServerEdit = Named(new QLineEdit(JoinGroupBox), "ServerEdit");
   connect(ServerEdit, &QLineEdit::textEdited, this, &TTableForm::ServerEditChange);
   PortSpinBox = Named(new QSpinBox(JoinGroupBox), "PortSpinBox");
   PortSpinBox->setRange(1, 65535);
-  TlsCheckBox = Named(new QCheckBox(Text(text::kTableTlsCheck), JoinGroupBox), "TlsCheckBox");
+  TlsCheckBox =
+      Named(new QCheckBox(Text(session_.Texts(), text::kTableTlsCheck), JoinGroupBox), "TlsCheckBox");
   connect(TlsCheckBox, &QCheckBox::clicked, this, [this] { tlsTouched_ = true; });
   UserEdit = Named(new QLineEdit(JoinGroupBox), "UserEdit");
   PasswordEdit = Named(new QLineEdit(JoinGroupBox), "PasswordEdit");
   PasswordEdit->setEchoMode(QLineEdit::Password);
-  KeepPasswordCheckBox =
-      Named(new QCheckBox(Text(text::kTableRememberCheck), JoinGroupBox), "KeepPasswordCheckBox");
+  KeepPasswordCheckBox = Named(new QCheckBox(Text(session_.Texts(), text::kTableRememberCheck), JoinGroupBox),
+                               "KeepPasswordCheckBox");
   TableNameEdit = Named(new QLineEdit(JoinGroupBox), "TableNameEdit");
   TableNameEdit->setMaxLength(static_cast<int>(kMaxTableNameBytes));
   YourNameEdit = Named(new QLineEdit(JoinGroupBox), "YourNameEdit");
   YourNameEdit->setMaxLength(static_cast<int>(kMaxTableNameBytes));
-  GameMasterCheckBox =
-      Named(new QCheckBox(Text(text::kTableGameMasterCheck), JoinGroupBox), "GameMasterCheckBox");
+  GameMasterCheckBox = Named(new QCheckBox(Text(session_.Texts(), text::kTableGameMasterCheck), JoinGroupBox),
+                             "GameMasterCheckBox");
   JoinAtStartCheckBox =
-      Named(new QCheckBox(Text(text::kTableJoinAtStartCheck), JoinGroupBox), "JoinAtStartCheckBox");
-  JoinButton = MakeTextButton(JoinGroupBox, "JoinButton", Text(text::kTableJoin));
+      Named(new QCheckBox(Text(session_.Texts(), text::kTableJoinAtStartCheck), JoinGroupBox),
+            "JoinAtStartCheckBox");
+  JoinButton = MakeTextButton(JoinGroupBox, "JoinButton", Text(session_.Texts(), text::kTableJoin));
   connect(JoinButton, &QPushButton::clicked, this, &TTableForm::JoinButtonClick);
-  LeaveButton = MakeTextButton(JoinGroupBox, "LeaveButton", Text(text::kTableLeave));
+  LeaveButton = MakeTextButton(JoinGroupBox, "LeaveButton", Text(session_.Texts(), text::kTableLeave));
   connect(LeaveButton, &QPushButton::clicked, this, &TTableForm::LeaveButtonClick);
   // Enter in any of the fields joins, as the Join button would.
   for (QLineEdit* field : {ServerEdit, UserEdit, PasswordEdit, TableNameEdit, YourNameEdit}) {
@@ -107,15 +102,15 @@ void TTableForm::CreateJoinGroup() {
   buttons->addStretch(1);
   buttons->addWidget(JoinButton);
   buttons->addWidget(LeaveButton);
-  form->addRow(Text(text::kTableServerLabel), ServerEdit);
-  form->addRow(Text(text::kTablePortLabel), port);
+  form->addRow(Text(session_.Texts(), text::kTableServerLabel), ServerEdit);
+  form->addRow(Text(session_.Texts(), text::kTablePortLabel), port);
   // The field sits in a row with other controls: its caption is tied to it by hand.
   if (auto* caption = qobject_cast<QLabel*>(form->labelForField(port))) caption->setBuddy(PortSpinBox);
-  form->addRow(Text(text::kTableUserLabel), UserEdit);
-  form->addRow(Text(text::kTablePasswordLabel), PasswordEdit);
+  form->addRow(Text(session_.Texts(), text::kTableUserLabel), UserEdit);
+  form->addRow(Text(session_.Texts(), text::kTablePasswordLabel), PasswordEdit);
   form->addRow(QString(), KeepPasswordCheckBox);
-  form->addRow(Text(text::kTableNameLabel), TableNameEdit);
-  form->addRow(Text(text::kTableYourNameLabel), YourNameEdit);
+  form->addRow(Text(session_.Texts(), text::kTableNameLabel), TableNameEdit);
+  form->addRow(Text(session_.Texts(), text::kTableYourNameLabel), YourNameEdit);
   form->addRow(QString(), GameMasterCheckBox);
   form->addRow(QString(), JoinAtStartCheckBox);
   form->addRow(buttons);
@@ -126,14 +121,15 @@ void TTableForm::CreateStatusRow() {
   StatusLabel = Named(new QLabel(this), "StatusLabel");
   StatusLabel->setTextFormat(Qt::PlainText);
   StatusLabel->setWordWrap(true);
-  StatusLabel->setAccessibleName(Text(text::kTableConnectionName));
+  StatusLabel->setAccessibleName(Text(session_.Texts(), text::kTableConnectionName));
   DroppedLabel = Named(new QLabel(this), "DroppedLabel");
   DroppedLabel->setTextFormat(Qt::PlainText);
   NamesLabel = Named(new QLabel(this), "NamesLabel");
   NamesLabel->setTextFormat(Qt::PlainText);
   NamesLabel->setWordWrap(true);
-  SecretCheckBox = Named(new QCheckBox(Text(text::kTableSecretMenu), this), "SecretCheckBox");
-  SecretCheckBox->setToolTip(Text(text::kTableSecretHint));
+  SecretCheckBox =
+      Named(new QCheckBox(Text(session_.Texts(), text::kTableSecretMenu), this), "SecretCheckBox");
+  SecretCheckBox->setToolTip(Text(session_.Texts(), text::kTableSecretHint));
   connect(SecretCheckBox, &QCheckBox::clicked, this, [this](bool on) { session_.Table().SetSecret(on); });
   layout()->addWidget(StatusLabel);
   layout()->addWidget(DroppedLabel);
@@ -142,24 +138,25 @@ void TTableForm::CreateStatusRow() {
 }
 
 void TTableForm::CreateHostGroup() {
-  HostGroupBox = Named(new QGroupBox(Text(text::kTableHostSection), this), "HostGroupBox");
+  HostGroupBox = Named(new QGroupBox(Text(session_.Texts(), text::kTableHostSection), this), "HostGroupBox");
   auto* form = new QFormLayout(HostGroupBox);
   HostPortSpinBox = Named(new QSpinBox(HostGroupBox), "HostPortSpinBox");
   HostPortSpinBox->setRange(1024, 65535);
   HostPortSpinBox->setValue(1883);
-  HostButton = MakeTextButton(HostGroupBox, "HostButton", Text(text::kTableHost));
+  HostButton = MakeTextButton(HostGroupBox, "HostButton", Text(session_.Texts(), text::kTableHost));
   connect(HostButton, &QPushButton::clicked, this, &TTableForm::HostButtonClick);
-  StopHostingButton = MakeTextButton(HostGroupBox, "StopHostingButton", Text(text::kTableStopHosting));
+  StopHostingButton =
+      MakeTextButton(HostGroupBox, "StopHostingButton", Text(session_.Texts(), text::kTableStopHosting));
   connect(StopHostingButton, &QPushButton::clicked, this, &TTableForm::StopHostingButtonClick);
-  HostingLabel = Named(new QLabel(Text(text::kTableHosting), HostGroupBox), "HostingLabel");
+  HostingLabel = Named(new QLabel(Text(session_.Texts(), text::kTableHosting), HostGroupBox), "HostingLabel");
   // The whole invitation in sight, on as many lines as it takes, to read out or select.
   InvitationLabel = Named(new QLabel(HostGroupBox), "InvitationLabel");
   InvitationLabel->setTextFormat(Qt::PlainText);
   InvitationLabel->setWordWrap(true);
   InvitationLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  InvitationLabel->setAccessibleName(Text(text::kTableHosting));
-  CopyInvitationButton =
-      MakeTextButton(HostGroupBox, "CopyInvitationButton", Text(text::kTableCopyInvitation));
+  InvitationLabel->setAccessibleName(Text(session_.Texts(), text::kTableHosting));
+  CopyInvitationButton = MakeTextButton(HostGroupBox, "CopyInvitationButton",
+                                        Text(session_.Texts(), text::kTableCopyInvitation));
   connect(CopyInvitationButton, &QPushButton::clicked, this, &TTableForm::CopyInvitationButtonClick);
   auto* port = new QHBoxLayout;
   port->addWidget(HostPortSpinBox);
@@ -169,7 +166,7 @@ void TTableForm::CreateHostGroup() {
   auto* invitation = new QHBoxLayout;
   invitation->addWidget(InvitationLabel, 1);
   invitation->addWidget(CopyInvitationButton, 0, Qt::AlignTop);
-  form->addRow(Text(text::kTableHostPortLabel), port);
+  form->addRow(Text(session_.Texts(), text::kTableHostPortLabel), port);
   // The field sits in a row with other controls: its caption is tied to it by hand.
   if (auto* caption = qobject_cast<QLabel*>(form->labelForField(port))) caption->setBuddy(HostPortSpinBox);
   seats_ = new TTableSeatsPanel(session_, seat_, host_, OpenSettingsStore()->fileName(), HostGroupBox);
@@ -178,7 +175,7 @@ void TTableForm::CreateHostGroup() {
     InvitationLabel->setText(seats_->Invitation());
     ShowSeat();
   });
-  form->addRow(new QLabel(Text(text::kTableSeatsSection), HostGroupBox));
+  form->addRow(new QLabel(Text(session_.Texts(), text::kTableSeatsSection), HostGroupBox));
   form->addRow(seats_);
   form->addRow(HostingLabel);
   form->addRow(invitation);
@@ -228,15 +225,15 @@ void TTableForm::ServerEditChange(const QString& text) {
 void TTableForm::JoinButtonClick() {
   const TableSettings settings = FieldSettings();
   if (!settings.Complete()) {
-    ShowProblem(Text(text::kTableMissingFields));
+    ShowProblem(Text(session_.Texts(), text::kTableMissingFields));
     return;
   }
   if (!IsTableName(settings.name.toStdString())) {
-    ShowProblem(Text(text::kTableBadName));
+    ShowProblem(Text(session_.Texts(), text::kTableBadName));
     return;
   }
   if (!IsTableTopicName(settings.table.toStdString())) {
-    ShowProblem(Text(text::kTableBadTableName));
+    ShowProblem(Text(session_.Texts(), text::kTableBadTableName));
     return;
   }
   StoreSettings(settings);
@@ -279,8 +276,7 @@ void TTableForm::JoinNow(const TableSettings& settings, const QString& password)
     KeepPassword(
         this, PasswordKey(settings.user, settings.server, settings.port), password,
         [this](bool ok, const QString& problem) {
-          if (!ok)
-            ShowProblem(Formatted(session_.Texts(), text::kTableKeychainFailed, {problem.toStdString()}));
+          if (!ok) ShowProblem(Format(session_.Texts(), text::kTableKeychainFailed, {problem.toStdString()}));
         });
   }
   seat_.Join(settings, password);
@@ -291,10 +287,10 @@ void TTableForm::JoinNow(const TableSettings& settings, const QString& password)
 // letters typed there are a password and not the toolbar's shortcuts.
 QString TTableForm::AskPassword(const TableSettings& settings) {
   bool ok = false;
-  const QString question = Formatted(session_.Texts(), text::kTablePasswordQuestion,
-                                     {settings.user.toStdString(), settings.server.toStdString()});
-  const QString password = QInputDialog::getText(this, CaptionOf(Text(text::kTableCaption)), question,
-                                                 QLineEdit::Password, QString(), &ok);
+  const QString question = Format(session_.Texts(), text::kTablePasswordQuestion,
+                                  {settings.user.toStdString(), settings.server.toStdString()});
+  const QString password = QInputDialog::getText(this, CaptionOf(Text(session_.Texts(), text::kTableCaption)),
+                                                 question, QLineEdit::Password, QString(), &ok);
   return ok ? password : QString();
 }
 
@@ -309,7 +305,7 @@ void TTableForm::HostButtonClick() {
   if (settings.table.isEmpty()) settings.table = QStringLiteral("table");
   if (settings.name.isEmpty()) settings.name = QStringLiteral("GM");
   if (!IsTableTopicName(settings.table.toStdString())) {
-    ShowProblem(Text(text::kTableBadTableName));
+    ShowProblem(Text(session_.Texts(), text::kTableBadTableName));
     return;
   }
   if (!host_.Start(HostPortSpinBox->value(), settings.table, seats_->Book())) {
@@ -350,13 +346,13 @@ void TTableForm::CopyInvitationButtonClick() {
 
 // Plain text: a problem may carry words from outside (a server's, the broker's).
 void TTableForm::ShowProblem(const QString& problem) {
-  QMessageBox::warning(this, CaptionOf(Text(text::kTableCaption)), ShownPlain(problem));
+  QMessageBox::warning(this, CaptionOf(Text(session_.Texts(), text::kTableCaption)), ShownPlain(problem));
 }
 
 void TTableForm::ShowSeat() {
   StatusLabel->setText(NeutralisedText(seat_.Status()));
   const RejectionCounts dropped = seat_.Dropped();
-  DroppedLabel->setText(Formatted(session_.Texts(), text::kTableDropped, {std::int64_t(dropped.Total())}));
+  DroppedLabel->setText(Format(session_.Texts(), text::kTableDropped, {std::int64_t(dropped.Total())}));
   const auto count = [&dropped](Rejection why) { return FormatArg(std::int64_t(dropped.Of(why))); };
   DroppedLabel->setToolTip(QString::fromStdString(
       FormatText(session_.Texts().Text(text::kTableDroppedDetail),
@@ -369,7 +365,8 @@ void TTableForm::ShowSeat() {
       FormatText(session_.Texts().Text(text::kTableDroppedWrongSender), {count(Rejection::WrongSender)})));
   const bool online = seat_.Connection().CurrentState() == TableConnection::State::Online;
   NamesLabel->setVisible(online);
-  NamesLabel->setText(Text(seat_.NamesVouched() ? text::kTableNamesVouched : text::kTableNamesUnchecked));
+  NamesLabel->setText(
+      Text(session_.Texts(), seat_.NamesVouched() ? text::kTableNamesVouched : text::kTableNamesUnchecked));
   const bool seated = seat_.Seated();
   JoinButton->setEnabled(!seated);
   LeaveButton->setEnabled(seated);

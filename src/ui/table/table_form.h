@@ -40,7 +40,6 @@ class TTableForm : public QWidget {
   void ServerEditChange(const QString& text);
 
  private:
-  QString Text(int number) const;
   void CreateJoinGroup();
   void CreateHostGroup();
   void CreateStatusRow();

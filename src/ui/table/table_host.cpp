@@ -16,6 +16,7 @@
 #include "core/text_ids.h"
 #include "textlib/text_format.h"
 #include "textlib/text_source.h"
+#include "ui/shell/text_adapter.h"
 #include "ui/table/broker_password_file.h"
 
 #ifdef Q_OS_UNIX
@@ -169,12 +170,10 @@ bool TableHost::Start(int port, const QString& table, const SeatBook& book) {
   const QString broker = FindProgram(QStringLiteral("mosquitto"));
   if (broker.isEmpty()) return Fail(QString::fromStdString(texts_.Text(text::kTableNoBroker)));
   const auto failed = [this](const QString& why) {
-    return Fail(
-        QString::fromStdString(FormatText(texts_.Text(text::kTableBrokerFailed), {why.toStdString()})));
+    return Fail(Format(texts_, text::kTableBrokerFailed, {why.toStdString()}));
   };
 
-  if (PortTaken(port))
-    return Fail(QString::fromStdString(FormatText(texts_.Text(text::kTablePortTaken), {std::int64_t{port}})));
+  if (PortTaken(port)) return Fail(Format(texts_, text::kTablePortTaken, {std::int64_t{port}}));
   RemoveStaleFolders();
   folder_ =
       QDir(HostsFolder())
@@ -223,8 +222,7 @@ bool TableHost::Start(int port, const QString& table, const SeatBook& book) {
   connect(broker_, &QProcess::finished, this, [this] {
     if (broker_ == nullptr) return;
     const QString output = QString::fromLocal8Bit(broker_->readAll()).trimmed();
-    emit Stopped(
-        QString::fromStdString(FormatText(texts_.Text(text::kTableBrokerFailed), {output.toStdString()})));
+    emit Stopped(Format(texts_, text::kTableBrokerFailed, {output.toStdString()}));
   });
   broker_->start(broker, {QStringLiteral("-c"), configFile});
   if (!broker_->waitForStarted(kWaitMs)) return failed(broker_->errorString());

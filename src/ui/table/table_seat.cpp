@@ -14,6 +14,7 @@
 #include "textlib/text_format.h"
 #include "textlib/text_source.h"
 #include "ui/shell/session.h"
+#include "ui/shell/text_adapter.h"
 #include "ui/table/table_settings.h"
 
 namespace tavu {
@@ -95,7 +96,7 @@ TableSeat::~TableSeat() {
 bool TableSeat::Join(const TableSettings& settings, const QString& password) {
   Leave();
   if (!IsTableTopicName(settings.table.trimmed().toStdString())) {
-    refusal_ = Text(text::kTableBadTableName);
+    refusal_ = Text(session_.Texts(), text::kTableBadTableName);
     ConnectionChanged();
     return false;
   }
@@ -221,22 +222,20 @@ bool TableSeat::NamesVouched() const {
   return inbox_ && inbox_->Roster().has_value() && probeSettled_ && !probeEchoed_;
 }
 
-QString TableSeat::Text(int number) const { return QString::fromStdString(session_.Texts().Text(number)); }
-
 QString TableSeat::UnreachableReason() const {
   const TextSource& texts = session_.Texts();
   const std::string problem = connection_.Problem().toStdString();
   switch (connection_.Why()) {
     case TableConnection::Failure::PortRefused:
-      return Text(text::kTableReasonPortRefused);
+      return Text(session_.Texts(), text::kTableReasonPortRefused);
     case TableConnection::Failure::NoAnswer:
-      return Text(text::kTableReasonNoAnswer);
+      return Text(session_.Texts(), text::kTableReasonNoAnswer);
     case TableConnection::Failure::Tls:
-      return QString::fromStdString(FormatText(texts.Text(text::kTableReasonTls), {problem}));
+      return Format(texts, text::kTableReasonTls, {problem});
     case TableConnection::Failure::ClosedEarly:
-      return Text(text::kTableReasonClosedEarly);
+      return Text(session_.Texts(), text::kTableReasonClosedEarly);
     default:
-      return QString::fromStdString(FormatText(texts.Text(text::kTableReasonOther), {problem}));
+      return Format(texts, text::kTableReasonOther, {problem});
   }
 }
 
@@ -244,9 +243,6 @@ void TableSeat::ConnectionChanged() {
   const TextSource& texts = session_.Texts();
   const std::string where = server_.toStdString();
   const std::string problem = connection_.Problem().toStdString();
-  const auto formatted = [&texts](int number, std::initializer_list<FormatArg> args) {
-    return QString::fromStdString(FormatText(texts.Text(number), args));
-  };
   TableLink::Mark mark = TableLink::Mark::Away;
   QString hint;
   switch (connection_.CurrentState()) {
@@ -255,33 +251,35 @@ void TableSeat::ConnectionChanged() {
     case TableConnection::State::Refused:
       // Not at the table, and the dot's hint says why.
       if (connection_.Why() == TableConnection::Failure::SubscriptionRefused)
-        hint = formatted(text::kTableSubscriptionRefused, {table_.toStdString()});
+        hint = Format(texts, text::kTableSubscriptionRefused, {table_.toStdString()});
       else if (connection_.Why() == TableConnection::Failure::PublicationRefused)
-        hint = formatted(text::kTablePublicationRefused, {problem});
+        hint = Format(texts, text::kTablePublicationRefused, {problem});
       else
-        hint = formatted(text::kTableStatusRefused, {problem});
+        hint = Format(texts, text::kTableStatusRefused, {problem});
       break;
     case TableConnection::State::Connecting:
       mark = TableLink::Mark::Connecting;
-      hint = formatted(text::kTableStatusConnecting, {where, std::int64_t{port_}});
+      hint = Format(texts, text::kTableStatusConnecting, {where, std::int64_t{port_}});
       break;
     case TableConnection::State::Online:
       if (state_ != TableConnection::State::Online) Greet();
       mark = TableLink::Mark::Online;
-      hint = formatted(text::kTableStatusOnline, {table_.toStdString(), where, std::int64_t{port_}});
+      hint = Format(texts, text::kTableStatusOnline, {table_.toStdString(), where, std::int64_t{port_}});
       break;
     case TableConnection::State::Retrying:
       mark = TableLink::Mark::Offline;
-      hint = formatted(text::kTableStatusRetrying, {problem});
+      hint = Format(texts, text::kTableStatusRetrying, {problem});
       break;
     case TableConnection::State::Unreachable:
       mark = TableLink::Mark::Offline;
-      hint = formatted(text::kTableStatusUnreachable,
-                       {where, std::int64_t{port_}, UnreachableReason().toStdString()});
+      hint = Format(texts, text::kTableStatusUnreachable,
+                    {where, std::int64_t{port_}, UnreachableReason().toStdString()});
       break;
   }
   state_ = connection_.CurrentState();
-  status_ = !hint.isEmpty() ? hint : (!refusal_.isEmpty() ? refusal_ : Text(text::kTableStatusOff));
+  status_ = !hint.isEmpty()
+                ? hint
+                : (!refusal_.isEmpty() ? refusal_ : Text(session_.Texts(), text::kTableStatusOff));
   session_.Table().SetMark(mark, hint);
   emit Changed();
 }

@@ -64,7 +64,6 @@ class TableSeat : public QObject {
   void PublishRoster();
   void ShowPeerRow(const TableRow& row, bool checked);
   void ConnectionChanged();
-  QString Text(int number) const;
   QString UnreachableReason() const;
 
   Session& session_;

@@ -11,6 +11,7 @@
 #include "textlib/text_format.h"
 #include "textlib/text_source.h"
 #include "ui/shell/session.h"
+#include "ui/shell/text_adapter.h"
 #include "ui/table/table_host.h"
 #include "ui/table/table_seat.h"
 #include "ui/widgets/named.h"
@@ -25,12 +26,12 @@ TTableSeatsPanel::TTableSeatsPanel(Session& session, TableSeat& seat, TableHost&
   setObjectName(QStringLiteral("TableSeatsPanel"));
   SeatNameEdit = Named(new QLineEdit(this), "SeatNameEdit");
   SeatNameEdit->setMaxLength(static_cast<int>(kMaxTableNameBytes));
-  AddSeatButton = MakeTextButton(this, "AddSeatButton", Text(text::kTableAddSeat));
+  AddSeatButton = MakeTextButton(this, "AddSeatButton", Text(session_.Texts(), text::kTableAddSeat));
   SeatsList = Named(new QListWidget(this), "SeatsList");
-  SeatsList->setAccessibleName(Text(text::kTableSeatsSection));
+  SeatsList->setAccessibleName(Text(session_.Texts(), text::kTableSeatsSection));
   SeatsList->setMaximumHeight(SeatsList->fontMetrics().height() * 6);
-  RemoveSeatButton = MakeTextButton(this, "RemoveSeatButton", Text(text::kTableRemoveSeat));
-  auto* caption = new QLabel(Text(text::kTableSeatNameLabel), this);
+  RemoveSeatButton = MakeTextButton(this, "RemoveSeatButton", Text(session_.Texts(), text::kTableRemoveSeat));
+  auto* caption = new QLabel(Text(session_.Texts(), text::kTableSeatNameLabel), this);
   caption->setBuddy(SeatNameEdit);
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(0, 0, 0, 0);
@@ -55,8 +56,6 @@ TTableSeatsPanel::TTableSeatsPanel(Session& session, TableSeat& seat, TableHost&
   file_.Load();
   ShowSeats();
 }
-
-QString TTableSeatsPanel::Text(int number) const { return session_.Text(number); }
 
 void TTableSeatsPanel::Hosting(const QString& gameMasterName, const QString& table) {
   hosting_ = true;
@@ -89,7 +88,7 @@ QString TTableSeatsPanel::Invitation() const {
 void TTableSeatsPanel::AddSeatButtonClick() {
   const std::string name = SeatNameEdit->text().trimmed().toStdString();
   if (!file_.Writable() || !file_.Book().MayAdd(name, gameMasterName_.toStdString())) {
-    emit Problem(Text(text::kTableBadSeatName));
+    emit Problem(Text(session_.Texts(), text::kTableBadSeatName));
     return;
   }
   SeatBook book = file_.Book();
@@ -112,8 +111,8 @@ void TTableSeatsPanel::RemoveSeatButtonClick() {
 void TTableSeatsPanel::Changed(const SeatBook& book) {
   QString problem;
   if (!file_.Save(book, problem)) {
-    emit Problem(QString::fromStdString(FormatText(session_.Texts().Text(text::kTableSeatsNotKept),
-                                                   {file_.Path().toStdString(), problem.toStdString()})));
+    emit Problem(Format(session_.Texts(), text::kTableSeatsNotKept,
+                        {file_.Path().toStdString(), problem.toStdString()}));
     return;
   }
   file_.Book() = book;

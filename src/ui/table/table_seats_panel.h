@@ -42,7 +42,6 @@ class TTableSeatsPanel : public QWidget {
   void Problem(const QString& problem);
 
  private:
-  QString Text(int number) const;
   void Changed(const SeatBook& book);
   void ShowSeats();
 

@@ -14,6 +14,7 @@
 #include "ui/shell/record_texts.h"
 #include "ui/shell/roll_log_link.h"
 #include "ui/shell/session.h"
+#include "ui/shell/text_adapter.h"
 #include "ui/widgets/colour_qt.h"
 #include "ui/widgets/described.h"
 #include "ui/widgets/odds_label.h"
@@ -216,8 +217,7 @@ std::pair<int, int> TContestForm::RunContest() {
        QString::fromStdString(ContestRowText(session_.Texts(), outcome)),
        {},
        ResultCategory::Normal},
-      QString::fromStdString(FormatText(session_.Text(text::kContestRollWords).toStdString(),
-                                        {std::int64_t{roll1}, std::int64_t{roll2}})));
+      Format(session_.Texts(), text::kContestRollWords, {std::int64_t{roll1}, std::int64_t{roll2}}));
   session_.Modifiers().RollMade(ModifierKind::ContestLeft);
   session_.Modifiers().RollMade(ModifierKind::ContestRight);
   return {roll1, roll2};

@@ -109,11 +109,11 @@ class TestHandRolls : public QObject {
     app.session->ByHand().SetOn(byHand);
     QWidget* window = app.session->Tools().Window(tool);
     if (auto* list = window->findChild<QListView*>()) list->setCurrentIndex(list->model()->index(0, 0));
-    const int before = app.session->RollLog().Model()->rowCount();
+    const int before = app.windows->LogModel()->rowCount();
     window->findChild<QPushButton*>(button)->click();
     Shown shown;
     for (const QString& name : names) shown.texts << TextOf(window, name);
-    const RollLogModel* model = app.session->RollLog().Model();
+    const RollLogModel* model = app.windows->LogModel();
     for (int row = before; row < model->rowCount(); ++row) shown.rows.push_back(model->Record(row));
     return shown;
   }
@@ -249,7 +249,7 @@ class TestHandRolls : public QObject {
     OpenTool(*app->session, tool);
     QWidget* window = app->session->Tools().Window(tool);
     if (auto* list = window->findChild<QListView*>()) list->setCurrentIndex(list->model()->index(0, 0));
-    const int before = app->session->RollLog().Model()->rowCount();
+    const int before = app->windows->LogModel()->rowCount();
     QString word;
     bool stillAsking = false;
     QTimer::singleShot(0, window, [&] {
@@ -269,7 +269,7 @@ class TestHandRolls : public QObject {
     QVERIFY(stillAsking);
     QCOMPARE(word, QString::fromStdString(TypedProblemText(app->session->Texts(), read, dice)));
     QVERIFY(!word.isEmpty());
-    QCOMPARE(app->session->RollLog().Model()->rowCount(), before);
+    QCOMPARE(app->windows->LogModel()->rowCount(), before);
     QVERIFY(VisibleField() == nullptr);
   }
 
@@ -279,18 +279,18 @@ class TestHandRolls : public QObject {
     const std::unique_ptr<StartedApp> app = Start(true);
     OpenTool(*app->session, Tool::Check);
     QWidget* check = app->session->Tools().Window(Tool::Check);
-    QCOMPARE(app->session->RollLog().Model()->rowCount(), 0);
+    QCOMPARE(app->windows->LogModel()->rowCount(), 0);
     QCOMPARE(Control<QLabel>(check, "CheckRollLabel")->text(), QString());
     int rowsMeanwhile = -1;
     QTimer::singleShot(0, check, [&] {
       Control<QPushButton>(check, "CheckButton")->click();  // ignored: faces are awaited
-      rowsMeanwhile = app->session->RollLog().Model()->rowCount();
+      rowsMeanwhile = app->windows->LogModel()->rowCount();
       QTest::keyClicks(VisibleField()->Edit(), QStringLiteral("222"));
       QTest::keyClick(VisibleField()->Edit(), Qt::Key_Return);
     });
     Control<QPushButton>(check, "CheckButton")->click();
     QCOMPARE(rowsMeanwhile, 0);
-    QCOMPARE(app->session->RollLog().Model()->rowCount(), 1);
+    QCOMPARE(app->windows->LogModel()->rowCount(), 1);
     QCOMPARE(Control<QLabel>(check, "CheckRollLabel")->text(), QStringLiteral("6"));
   }
 
@@ -302,7 +302,7 @@ class TestHandRolls : public QObject {
     QTimer::singleShot(0, check, [&] { app->session->Tools().Click(Tool::Check); });
     Control<QPushButton>(check, "CheckButton")->click();
     QVERIFY(!check->isVisible());
-    QCOMPARE(app->session->RollLog().Model()->rowCount(), 0);
+    QCOMPARE(app->windows->LogModel()->rowCount(), 0);
   }
 
   void theSwitchIsStored() {
