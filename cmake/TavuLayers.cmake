@@ -6,6 +6,12 @@
 set_property(GLOBAL PROPERTY TAVU_LAYER_TARGETS "")
 
 function(tavu_layer target)
+  # Tests, benchmarks and fuzz targets that link a library name what they include from the
+  # top of src/, as its sources do (src/CMakeLists.txt).
+  get_target_property(type ${target} TYPE)
+  if(NOT type STREQUAL "EXECUTABLE" AND NOT type STREQUAL "MODULE_LIBRARY")
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+  endif()
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
   set_property(TARGET ${target} PROPERTY TAVU_FOLDER ${folder})
   set_property(GLOBAL APPEND PROPERTY TAVU_LAYER_TARGETS ${target})
